@@ -1,0 +1,23 @@
+# The user's interface to the project. Everything goes through scripts/bootstrap,
+# so a fresh machine needs nothing but these commands.
+.PHONY: play test bench levels clean
+
+ARGS ?=
+
+play:
+	@scripts/bootstrap release
+	@cmake --build build/release --target orvik
+	@build/release/app/orvik $(ARGS)
+
+test:
+	@scripts/bootstrap test
+	@cmake --build build/test
+	@ctest --test-dir build/test --output-on-failure -j $$(nproc)
+
+bench:
+	@scripts/bootstrap release
+	@cmake --build build/release --target orvik_bench
+	@build/release/bench/orvik_bench
+
+clean:
+	rm -rf build

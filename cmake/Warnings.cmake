@@ -1,0 +1,18 @@
+# Warning and sanitizer flags shared by every target of the project.
+function(orvik_apply_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  if(ORVIK_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+  if(ORVIK_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # GCC 12 reports false positives in inlined standard-library code once the
+    # sanitizers are on; these three are switched off for that build only.
+    target_compile_options(${target} PRIVATE
+      -Wno-stringop-overflow -Wno-restrict -Wno-maybe-uninitialized)
+  endif()
+endfunction()
+
+if(ORVIK_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()

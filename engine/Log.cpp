@@ -1,0 +1,62 @@
+#include "engine/Log.h"
+
+#include <cstdio>
+
+namespace Engine {
+
+namespace {
+// The installed sink chain. The log is the one piece of engine state that must
+// work before any Runtime exists (argument parsing, start-up failures), so it
+// is not owned by the Runtime.
+LogSink* currentSink = nullptr;
+
+const char* Prefix(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info: return "";
+        case LogLevel::Warning: return "Warning: ";
+        case LogLevel::Error: return "Error: ";
+    }
+    return "";
+}
+
+void ToStderr(LogLevel level, std::string_view text) {
+    std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
+}
+}  // namespace
+
+namespace Log {
+void Write(LogLevel level, std::string_view text) {
+    if (currentSink) currentSink->Receive(level, text);
+    else ToStderr(level, text);
+}
+void Info(std::string_view text) { Write(LogLevel::Info, text); }
+void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
+void Error(std::string_view text) { Write(LogLevel::Error, text); }
+}  // namespace Log
+
+LogSink::LogSink() : previous_(currentSink) { currentSink = this; }
+
+LogSink::~LogSink() {
+    // Sinks are scoped objects and unwind in reverse order of installation.
+    currentSink = previous_;
+}
+
+void LogCapture::Receive(LogLevel level, std::string_view text) {
+    lines_.push_back({level, std::string(text)});
+    if (echo_) ToStderr(level, text);
+}
+
+std::vector<std::string> LogCapture::Texts() const {
+    std::vector<std::string> out;
+    out.reserve(lines_.size());
+    for (const auto& l : lines_) out.push_back(l.text);
+    return out;
+}
+
+bool LogCapture::Contains(std::string_view fragment) const {
+    for (const auto& l : lines_)
+        if (l.text.find(fragment) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace Engine

@@ -1,0 +1,2 @@
+// Placeholder until the headless backend lands.
+namespace Engine::Headless {}
