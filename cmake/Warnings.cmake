@@ -1,6 +1,8 @@
 # Warning and sanitizer flags shared by every target of the project.
 function(orvik_apply_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  # Designated initialisers that leave members at their defaults are idiomatic
+  # C++20 (options structs); -Wextra would flag every one of them.
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
   if(ORVIK_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

@@ -1,0 +1,60 @@
+#include "engine/App.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <system_error>
+
+#include "engine/Runtime.h"
+
+namespace Engine {
+
+namespace {
+std::string EnvOr(const char* name, const std::string& fallback = {}) {
+    const char* v = std::getenv(name);
+    return v && *v ? std::string(v) : fallback;
+}
+
+std::filesystem::path PlatformDataFolder() {
+    // The desktop convention: $XDG_DATA_HOME/orvik, else ~/.local/share/orvik.
+    std::string xdg = EnvOr("XDG_DATA_HOME");
+    if (!xdg.empty()) return std::filesystem::path(xdg) / "orvik";
+    std::string home = EnvOr("HOME");
+    if (!home.empty()) return std::filesystem::path(home) / ".local" / "share" / "orvik";
+    return std::filesystem::temp_directory_path() / "orvik";
+}
+}  // namespace
+
+AppInfo::AppInfo(const RuntimeOptions& options) : version_(ORVIK_VERSION) {
+    if (!options.dataFolder.empty()) dataFolder_ = options.dataFolder;
+    else if (std::string env = EnvOr("ORVIK_DATA_DIR"); !env.empty()) dataFolder_ = env;
+    else dataFolder_ = PlatformDataFolder();
+
+    std::string locale;
+    if (options.systemLocale) locale = *options.systemLocale;
+    else locale = EnvOr("LC_ALL", EnvOr("LC_MESSAGES", EnvOr("LANG")));
+    language_ = LanguageFromLocale(locale);
+}
+
+std::filesystem::path AppInfo::ExecutableFolder() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path{} : exe.parent_path();
+}
+
+std::string AppInfo::LanguageFromLocale(const std::string& locale) {
+    std::string code;
+    for (char c : locale) {
+        if (!std::isalpha(static_cast<unsigned char>(c))) break;
+        code += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    if (code.size() < 2 || code == "c" || code == "posix") return "en";
+    return code.substr(0, 2);
+}
+
+namespace App {
+const std::string& Version() { return Runtime::Current().App().Version(); }
+const std::filesystem::path& DataFolder() { return Runtime::Current().App().DataFolder(); }
+const std::string& SystemLanguage() { return Runtime::Current().App().SystemLanguage(); }
+}  // namespace App
+
+}  // namespace Engine

@@ -1,0 +1,43 @@
+#include "engine/Runtime.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/App.h"
+#include "engine/Assets.h"
+#include "engine/Prefs.h"
+
+namespace Engine {
+
+namespace {
+Runtime* current = nullptr;
+}  // namespace
+
+Runtime::Runtime(RuntimeOptions options)
+    : app_(std::make_unique<AppInfo>(options)),
+      assets_(std::make_unique<AssetStore>(options.assetRoot)),
+      prefs_(std::make_unique<Preferences>(app_->DataFolder())),
+      random_(options.randomSeed) {
+    if (current) {
+        std::fputs("Engine::Runtime: a second runtime was created while one is alive\n", stderr);
+        std::abort();
+    }
+    current = this;
+}
+
+Runtime::~Runtime() {
+    for (auto it = shutdownHooks_.rbegin(); it != shutdownHooks_.rend(); ++it) (*it)();
+    current = nullptr;
+}
+
+Runtime& Runtime::Current() {
+    if (!current) {
+        std::fputs("Engine::Runtime::Current() called with no runtime alive\n", stderr);
+        std::abort();
+    }
+    return *current;
+}
+
+bool Runtime::Exists() { return current != nullptr; }
+
+}  // namespace Engine

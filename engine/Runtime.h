@@ -1,0 +1,61 @@
+#pragma once
+// Engine::Runtime holds every piece of engine state. A program or a test creates
+// one, and everything the engine offers through its static access points
+// (Time, Scenes, Assets, Prefs, App, ...) reaches the runtime that is current.
+// Destroying the runtime tears the game's static access points down with it.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class AppInfo;
+class AssetStore;
+class Preferences;
+
+struct RuntimeOptions {
+    // Where assets/<path>.json are read from; empty: next to the executable
+    // or ORVIK_ASSETS.
+    std::filesystem::path assetRoot;
+    // The per-user data folder; empty: ORVIK_DATA_DIR or the platform's folder.
+    std::filesystem::path dataFolder;
+    // Overrides the language read from the locale environment (e.g. "ru_RU").
+    std::optional<std::string> systemLocale;
+    std::uint64_t randomSeed = 0x0A51C;
+};
+
+class Runtime {
+public:
+    explicit Runtime(RuntimeOptions options = {});
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // The runtime in use; there is at most one at a time.
+    static Runtime& Current();
+    static bool Exists();
+
+    AppInfo& App() { return *app_; }
+    AssetStore& Assets() { return *assets_; }
+    Preferences& Prefs() { return *prefs_; }
+    std::mt19937_64& Random() { return random_; }
+
+    // Called when the runtime ends, after the scenes are gone; the game's static
+    // access points register their resets here so no dangling pointer survives.
+    void OnShutdown(std::function<void()> reset) { shutdownHooks_.push_back(std::move(reset)); }
+
+private:
+    std::unique_ptr<AppInfo> app_;
+    std::unique_ptr<AssetStore> assets_;
+    std::unique_ptr<Preferences> prefs_;
+    std::mt19937_64 random_;
+    std::vector<std::function<void()>> shutdownHooks_;
+};
+
+}  // namespace Engine
