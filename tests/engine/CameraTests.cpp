@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/CameraView.h"
+
+using namespace Engine;
+
+namespace {
+
+void ExpectNear(Vec3 a, Vec3 b, float eps = 1e-4f) {
+    EXPECT_NEAR(a.x, b.x, eps);
+    EXPECT_NEAR(a.y, b.y, eps);
+    EXPECT_NEAR(a.z, b.z, eps);
+}
+
+const Vec2 Portrait{1080, 1920};
+const Vec2 Landscape{1920, 1080};
+
+// A camera rig as the level uses it: a pivot pitched down over a point of the
+// board, the camera pulled back along the pivot's -z and looking at the pivot.
+CameraView RigView(Vec3 pivot, float pitch, float yaw, float distance, Vec2 screen, CameraLens lens = {}) {
+    Quat rotation = Quat::FromEuler(pitch, yaw, 0);
+    Vec3 position = pivot + rotation * Vec3{0, 0, -distance};
+    return CameraView(position, rotation, lens, screen);
+}
+
+}  // namespace
+
+TEST(CameraView, ScreenCentreLooksAlongTheCamera) {
+    for (Vec2 screen : {Portrait, Landscape}) {
+        CameraView view = RigView({2, 0, 3}, 55, 20, 18, screen);
+        Ray ray = view.RayFromScreen(screen * 0.5f);
+        ExpectNear(ray.direction, view.Rotation() * Vec3::Forward());
+        // It starts on the near plane and passes through the pivot.
+        EXPECT_NEAR(Vec3::Distance(ray.origin, view.Position()), view.Lens().nearDistance, 1e-4f);
+        Vec3 toPivot = Vec3{2, 0, 3} - ray.origin;
+        ExpectNear(ray.direction, toPivot.Normalized());
+    }
+}
+
+TEST(CameraView, EdgesSpanTheFieldOfView) {
+    CameraLens lens;
+    lens.verticalFov = 40;
+    for (Vec2 screen : {Portrait, Landscape}) {
+        CameraView view({0, 0, 0}, Quat{}, lens, screen);
+        Vec3 bottom = view.RayFromScreen({screen.x / 2, 0}).direction;
+        Vec3 top = view.RayFromScreen({screen.x / 2, screen.y}).direction;
+        Vec3 left = view.RayFromScreen({0, screen.y / 2}).direction;
+        Vec3 right = view.RayFromScreen({screen.x, screen.y / 2}).direction;
+        EXPECT_NEAR(Vec3::Angle(bottom, top), 40.0f, 1e-3f);
+        EXPECT_LT(bottom.y, 0);  // screen y grows upward
+        EXPECT_GT(right.x, 0);
+        // The horizontal field widens with the aspect ratio.
+        float halfWidth = std::tan(Vec3::Angle(left, right) * 0.5f * DegToRad);
+        EXPECT_NEAR(halfWidth, std::tan(20 * DegToRad) * view.Aspect(), 1e-4f);
+    }
+}
+
+TEST(CameraView, RayFromScreenAndWorldToScreenRoundTrip) {
+    struct Case {
+        Vec2 screen;
+        Vec2 point;
+    };
+    const Case cases[] = {
+        {Portrait, {200, 1500}}, {Portrait, {1000, 90}}, {Landscape, {1700, 300}}, {Landscape, {40, 1000}},
+        // Off the screen altogether still has a ray and comes back.
+        {Landscape, {-300, 2000}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y << " at " << c.point.x << "," << c.point.y);
+        CameraView view = RigView({-1, 0, 4}, 60, -35, 16, c.screen);
+        Ray ray = view.RayFromScreen(c.point);
+        for (float along : {0.0f, 3.0f, 25.0f}) {
+            Vec3 back = view.WorldToScreen(ray.At(along));
+            EXPECT_NEAR(back.x, c.point.x, 0.05f);
+            EXPECT_NEAR(back.y, c.point.y, 0.05f);
+        }
+        // The depth of a world point is its distance along the viewing direction.
+        Vec3 p = ray.At(10);
+        EXPECT_NEAR(view.WorldToScreen(p).z, Vec3::Dot(p - view.Position(), view.Rotation() * Vec3::Forward()), 1e-3f);
+    }
+}
+
+TEST(CameraView, PointsBehindHaveNegativeDepth) {
+    CameraView view({0, 0, 0}, Quat{}, {}, Portrait);
+    EXPECT_LT(view.WorldToScreen({0, 0, -5}).z, 0);
+    EXPECT_GT(view.WorldToScreen({0, 0, 5}).z, 0);
+}
+
+TEST(CameraView, MatricesAgreeWithWorldToScreen) {
+    for (Vec2 screen : {Portrait, Landscape}) {
+        CameraView view = RigView({3, 0, 2}, 50, 70, 12, screen);
+        Matrix4 viewProjection = view.ProjectionMatrix() * view.ViewMatrix();
+        const Vec3 points[] = {{3, 0, 2}, {5, 0.5f, -1}, {0, 1, 6}};
+        for (Vec3 p : points) {
+            Vec4 clip = viewProjection * Vec4(p, 1);
+            Vec3 ndc = clip.XYZ() / clip.w;
+            Vec3 expected = view.WorldToScreen(p);
+            EXPECT_NEAR((ndc.x + 1) * 0.5f * screen.x, expected.x, 0.05f);
+            EXPECT_NEAR((ndc.y + 1) * 0.5f * screen.y, expected.y, 0.05f);
+            EXPECT_GT(ndc.z, -1);
+            EXPECT_LT(ndc.z, 1);
+        }
+    }
+}
+
+TEST(CameraView, PictureIsNotMirrored) {
+    // Looking straight down on the board with the top of the screen up the
+    // board: +x shows to the right, +z toward the top, and a tile turned
+    // clockwise seen from above turns clockwise on the screen.
+    CameraView view = RigView({0, 0, 0}, 90, 0, 10, Portrait);
+    Matrix4 viewProjection = view.ProjectionMatrix() * view.ViewMatrix();
+    auto onScreen = [&](Vec3 p) {
+        Vec4 clip = viewProjection * Vec4(p, 1);
+        return Vec2{clip.x / clip.w, clip.y / clip.w};
+    };
+    EXPECT_GT(onScreen({1, 0, 0}).x, 0);
+    EXPECT_NEAR(onScreen({1, 0, 0}).y, 0, 1e-5f);
+    EXPECT_GT(onScreen({0, 0, 1}).y, 0);
+    EXPECT_NEAR(onScreen({0, 0, 1}).x, 0, 1e-5f);
+
+    Vec2 before = onScreen(Vec3::Forward());
+    Vec2 after = onScreen(Quat::FromEuler(0, 60, 0) * Vec3::Forward());
+    float turn = before.x * after.y - before.y * after.x;  // > 0 counter-clockwise on screen
+    EXPECT_LT(turn, 0);
+}
+
+TEST(CameraView, TinyScreenDoesNotBreakTheMaths) {
+    CameraView view({0, 0, 0}, Quat{}, {}, {0, 0});
+    Ray ray = view.RayFromScreen({0, 0});
+    EXPECT_TRUE(std::isfinite(ray.direction.x) && std::isfinite(ray.direction.y));
+    Vec3 onScreen = view.WorldToScreen({0, 0, 0});
+    EXPECT_TRUE(std::isfinite(onScreen.x) && std::isfinite(onScreen.y));
+}
