@@ -1,0 +1,3 @@
+#include "Global/Analytics/IAnalytic.h"
+
+// The interface has no code of its own; this source keeps the one-class-per-pair layout.

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+
+#include "Global/Analytics/Outbox.h"
+
+namespace Orvik::Global::Social {
+
+// Our local social-network SDK. Like a real one it finishes its start-up
+// asynchronously: the ready callback runs on a later frame, never inside
+// Start. Its reports (start, ready, app activation) are recorded in the outbox
+// "social.jsonl" in the data folder.
+class SocialSdk {
+public:
+    static constexpr const char* OUTBOX_FILE = "social.jsonl";
+
+    using ReadyCallback = std::function<void()>;
+    // Called when the SDK's own screens hide (false) or show (true) the game.
+    using GameShownCallback = std::function<void(bool isGameShown)>;
+
+    enum class State { Idle, Starting, Ready };
+
+    SocialSdk();
+    explicit SocialSdk(std::filesystem::path outboxFile);
+    SocialSdk(const SocialSdk&) = delete;
+    SocialSdk& operator=(const SocialSdk&) = delete;
+
+    // Begins the start-up; a second call while started is ignored.
+    void Start(ReadyCallback onReady, GameShownCallback onGameShown);
+    // Runs once per frame: a start-up begun on an earlier frame completes here.
+    void OnFrame();
+    // Records that the application was activated; only a ready SDK takes it.
+    void ReportAppActivation();
+    // The SDK's screens hide or show the game. Our SDK has none of its own, so
+    // only tools and tests call this.
+    void ShowGame(bool isGameShown);
+
+    State CurrentState() const { return state_; }
+    bool IsReady() const { return state_ == State::Ready; }
+    int Activations() const { return activations_; }
+    const std::filesystem::path& OutboxPath() const { return outbox_.FilePath(); }
+
+private:
+    Analytics::Outbox outbox_;
+    State state_ = State::Idle;
+    bool startedThisFrame_ = false;
+    int activations_ = 0;
+    ReadyCallback onReady_;
+    GameShownCallback onGameShown_;
+};
+
+}  // namespace Orvik::Global::Social

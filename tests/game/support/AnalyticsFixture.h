@@ -1,0 +1,99 @@
+#pragma once
+// A runtime over a fresh data folder with no statistics keys in the
+// environment, and readers for the outboxes the analytics clients write.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Global/Analytics/AppClient.h"
+#include "Global/Analytics/Outbox.h"
+#include "Global/Analytics/StatsAnalytic.h"
+#include "Global/Analytics/StatsClient.h"
+#include "Global/Social/SocialSdk.h"
+#include "engine/Files.h"
+#include "engine/Runtime.h"
+#include "engine/support/TempFolder.h"
+
+namespace TestSupport {
+
+// Sets or clears an environment variable for one scope, then puts it back.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
+        if (const char* old = std::getenv(name)) previous_ = old;
+        if (value) setenv(name, value->c_str(), 1);
+        else unsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (previous_) setenv(name_, previous_->c_str(), 1);
+        else unsetenv(name_);
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> previous_;
+};
+
+// Every line of a file, as written.
+inline std::vector<std::string> ReadLines(const std::filesystem::path& file) {
+    std::vector<std::string> lines;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// The records of an outbox without their time stamps, which tests cannot know.
+inline std::vector<nlohmann::json> ReadRecords(const std::filesystem::path& file) {
+    std::vector<nlohmann::json> records;
+    for (const auto& line : ReadLines(file)) {
+        auto record = nlohmann::json::parse(line);
+        EXPECT_TRUE(record.is_object()) << line;
+        EXPECT_TRUE(record.contains("time") && record["time"].is_string()) << line;
+        record.erase("time");
+        records.push_back(std::move(record));
+    }
+    return records;
+}
+
+class AnalyticsFixture : public ::testing::Test {
+protected:
+    std::filesystem::path OutboxFile(const char* name) const {
+        return folder.Path() / Orvik::Global::Analytics::Outbox::FOLDER / name;
+    }
+    std::vector<nlohmann::json> StatsRecords() const {
+        return ReadRecords(OutboxFile(Orvik::Global::Analytics::StatsClient::OUTBOX_FILE));
+    }
+    std::vector<nlohmann::json> AppRecords() const {
+        return ReadRecords(OutboxFile(Orvik::Global::Analytics::AppClient::OUTBOX_FILE));
+    }
+    std::vector<nlohmann::json> SocialRecords() const {
+        return ReadRecords(OutboxFile(Orvik::Global::Social::SocialSdk::OUTBOX_FILE));
+    }
+    // The records of one kind ("event", "progression_start", ...) only.
+    static std::vector<nlohmann::json> OfCall(const std::vector<nlohmann::json>& records, const std::string& call) {
+        std::vector<nlohmann::json> out;
+        for (const auto& r : records)
+            if (r.value("call", "") == call) out.push_back(r);
+        return out;
+    }
+    void WriteSettings(const std::string& text) const {
+        ASSERT_TRUE(Engine::Files::WriteAtomically(
+            folder.Path() / Orvik::Global::Analytics::StatsAnalytic::SETTINGS_FILE, text));
+    }
+
+    TempFolder folder;
+    ScopedEnv noAppId{Orvik::Global::Analytics::StatsAnalytic::ENV_APP_ID, std::nullopt};
+    ScopedEnv noSecret{Orvik::Global::Analytics::StatsAnalytic::ENV_SECRET_KEY, std::nullopt};
+    Engine::Runtime runtime{{.dataFolder = folder.Path()}};
+};
+
+}  // namespace TestSupport
