@@ -24,8 +24,6 @@ public:
     // set back to the chain's length.
     void Migrate(GameData& data) const;
 
-    std::size_t Count() const { return migrations_.size(); }
-
 private:
     std::vector<std::unique_ptr<IMigration>> migrations_;
 };
