@@ -1,6 +1,8 @@
 #include "engine/TweenManager.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
 
 #include "engine/Log.h"
 #include "engine/TweenNode.h"
@@ -82,7 +84,17 @@ void TweenManager::Advance(float scaledDelta, float unscaledDelta) {
             node->Die();
             continue;
         }
-        AdvanceOne(*node, NonNegative(node->unscaled ? unscaledDelta : scaledDelta));
+        // Like a hook that throws, a tween whose setter or callback throws is
+        // logged and ends there; the other tweens and the frame go on.
+        try {
+            AdvanceOne(*node, NonNegative(node->unscaled ? unscaledDelta : scaledDelta));
+        } catch (const std::exception& e) {
+            Log::Error(std::string("[Tweens] a tween stopped on an exception: ") + e.what());
+            node->Die();
+        } catch (...) {
+            Log::Error("[Tweens] a tween stopped on an exception");
+            node->Die();
+        }
     }
     advancing_ = false;
     DropFinished();

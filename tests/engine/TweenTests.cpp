@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -374,6 +375,19 @@ TEST_F(TweenFixture, CallbacksMayKillRestartOrAddTweensMidFrame) {
     EXPECT_EQ(y, 3.0f);
     EXPECT_EQ(z, 0.0f);
     EXPECT_EQ(ends, 1);
+}
+
+TEST_F(TweenFixture, ThrowingCallbackEndsOnlyItsOwnTween) {
+    LogCapture log;
+    float x = 0, y = 0;
+    TweenSequence bad = tweens.NewSequence();
+    bad.ThenCall([] { throw std::runtime_error("broken banner"); }).Then(Move(x, 1, 0.25f));
+    Move(y, 1, 0.25f);
+    Run(0.25f);
+    EXPECT_TRUE(log.Contains("broken banner"));
+    EXPECT_FALSE(bad.IsAlive());
+    EXPECT_EQ(x, 0.0f);
+    EXPECT_EQ(y, 1.0f);
 }
 
 TEST_F(TweenFixture, KeptTweenRestartsFromItsStartAfterTheDelay) {
