@@ -5,7 +5,13 @@
 
 #include "engine/App.h"
 #include "engine/Assets.h"
+#include "engine/Entity.h"
+#include "engine/Input.h"
+#include "engine/Lifecycle.h"
 #include "engine/Prefs.h"
+#include "engine/Scene.h"
+#include "engine/Templates.h"
+#include "engine/Time.h"
 
 namespace Engine {
 
@@ -17,7 +23,12 @@ Runtime::Runtime(RuntimeOptions options)
     : app_(std::make_unique<AppInfo>(options)),
       assets_(std::make_unique<AssetStore>(options.assetRoot)),
       prefs_(std::make_unique<Preferences>(app_->DataFolder())),
-      random_(options.randomSeed) {
+      random_(options.randomSeed),
+      time_(std::make_unique<TimeKeeper>()),
+      input_(std::make_unique<InputState>()),
+      lifecycle_(std::make_unique<Lifecycle>(*this)),
+      templates_(std::make_unique<TemplateRegistry>(*this)),
+      scenes_(std::make_unique<SceneDirector>(*this)) {
     if (current) {
         std::fputs("Engine::Runtime: a second runtime was created while one is alive\n", stderr);
         std::abort();
@@ -26,6 +37,9 @@ Runtime::Runtime(RuntimeOptions options)
 }
 
 Runtime::~Runtime() {
+    // Components may still reach the runtime's services from OnDestroy, so the
+    // scenes end while everything else is alive.
+    scenes_->Shutdown();
     for (auto it = shutdownHooks_.rbegin(); it != shutdownHooks_.rend(); ++it) (*it)();
     current = nullptr;
 }

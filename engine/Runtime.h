@@ -2,7 +2,8 @@
 // Engine::Runtime holds every piece of engine state. A program or a test creates
 // one, and everything the engine offers through its static access points
 // (Time, Scenes, Assets, Prefs, App, ...) reaches the runtime that is current.
-// Destroying the runtime tears the game's static access points down with it.
+// Destroying the runtime ends every scene (their components get OnDisable and
+// OnDestroy) and then tears the game's static access points down with it.
 
 #include <cstdint>
 #include <filesystem>
@@ -17,7 +18,13 @@ namespace Engine {
 
 class AppInfo;
 class AssetStore;
+class Lifecycle;
+class Platform;
 class Preferences;
+class SceneDirector;
+class TemplateRegistry;
+class TimeKeeper;
+struct InputState;
 
 struct RuntimeOptions {
     // Where assets/<path>.json are read from; empty: next to the executable
@@ -46,6 +53,17 @@ public:
     Preferences& Prefs() { return *prefs_; }
     std::mt19937_64& Random() { return random_; }
 
+    Lifecycle& Components() { return *lifecycle_; }
+    SceneDirector& Scenes() { return *scenes_; }
+    TemplateRegistry& Templates() { return *templates_; }
+    TimeKeeper& Time() { return *time_; }
+    InputState& Input() { return *input_; }
+
+    // The backend the frame loop runs on; nullptr while none is attached.
+    // Backends attach themselves for their lifetime.
+    Platform* GetPlatform() const { return platform_; }
+    void AttachPlatform(Platform* platform) { platform_ = platform; }
+
     // Called when the runtime ends, after the scenes are gone; the game's static
     // access points register their resets here so no dangling pointer survives.
     void OnShutdown(std::function<void()> reset) { shutdownHooks_.push_back(std::move(reset)); }
@@ -56,6 +74,12 @@ private:
     std::unique_ptr<Preferences> prefs_;
     std::mt19937_64 random_;
     std::vector<std::function<void()>> shutdownHooks_;
+    std::unique_ptr<TimeKeeper> time_;
+    std::unique_ptr<InputState> input_;
+    std::unique_ptr<Lifecycle> lifecycle_;
+    std::unique_ptr<TemplateRegistry> templates_;
+    std::unique_ptr<SceneDirector> scenes_;
+    Platform* platform_ = nullptr;
 };
 
 }  // namespace Engine

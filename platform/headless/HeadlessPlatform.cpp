@@ -1,2 +1,41 @@
-// Placeholder until the headless backend lands.
-namespace Engine::Headless {}
+#include "platform/headless/HeadlessPlatform.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/FrameLoop.h"
+#include "engine/Input.h"
+#include "engine/Runtime.h"
+
+namespace Engine::Headless {
+
+HeadlessPlatform::HeadlessPlatform(Runtime& runtime) : runtime_(runtime) { runtime_.AttachPlatform(this); }
+
+HeadlessPlatform::~HeadlessPlatform() {
+    if (runtime_.GetPlatform() == this) runtime_.AttachPlatform(nullptr);
+}
+
+void HeadlessPlatform::SetFrameTime(float seconds) {
+    if (!(seconds > 0.0f))
+        throw std::invalid_argument("HeadlessPlatform::SetFrameTime: " + std::to_string(seconds) +
+                                    " is not a positive frame time");
+    frameTime_ = seconds;
+}
+
+void HeadlessPlatform::RunFrames(int frames) {
+    for (int i = 0; i < frames; ++i) Tick(runtime_, *this);
+}
+
+bool HeadlessPlatform::RunUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        Tick(runtime_, *this);
+    }
+    return done();
+}
+
+void HeadlessPlatform::PollInput(InputState&) {}
+
+void HeadlessPlatform::Present(Runtime&) { ++framesRun_; }
+
+}  // namespace Engine::Headless

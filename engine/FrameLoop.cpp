@@ -1,0 +1,39 @@
+#include "engine/FrameLoop.h"
+
+#include "engine/Lifecycle.h"
+#include "engine/Platform.h"
+#include "engine/Runtime.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+
+namespace Engine {
+
+void Tick(Runtime& runtime, Platform& platform) {
+    Lifecycle& components = runtime.Components();
+    TimeKeeper& time = runtime.Time();
+
+    int fixedSteps = time.BeginFrame(platform.FrameDelta());
+    platform.PollInput(runtime.Input());
+
+    components.RunBegins();
+    for (int i = 0; i < fixedSteps; ++i) {
+        time.SetInFixedStep(true);
+        components.RunPhysicsStep();
+        time.SetInFixedStep(false);
+    }
+
+    components.RunBegins();
+    components.RunFrame();
+
+    // Routines resume here.
+
+    // Tweens advance here, after the routines that may have started them and
+    // before OnLateFrame, which sees their results.
+
+    components.RunLateFrame();
+
+    runtime.Scenes().EndFrame();
+    platform.Present(runtime);
+}
+
+}  // namespace Engine

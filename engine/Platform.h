@@ -1,0 +1,38 @@
+#pragma once
+// The backend interface the frame loop stands on: what the engine cannot do in
+// portable C++. The headless backend (platform/headless) serves tests and
+// tools; the window backend serves the player.
+
+#include "engine/Math.h"
+
+namespace Engine {
+
+class Runtime;
+struct InputState;
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Real seconds since the previous frame, as the loop should use them (a
+    // backend caps stalls here; headless gives its fixed frame time).
+    virtual float FrameDelta() = 0;
+    // The drawable screen in pixels.
+    virtual Vec2i ScreenSize() const = 0;
+    // Fills in this frame's input.
+    virtual void PollInput(InputState& input) = 0;
+    // Draws (or records) the frame the runtime holds now.
+    virtual void Present(Runtime& runtime) = 0;
+    // The user or the system asked the program to end.
+    virtual bool QuitRequested() const = 0;
+};
+
+namespace Screen {
+// From the platform attached to the current runtime; the portrait reference
+// size 1080x1920 when none is attached.
+Vec2i Size();
+int Width();
+int Height();
+}  // namespace Screen
+
+}  // namespace Engine

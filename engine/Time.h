@@ -1,0 +1,52 @@
+#pragma once
+// Game time and real (unscaled) time. Game time runs at Scale() times the
+// real pace: 1 in play, 0 stops it (and the fixed steps), 10 runs the game ten
+// times as fast. Unscaled time always goes on.
+
+#include <cstdint>
+
+namespace Engine {
+
+class TimeKeeper {
+public:
+    static constexpr float FIXED_DELTA = 0.02f;
+
+    // Game seconds of this frame; inside OnPhysicsStep, FixedDelta().
+    float Delta() const { return inFixedStep_ ? FIXED_DELTA : delta_; }
+    float UnscaledDelta() const { return unscaledDelta_; }
+    float Elapsed() const { return static_cast<float>(elapsed_); }
+    float UnscaledElapsed() const { return static_cast<float>(unscaledElapsed_); }
+    float Scale() const { return scale_; }
+    // A negative scale is refused (logged); the scale stays as it was.
+    void SetScale(float scale);
+    // The current frame's number, from 1 in the first frame; 0 before it.
+    std::int64_t FrameCount() const { return frameCount_; }
+
+    // The frame loop's side: a frame of `realDelta` seconds begins and
+    // returns how many fixed steps it owes.
+    int BeginFrame(float realDelta);
+    void SetInFixedStep(bool inside) { inFixedStep_ = inside; }
+
+private:
+    float delta_ = 0;
+    float unscaledDelta_ = 0;
+    double elapsed_ = 0;
+    double unscaledElapsed_ = 0;
+    double fixedAccumulator_ = 0;
+    float scale_ = 1;
+    std::int64_t frameCount_ = 0;
+    bool inFixedStep_ = false;
+};
+
+namespace Time {
+float Delta();
+float UnscaledDelta();
+float Elapsed();
+float UnscaledElapsed();
+float Scale();
+void SetScale(float scale);
+std::int64_t FrameCount();
+constexpr float FixedDelta() { return TimeKeeper::FIXED_DELTA; }
+}  // namespace Time
+
+}  // namespace Engine

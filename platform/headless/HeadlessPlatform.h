@@ -1,0 +1,53 @@
+#pragma once
+// The backend of every test and tool: a fixed frame time for game and
+// unscaled time alike (no wall clock, so every run is deterministic), a screen
+// of a set size, no window and no sound device.
+
+#include <cstdint>
+#include <functional>
+
+#include "engine/Platform.h"
+
+namespace Engine::Headless {
+
+class HeadlessPlatform final : public Platform {
+public:
+    static constexpr float DEFAULT_FRAME_TIME = 1.0f / 60.0f;
+    static constexpr Vec2i DEFAULT_SCREEN_SIZE{1080, 1920};
+
+    // Attaches itself to the runtime for its lifetime.
+    explicit HeadlessPlatform(Runtime& runtime);
+    ~HeadlessPlatform() override;
+    HeadlessPlatform(const HeadlessPlatform&) = delete;
+    HeadlessPlatform& operator=(const HeadlessPlatform&) = delete;
+
+    // Seconds each frame lasts; must be positive.
+    void SetFrameTime(float seconds);
+    float FrameTime() const { return frameTime_; }
+    void SetScreenSize(Vec2i pixels) { screenSize_ = pixels; }
+
+    // Runs exactly `frames` frames.
+    void RunFrames(int frames);
+    // Runs frames until `done` holds, checking before each frame, at most
+    // maxFrames of them. Returns whether it held.
+    bool RunUntil(const std::function<bool()>& done, int maxFrames);
+    // Frames this backend has run.
+    std::int64_t FramesRun() const { return framesRun_; }
+
+    void RequestQuit() { quitRequested_ = true; }
+
+    float FrameDelta() override { return frameTime_; }
+    Vec2i ScreenSize() const override { return screenSize_; }
+    void PollInput(InputState& input) override;
+    void Present(Runtime& runtime) override;
+    bool QuitRequested() const override { return quitRequested_; }
+
+private:
+    Runtime& runtime_;
+    float frameTime_ = DEFAULT_FRAME_TIME;
+    Vec2i screenSize_ = DEFAULT_SCREEN_SIZE;
+    std::int64_t framesRun_ = 0;
+    bool quitRequested_ = false;
+};
+
+}  // namespace Engine::Headless
