@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Lifecycle.h"
+#include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 
@@ -13,6 +14,27 @@ void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     entity_->GetScene().GetRuntime().Components().Refresh(*this);
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    Runtime& runtime = entity_->GetScene().GetRuntime();
+    if (!created_ || destroyed_ || !entity_->GetScene().IsLive() || !entity_->ActiveInHierarchy() ||
+        entity_->IsBeingDestroyed()) {
+        Log::Warning("[Routines] A routine was not started on \"" + entity_->Name() +
+                     "\": the entity is not active");
+        return {};
+    }
+    return runtime.Routines().Start(this, std::move(routine));
+}
+
+void Component::StopRoutine(const RoutineHandle& handle) {
+    entity_->GetScene().GetRuntime().Routines().Stop(handle);
+}
+
+void Component::StopAllRoutines() { entity_->GetScene().GetRuntime().Routines().StopOwnedBy(this); }
+
+bool Component::IsRoutineRunning(const RoutineHandle& handle) const {
+    return entity_->GetScene().GetRuntime().Routines().IsRunning(handle);
 }
 
 Entity::Entity(Key, Scene& scene, std::string name)

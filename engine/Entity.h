@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Routine.h"
 #include "engine/Transform.h"
 
 namespace Engine {
@@ -50,6 +51,16 @@ public:
     // Live, enabled and on an entity that is active in the hierarchy: the
     // state between OnEnable and OnDisable.
     bool IsActiveAndEnabled() const { return notifiedEnabled_; }
+
+    // Starts a routine owned by this component: its first step runs before
+    // this returns. Refused (a warning, the routine never runs, an empty
+    // handle) unless the component is live on an entity that is active in the
+    // hierarchy and not being destroyed. Deactivating or destroying the
+    // entity stops the component's routines.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(const RoutineHandle& handle);
+    void StopAllRoutines();
+    bool IsRoutineRunning(const RoutineHandle& handle) const;
 
 protected:
     // Runs once when the component goes live, for every component of a new

@@ -2,6 +2,7 @@
 
 #include "engine/Lifecycle.h"
 #include "engine/Platform.h"
+#include "engine/Routine.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
@@ -25,7 +26,7 @@ void Tick(Runtime& runtime, Platform& platform) {
     components.RunBegins();
     components.RunFrame();
 
-    // Routines resume here.
+    runtime.Routines().Advance(time.Delta(), time.UnscaledDelta());
 
     // Tweens advance here, after the routines that may have started them and
     // before OnLateFrame, which sees their results.

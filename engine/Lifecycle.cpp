@@ -209,7 +209,7 @@ void Lifecycle::Compact() {
     liveHoles_ = 0;
 }
 
-void Lifecycle::StopRoutinesOf(Component&) {}
+void Lifecycle::StopRoutinesOf(Component& component) { runtime_.Routines().StopOwnedBy(&component); }
 
 void Lifecycle::Call(Component& component, Hook hook, const char* hookName) {
     try {

@@ -9,6 +9,7 @@
 #include "engine/Input.h"
 #include "engine/Lifecycle.h"
 #include "engine/Prefs.h"
+#include "engine/Routine.h"
 #include "engine/Scene.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
@@ -26,6 +27,7 @@ Runtime::Runtime(RuntimeOptions options)
       random_(options.randomSeed),
       time_(std::make_unique<TimeKeeper>()),
       input_(std::make_unique<InputState>()),
+      routines_(std::make_unique<RoutineScheduler>()),
       lifecycle_(std::make_unique<Lifecycle>(*this)),
       templates_(std::make_unique<TemplateRegistry>(*this)),
       scenes_(std::make_unique<SceneDirector>(*this)) {

@@ -21,6 +21,7 @@ class AssetStore;
 class Lifecycle;
 class Platform;
 class Preferences;
+class RoutineScheduler;
 class SceneDirector;
 class TemplateRegistry;
 class TimeKeeper;
@@ -57,6 +58,7 @@ public:
     SceneDirector& Scenes() { return *scenes_; }
     TemplateRegistry& Templates() { return *templates_; }
     TimeKeeper& Time() { return *time_; }
+    RoutineScheduler& Routines() { return *routines_; }
     InputState& Input() { return *input_; }
 
     // The backend the frame loop runs on; nullptr while none is attached.
@@ -76,6 +78,9 @@ private:
     std::vector<std::function<void()>> shutdownHooks_;
     std::unique_ptr<TimeKeeper> time_;
     std::unique_ptr<InputState> input_;
+    // Declared before the scenes: routine frames may refer to components, and
+    // the scenes stop them while they end.
+    std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<Lifecycle> lifecycle_;
     std::unique_ptr<TemplateRegistry> templates_;
     std::unique_ptr<SceneDirector> scenes_;

@@ -7,6 +7,7 @@
 #include "engine/Entity.h"
 #include "engine/Lifecycle.h"
 #include "engine/Log.h"
+#include "engine/Routine.h"
 #include "engine/Scene.h"
 #include "engine/Templates.h"
 #include "support/EngineFixture.h"
@@ -301,6 +302,90 @@ TEST_F(LifecycleTest, NamesAndLayers) {
     EXPECT_THROW(tile.SetLayer(32), std::out_of_range);
     EXPECT_THROW(tile.SetLayer(-1), std::out_of_range);
     EXPECT_EQ(tile.Layer(), 31);
+}
+
+struct Plain : Component {};
+
+// Counts the frames it lives through; optionally deactivates its own entity.
+Routine Rowing(Journal& journal, int* strokes, Entity* sinkOnStroke3) {
+    journal.push_back("first step");
+    for (;;) {
+        co_await NextFrame();
+        ++*strokes;
+        if (sinkOnStroke3 && *strokes == 3) {
+            sinkOnStroke3->SetActive(false);
+            journal.push_back("rest of the step");
+        }
+    }
+}
+
+TEST_F(LifecycleTest, ARoutinesFirstStepRunsBeforeStartRoutineReturns) {
+    auto& plain = Scenes::Active().CreateEntity("Boat").Add<Plain>();
+    int strokes = 0;
+    RoutineHandle handle = plain.StartRoutine(Rowing(journal, &strokes, nullptr));
+    EXPECT_EQ(journal, (Journal{"first step"}));
+    EXPECT_TRUE(plain.IsRoutineRunning(handle));
+    headless.RunFrames(5);
+    EXPECT_GE(strokes, 4);
+    plain.StopRoutine(handle);
+    EXPECT_FALSE(plain.IsRoutineRunning(handle));
+    int before = strokes;
+    headless.RunFrames(2);
+    EXPECT_EQ(strokes, before);
+}
+
+TEST_F(LifecycleTest, DeactivationStopsTheRoutinesOfTheEntityAndItsChildren) {
+    Entity& ship = Scenes::Active().CreateEntity("Ship");
+    auto& onShip = ship.Add<Plain>();
+    auto& onOar = ship.CreateChild("Oar").Add<Plain>();
+    Entity& other = Scenes::Active().CreateEntity("Other");
+    auto& disabled = other.Add<Plain>();
+    int shipStrokes = 0, oarStrokes = 0, otherStrokes = 0;
+    RoutineHandle shipRoutine = onShip.StartRoutine(Rowing(journal, &shipStrokes, nullptr));
+    RoutineHandle oarRoutine = onOar.StartRoutine(Rowing(journal, &oarStrokes, nullptr));
+    RoutineHandle otherRoutine = disabled.StartRoutine(Rowing(journal, &otherStrokes, nullptr));
+    // Disabling only the component leaves its routines running.
+    disabled.SetEnabled(false);
+    headless.RunFrames(3);
+    ship.SetActive(false);
+    EXPECT_FALSE(onShip.IsRoutineRunning(shipRoutine));
+    EXPECT_FALSE(onOar.IsRoutineRunning(oarRoutine));
+    int shipBefore = shipStrokes, oarBefore = oarStrokes, otherBefore = otherStrokes;
+    ship.SetActive(true);  // they do not come back
+    headless.RunFrames(3);
+    EXPECT_EQ(shipStrokes, shipBefore);
+    EXPECT_EQ(oarStrokes, oarBefore);
+    EXPECT_TRUE(disabled.IsRoutineRunning(otherRoutine));
+    EXPECT_EQ(otherStrokes, otherBefore + 3);
+
+    // A routine that deactivates its own entity finishes that step, then stops.
+    journal.clear();
+    int strokes = 0;
+    onShip.StartRoutine(Rowing(journal, &strokes, &ship));
+    headless.RunFrames(6);
+    EXPECT_EQ(journal, (Journal{"first step", "rest of the step"}));
+    EXPECT_EQ(strokes, 3);
+}
+
+TEST_F(LifecycleTest, DestroyingStopsRoutinesAtOnceAndInactiveEntitiesRefuseThem) {
+    Entity& boat = Scenes::Active().CreateEntity("Boat");
+    auto& plain = boat.Add<Plain>();
+    int strokes = 0;
+    RoutineHandle handle = plain.StartRoutine(Rowing(journal, &strokes, nullptr));
+    headless.RunFrames(2);
+    boat.Destroy();
+    EXPECT_FALSE(plain.IsRoutineRunning(handle));
+    LogCapture log;
+    EXPECT_TRUE(plain.StartRoutine(Rowing(journal, &strokes, nullptr)).IsNone());
+    EXPECT_TRUE(log.Contains("[Routines]"));
+    headless.RunFrames(1);
+    EXPECT_EQ(runtime.Routines().RunningCount(), 0u);
+
+    Entity& hidden = Scenes::Active().CreateEntity("Hidden");
+    hidden.SetActive(false);
+    journal.clear();
+    EXPECT_TRUE(hidden.Add<Plain>().StartRoutine(Rowing(journal, &strokes, nullptr)).IsNone());
+    EXPECT_TRUE(journal.empty());  // not even its first step ran
 }
 
 TEST(RuntimeEnd, EndsEveryComponentBeforeTheStaticAccessPointsReset) {
