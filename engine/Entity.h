@@ -50,7 +50,7 @@ public:
     void SetEnabled(bool enabled);
     // Live, enabled and on an entity that is active in the hierarchy: the
     // state between OnEnable and OnDisable.
-    bool IsActiveAndEnabled() const { return notifiedEnabled_; }
+    bool IsSwitchedOn() const { return notifiedEnabled_; }
 
     // Starts a routine owned by this component: its first step runs before
     // this returns. Refused (a warning, the routine never runs, an empty
@@ -140,7 +140,14 @@ public:
     // Like Get, on this entity and then its descendants, depth first.
     template <class T>
     T* FindBelow() const;
+    // Every component of type T on this entity, in the order they were added.
+    template <class T>
+    std::vector<T*> GetAll() const;
+    // Every T on this entity and its descendants (inactive ones too), depth first.
+    template <class T>
+    std::vector<T*> FindAllBelow() const;
     std::size_t ComponentCount() const { return components_.size(); }
+    Component& ComponentAt(std::size_t index) const { return *components_.at(index); }
 
     // Marks the entity and its subtree for destruction at the end of the
     // frame. From now on none of its components gets frame hooks and its
@@ -201,6 +208,24 @@ T* Entity::FindBelow() const {
     for (const auto& child : children_)
         if (T* t = child->FindBelow<T>()) return t;
     return nullptr;
+}
+
+template <class T>
+std::vector<T*> Entity::GetAll() const {
+    std::vector<T*> out;
+    for (const auto& c : components_)
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    return out;
+}
+
+template <class T>
+std::vector<T*> Entity::FindAllBelow() const {
+    std::vector<T*> out = GetAll<T>();
+    for (const auto& child : children_) {
+        std::vector<T*> below = child->FindAllBelow<T>();
+        out.insert(out.end(), below.begin(), below.end());
+    }
+    return out;
 }
 
 template <class F>

@@ -114,16 +114,16 @@ Transform* Transform::FindChild(std::string_view path) const {
     return at == this ? nullptr : const_cast<Transform*>(at);
 }
 
-std::size_t Transform::SiblingIndex() const {
+std::size_t Transform::IndexAmongSiblings() const {
     const auto& list = entity_.OwnerList();
     for (std::size_t i = 0; i < list.size(); ++i)
         if (list[i].get() == &entity_) return i;
     return 0;
 }
 
-void Transform::SetSiblingIndex(std::size_t index) {
+void Transform::MoveAmongSiblings(std::size_t index) {
     auto& list = entity_.OwnerList();
-    std::size_t from = SiblingIndex();
+    std::size_t from = IndexAmongSiblings();
     std::size_t to = std::min(index, list.size() - 1);
     if (from < to) std::rotate(list.begin() + from, list.begin() + from + 1, list.begin() + to + 1);
     else if (to < from) std::rotate(list.begin() + to, list.begin() + from, list.begin() + from + 1);

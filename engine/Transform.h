@@ -69,8 +69,8 @@ public:
     Transform* FindChild(std::string_view path) const;
     // Position among the parent's children (or the scene's roots); order of
     // creation unless changed. Drawing and UI use it.
-    std::size_t SiblingIndex() const;
-    void SetSiblingIndex(std::size_t index);
+    std::size_t IndexAmongSiblings() const;
+    void MoveAmongSiblings(std::size_t index);
 
 private:
     Entity& entity_;

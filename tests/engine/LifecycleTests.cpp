@@ -65,7 +65,7 @@ TEST_F(LifecycleTest, DeactivationDisablesTheSubtreeAndActivationEnablesItAgain)
     EXPECT_FALSE(hull.ActiveSelf());
     EXPECT_TRUE(mast.ActiveSelf());
     EXPECT_FALSE(mast.ActiveInHierarchy());
-    EXPECT_FALSE(mast.Get<HookRecorder>()->IsActiveAndEnabled());
+    EXPECT_FALSE(mast.Get<HookRecorder>()->IsSwitchedOn());
 
     mark = journal.size();
     headless.RunFrames(1);
@@ -110,7 +110,7 @@ TEST_F(LifecycleTest, ADisabledComponentGetsNoFrameHooksButItsSiblingsDo) {
     headless.RunFrames(1);
     a.SetEnabled(false);
     EXPECT_EQ(journal.back(), "E.OnDisable");
-    EXPECT_FALSE(a.IsActiveAndEnabled());
+    EXPECT_FALSE(a.IsSwitchedOn());
     std::size_t mark = journal.size();
     headless.RunFrames(1);
     EXPECT_EQ(Since(journal, mark), (Journal{"E.OnFrame", "E.OnLateFrame"}));
@@ -149,6 +149,10 @@ TEST_F(LifecycleTest, EveryReferenceTheBuilderSetsIsThereWhenTheFirstCreationHoo
     EXPECT_EQ(boat.Get<Helm>()->angleAtCreation, 15);
     EXPECT_EQ(boat.FindBelow<Rudder>(), boat.Get<Helm>()->rudder);
     EXPECT_EQ(boat.Get<Rudder>(), nullptr);  // Get looks at siblings only
+    boat.FindChild("Wheel")->Add<Rudder>();
+    EXPECT_EQ(boat.FindAllBelow<Rudder>().size(), 2u);
+    EXPECT_EQ(boat.FindAllBelow<Component>().size(), 3u);
+    EXPECT_EQ(boat.GetAll<Rudder>().size(), 0u);
 }
 
 TEST_F(LifecycleTest, ASpawnDuringAHookCreatesTheNewTreeBeforeItReturns) {

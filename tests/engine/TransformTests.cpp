@@ -159,10 +159,10 @@ TEST_F(TransformTest, ChildrenAreFoundByNameAndPath) {
     EXPECT_EQ(Scenes::Active().Find("Ship/Hull/Mast"), &mast);
     EXPECT_EQ(Scenes::Active().Find("Ship"), &ship);
 
-    EXPECT_EQ(sail.GetTransform().SiblingIndex(), 1u);
-    sail.GetTransform().SetSiblingIndex(0);
+    EXPECT_EQ(sail.GetTransform().IndexAmongSiblings(), 1u);
+    sail.GetTransform().MoveAmongSiblings(0);
     EXPECT_EQ(&ship.GetTransform().Child(0).GetEntity(), &sail);
-    EXPECT_EQ(hull.GetTransform().SiblingIndex(), 1u);
+    EXPECT_EQ(hull.GetTransform().IndexAmongSiblings(), 1u);
 }
 
 }  // namespace
