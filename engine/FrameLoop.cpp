@@ -6,6 +6,7 @@
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "engine/TweenManager.h"
 
 namespace Engine {
 
@@ -28,8 +29,9 @@ void Tick(Runtime& runtime, Platform& platform) {
 
     runtime.Routines().Advance(time.Delta(), time.UnscaledDelta());
 
-    // Tweens advance here, after the routines that may have started them and
-    // before OnLateFrame, which sees their results.
+    // After the routines that may have started them and before OnLateFrame,
+    // which sees their results.
+    runtime.Tweens().Advance(time.Delta(), time.UnscaledDelta());
 
     components.RunLateFrame();
 

@@ -13,6 +13,7 @@
 #include "engine/Scene.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
+#include "engine/TweenManager.h"
 
 namespace Engine {
 
@@ -28,6 +29,7 @@ Runtime::Runtime(RuntimeOptions options)
       time_(std::make_unique<TimeKeeper>()),
       input_(std::make_unique<InputState>()),
       routines_(std::make_unique<RoutineScheduler>()),
+      tweens_(std::make_unique<TweenManager>(random_)),
       lifecycle_(std::make_unique<Lifecycle>(*this)),
       templates_(std::make_unique<TemplateRegistry>(*this)),
       scenes_(std::make_unique<SceneDirector>(*this)) {

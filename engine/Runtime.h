@@ -25,6 +25,7 @@ class RoutineScheduler;
 class SceneDirector;
 class TemplateRegistry;
 class TimeKeeper;
+class TweenManager;
 struct InputState;
 
 struct RuntimeOptions {
@@ -59,6 +60,7 @@ public:
     TemplateRegistry& Templates() { return *templates_; }
     TimeKeeper& Time() { return *time_; }
     RoutineScheduler& Routines() { return *routines_; }
+    TweenManager& Tweens() { return *tweens_; }
     InputState& Input() { return *input_; }
 
     // The backend the frame loop runs on; nullptr while none is attached.
@@ -81,6 +83,8 @@ private:
     // Declared before the scenes: routine frames may refer to components, and
     // the scenes stop them while they end.
     std::unique_ptr<RoutineScheduler> routines_;
+    // Shakes draw on random_, declared above.
+    std::unique_ptr<TweenManager> tweens_;
     std::unique_ptr<Lifecycle> lifecycle_;
     std::unique_ptr<TemplateRegistry> templates_;
     std::unique_ptr<SceneDirector> scenes_;

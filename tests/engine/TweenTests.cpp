@@ -8,10 +8,16 @@
 #include <vector>
 
 #include "engine/Easing.h"
+#include "engine/Entity.h"
 #include "engine/Log.h"
 #include "engine/Math.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
 #include "engine/Tween.h"
 #include "engine/TweenManager.h"
+#include "engine/TweenTransform.h"
+#include "support/EngineFixture.h"
 
 using namespace Engine;
 
@@ -528,4 +534,78 @@ TEST(TweenShake, SwingsWithinItsStrengthFadesAndComesBackToRest) {
     // The same seed shakes the same way; another seed does not.
     EXPECT_EQ(ShakePath(1, settings), path);
     EXPECT_NE(ShakePath(2, settings), path);
+}
+
+// --- Through the frame loop, on entities -------------------------------------
+
+namespace {
+class EntityTweenTest : public TestSupport::EngineFixture {
+protected:
+    Entity& Make(const char* name) { return Scenes::Active().CreateEntity(name); }
+};
+}  // namespace
+
+TEST_F(EntityTweenTest, TileTurnLiftsTurnsAndDropsInTwelveFrames) {
+    Entity& tile = Make("tile");
+    Transform& t = tile.GetTransform();
+    t.SetWorldPosition({3, 0, 2});
+    int finished = 0;
+    TweenSequence turn = Tweens::NewSequence();
+    turn.Then(Tweens::MoveTo(t, {3, 0.5f, 2}, 0.1f))
+        .With(Tweens::RotateTo(t, Quat::FromEuler(0, 60, 0), 0.1f))
+        .Then(Tweens::MoveTo(t, {3, 0, 2}, 0.1f));
+    turn.OnDone([&] { ++finished; });
+    headless.RunFrames(6);
+    EXPECT_NEAR(t.WorldPosition().y, 0.5f, 1e-4f);
+    EXPECT_NEAR(Yaw(t.WorldRotation()), 60.0f, 1e-2f);
+    headless.RunFrames(5);
+    EXPECT_EQ(finished, 0);
+    headless.RunFrames(1);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(t.WorldPosition(), (Vec3{3, 0, 2}));
+}
+
+TEST_F(EntityTweenTest, FrozenGameTimeHoldsGameTweensButNotUnscaledOnes) {
+    Transform& board = Make("board").GetTransform();
+    Transform& window = Make("window").GetTransform();
+    Tweens::ScaleTo(board, 2.0f, 0.25f);
+    Tweens::LocalMoveTo(window, {0, 100, 0}, 0.25f).Easing(Ease::Flash).Unscaled();
+    Time::SetScale(0);
+    headless.RunFrames(30);
+    EXPECT_EQ(board.LocalScale(), Vec3::One());
+    EXPECT_EQ(window.LocalPosition(), (Vec3{0, 100, 0}));
+    Time::SetScale(1);
+    headless.RunFrames(30);
+    EXPECT_EQ(board.LocalScale(), (Vec3{2, 2, 2}));
+}
+
+TEST_F(EntityTweenTest, TweenOfADestroyedEntityStopsWithoutItsDoneCallback) {
+    Entity& star = Make("star");
+    Entity& banner = Make("banner");
+    banner.GetTransform().SetLocalPosition({1, 1, 0});
+    bool done = false;
+    Tween grow = Tweens::ScaleTo(star.GetTransform(), 3.0f, 1.0f).OnDone([&] { done = true; });
+    Tween shake = Tweens::ShakePosition(banner.GetTransform(), 1.0f).Loop(EndlessLoops);
+    headless.RunFrames(10);
+    star.Destroy();
+    banner.Destroy();
+    // Freed at the end of the frame; any later write would touch freed memory.
+    headless.RunFrames(90);
+    EXPECT_FALSE(grow.IsAlive());
+    EXPECT_FALSE(shake.IsAlive());
+    EXPECT_FALSE(done);
+    EXPECT_EQ(runtime.Tweens().HeldCount(), 0u);
+}
+
+TEST_F(EntityTweenTest, ShakeFollowsItsParentAndSettlesBackInPlace) {
+    Entity& window = Make("window");
+    Entity& banner = window.CreateChild("banner");
+    banner.GetTransform().SetLocalPosition({0, 2, 0});
+    Tweens::ShakePosition(banner.GetTransform(), 0.1f, {.strength = {1, 1, 0}, .vibrato = 10, .randomness = 90});
+    Tweens::MoveTo(window.GetTransform(), {10, 0, 0}, 0.1f);
+    headless.RunFrames(3);
+    EXPECT_NE(banner.GetTransform().LocalPosition(), (Vec3{0, 2, 0}));
+    headless.RunFrames(3);
+    EXPECT_EQ(banner.GetTransform().LocalPosition(), (Vec3{0, 2, 0}));
+    EXPECT_NEAR(banner.GetTransform().WorldPosition().x, 10.0f, 1e-4f);
 }
