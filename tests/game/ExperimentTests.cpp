@@ -3,8 +3,13 @@
 #include "Global/ABTest.h"
 #include "Global/Analytics/AnalyticManager.h"
 #include "Global/SocialManager.h"
+#include "engine/Entity.h"
 #include "engine/Log.h"
+#include "engine/Templates.h"
+#include "engine/App.h"
 #include "engine/Prefs.h"
+#include "engine/Time.h"
+#include "platform/headless/HeadlessPlatform.h"
 #include "support/AnalyticsFixture.h"
 
 using Orvik::Global::ABTest;
@@ -15,7 +20,10 @@ using Engine::LogCapture;
 using nlohmann::json;
 
 namespace {
-class Experiment : public TestSupport::AnalyticsFixture {};
+class Experiment : public TestSupport::AnalyticsFixture {
+protected:
+    Engine::Headless::HeadlessPlatform headless{runtime};
+};
 }  // namespace
 
 TEST_F(Experiment, TheIdentityPicksTheGroupAndTheVariant) {
@@ -77,27 +85,51 @@ TEST_F(Experiment, TheGroupIsReportedAsAnEventAndAsAUserProperty) {
 }
 
 TEST_F(Experiment, TheSocialSdkBecomesReadyOnALaterFrameThenTheActivationIsReported) {
+    headless.RunFrames(2);
     LogCapture log;
     SocialManager social;
-    // Nothing completes inside the constructor or the frame that created it.
+    // Nothing completes inside the constructor.
     EXPECT_EQ(social.Sdk().CurrentState(), SocialSdk::State::Starting);
-    social.Sdk().OnFrame();
-    EXPECT_FALSE(social.Sdk().IsReady());
     EXPECT_TRUE(log.Lines().empty());
     EXPECT_EQ(SocialRecords(), std::vector<json>({{{"call", "start"}}}));
 
-    social.Sdk().OnFrame();
-    EXPECT_TRUE(social.Sdk().IsReady());
+    ASSERT_TRUE(headless.RunUntil([&] { return social.Sdk().IsReady(); }, 5));
     EXPECT_EQ(log.Texts(), std::vector<std::string>({"[Social] social SDK initialised"}));
     const auto records = SocialRecords();
     ASSERT_EQ(records.size(), 3u);
     EXPECT_EQ(records[1]["call"], "ready");
-    EXPECT_EQ(records[2]["call"], "activate_app");
+    EXPECT_EQ(records[2], json({{"call", "activate_app"}, {"version", Engine::App::Version()}}));
 
     // Ready once, activated once.
-    for (int frame = 0; frame < 3; ++frame) social.Sdk().OnFrame();
+    headless.RunFrames(3);
     EXPECT_EQ(social.Sdk().Activations(), 1);
     EXPECT_EQ(SocialRecords().size(), 3u);
+}
+
+TEST_F(Experiment, TheSdkIsNeverReadyInTheFrameThatStartedIt) {
+    // Started from a component's frame hook, as the application root does.
+    struct Starter : Engine::Component {
+        SocialSdk* sdk = nullptr;
+        std::int64_t readyFrame = 0;
+        void OnFrame() override {
+            if (Engine::Time::FrameCount() != 2) return;
+            sdk->Start([this] { readyFrame = Engine::Time::FrameCount(); }, [](bool) {});
+        }
+    };
+    SocialSdk sdk(OutboxFile(SocialSdk::OUTBOX_FILE));
+    Engine::Templates::Register("Starter", [&](Engine::Entity& root) { root.Add<Starter>().sdk = &sdk; });
+    auto& starter = *Engine::Spawn("Starter").Get<Starter>();
+    headless.RunFrames(4);
+    EXPECT_TRUE(sdk.IsReady());
+    EXPECT_EQ(starter.readyFrame, 3);
+}
+
+TEST_F(Experiment, ASocialManagerGoneBeforeTheSdkIsReadyHearsNothing) {
+    LogCapture log;
+    { SocialManager social; }
+    headless.RunFrames(3);
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_EQ(SocialRecords(), std::vector<json>({{{"call", "start"}}}));
 }
 
 TEST_F(Experiment, TheSdkHidingOrShowingTheGameIsLoggedAsAFailedStart) {

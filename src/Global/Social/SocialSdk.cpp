@@ -2,12 +2,17 @@
 
 #include "engine/App.h"
 #include "engine/Log.h"
+#include "engine/Runtime.h"
 
 namespace Orvik::Global::Social {
 
 SocialSdk::SocialSdk() : SocialSdk(Analytics::Outbox::InDataFolder(OUTBOX_FILE)) {}
 
 SocialSdk::SocialSdk(std::filesystem::path outboxFile) : outbox_(std::move(outboxFile)) {}
+
+SocialSdk::~SocialSdk() {
+    if (Engine::Runtime::Exists()) Engine::Runtime::Current().Routines().StopOwnedBy(this);
+}
 
 void SocialSdk::Start(ReadyCallback onReady, GameShownCallback onGameShown) {
     if (state_ != State::Idle) {
@@ -17,17 +22,16 @@ void SocialSdk::Start(ReadyCallback onReady, GameShownCallback onGameShown) {
     onReady_ = std::move(onReady);
     onGameShown_ = std::move(onGameShown);
     state_ = State::Starting;
-    startedThisFrame_ = true;
     outbox_.Append({{"call", "start"}});
+    Engine::Runtime::Current().Routines().Start(this, StartUp(*this));
 }
 
-void SocialSdk::OnFrame() {
-    if (state_ != State::Starting) return;
-    // The frame that started the SDK only lets it begin; it is ready from the next one.
-    if (startedThisFrame_) {
-        startedThisFrame_ = false;
-        return;
-    }
+Engine::Routine SocialSdk::StartUp(SocialSdk& sdk) {
+    co_await Engine::NextFrame();
+    sdk.FinishStart();
+}
+
+void SocialSdk::FinishStart() {
     state_ = State::Ready;
     outbox_.Append({{"call", "ready"}});
     if (onReady_) onReady_();
