@@ -52,6 +52,21 @@ Matrix4 Matrix4::Pose(Vec3 position, Quat rotation, Vec3 scale) {
     return r;
 }
 
+std::optional<Matrix4> Matrix4::InversePose(Vec3 position, Quat rotation, Vec3 scale) {
+    if (scale.x == 0 || scale.y == 0 || scale.z == 0) return std::nullopt;
+    // S^-1 * R^-1 * T^-1: the transposed rotation's rows divided by the
+    // scale, and the position carried back through both.
+    Matrix4 r = Rotation(rotation).Transposed();
+    const float inv[3] = {1 / scale.x, 1 / scale.y, 1 / scale.z};
+    for (int row = 0; row < 3; ++row)
+        for (int c = 0; c < 3; ++c) r.At(row, c) *= inv[row];
+    Vec3 back = r.TransformDirection(position);
+    r.At(0, 3) = -back.x;
+    r.At(1, 3) = -back.y;
+    r.At(2, 3) = -back.z;
+    return r;
+}
+
 Matrix4 Matrix4::Perspective(float verticalFovDegrees, float aspect, float nearDistance, float farDistance) {
     float f = 1.0f / std::tan(verticalFovDegrees * DegToRad * 0.5f);
     Matrix4 r;

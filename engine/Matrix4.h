@@ -29,6 +29,9 @@ struct Matrix4 {
     static Matrix4 Scaling(Vec3 scale);
     // Translation * Rotation * Scaling: scale first, then turn, then move.
     static Matrix4 Pose(Vec3 position, Quat rotation, Vec3 scale = Vec3::One());
+    // The inverse of Pose(position, rotation, scale), built directly (cheaper
+    // and more exact than inverting); nothing when a scale is zero.
+    static std::optional<Matrix4> InversePose(Vec3 position, Quat rotation, Vec3 scale = Vec3::One());
     // GL perspective projection for a right-handed eye space looking down -z:
     // vertical field of view in degrees, width / height, near and far distances.
     // Depth maps to -1 at the near plane and +1 at the far plane.

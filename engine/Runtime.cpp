@@ -5,9 +5,11 @@
 
 #include "engine/App.h"
 #include "engine/Assets.h"
+#include "engine/Camera.h"
 #include "engine/Entity.h"
 #include "engine/Input.h"
 #include "engine/Lifecycle.h"
+#include "engine/Physics.h"
 #include "engine/Prefs.h"
 #include "engine/Routine.h"
 #include "engine/Scene.h"
@@ -30,6 +32,8 @@ Runtime::Runtime(RuntimeOptions options)
       input_(std::make_unique<InputState>()),
       routines_(std::make_unique<RoutineScheduler>()),
       tweens_(std::make_unique<TweenManager>(random_)),
+      physics_(std::make_unique<PhysicsWorld>()),
+      cameras_(std::make_unique<CameraRegistry>()),
       lifecycle_(std::make_unique<Lifecycle>(*this)),
       templates_(std::make_unique<TemplateRegistry>(*this)),
       scenes_(std::make_unique<SceneDirector>(*this)) {

@@ -18,7 +18,9 @@ namespace Engine {
 
 class AppInfo;
 class AssetStore;
+class CameraRegistry;
 class Lifecycle;
+class PhysicsWorld;
 class Platform;
 class Preferences;
 class RoutineScheduler;
@@ -62,6 +64,8 @@ public:
     RoutineScheduler& Routines() { return *routines_; }
     TweenManager& Tweens() { return *tweens_; }
     InputState& Input() { return *input_; }
+    PhysicsWorld& Physics() { return *physics_; }
+    CameraRegistry& Cameras() { return *cameras_; }
 
     // The backend the frame loop runs on; nullptr while none is attached.
     // Backends attach themselves for their lifetime.
@@ -85,6 +89,9 @@ private:
     std::unique_ptr<RoutineScheduler> routines_;
     // Shakes draw on random_, declared above.
     std::unique_ptr<TweenManager> tweens_;
+    // Before the scenes, so that they outlive every collider and camera.
+    std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<CameraRegistry> cameras_;
     std::unique_ptr<Lifecycle> lifecycle_;
     std::unique_ptr<TemplateRegistry> templates_;
     std::unique_ptr<SceneDirector> scenes_;

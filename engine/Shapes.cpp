@@ -82,15 +82,20 @@ std::optional<Span> SpanOf(const SphereShape& sphere, Vec3 origin, Vec3 directio
 
 std::optional<ShapeHit> IntersectRay(const Shape& shape, const Matrix4& localToWorld, const Ray& ray,
                                      float maxDistance) {
-    Vec3 direction = ray.direction.Normalized();
-    if (direction.SqrLength() == 0 || !(maxDistance >= 0)) return std::nullopt;
     std::optional<Matrix4> worldToLocal = localToWorld.Inverse();
     if (!worldToLocal) return std::nullopt;
+    return IntersectRayLocal(shape, *worldToLocal, ray, maxDistance);
+}
+
+std::optional<ShapeHit> IntersectRayLocal(const Shape& shape, const Matrix4& worldToLocal, const Ray& ray,
+                                          float maxDistance) {
+    Vec3 direction = ray.direction.Normalized();
+    if (direction.SqrLength() == 0 || !(maxDistance >= 0)) return std::nullopt;
 
     // An affine map keeps the ray's parameter: the local point at t is the
     // image of the world point at t. So t found locally is the world distance.
-    Vec3 localOrigin = worldToLocal->TransformPoint(ray.origin);
-    Vec3 localDirection = worldToLocal->TransformDirection(direction);
+    Vec3 localOrigin = worldToLocal.TransformPoint(ray.origin);
+    Vec3 localDirection = worldToLocal.TransformDirection(direction);
     std::optional<Span> span = std::visit([&](const auto& s) { return SpanOf(s, localOrigin, localDirection); }, shape);
     if (!span || span->exit < 0 || span->enter > maxDistance) return std::nullopt;
 
@@ -105,7 +110,7 @@ std::optional<ShapeHit> IntersectRay(const Shape& shape, const Matrix4& localToW
     hit.point = ray.origin + direction * span->enter;
     // Normals go to the world through the inverse transpose, so they stay
     // perpendicular to a face that a non-uniform scale has slanted.
-    hit.normal = worldToLocal->Transposed().TransformDirection(span->enterNormal).Normalized();
+    hit.normal = worldToLocal.Transposed().TransformDirection(span->enterNormal).Normalized();
     return hit;
 }
 

@@ -58,5 +58,9 @@ struct ShapeHit {
 // Nothing for a miss, a zero direction or a pose that squashes the shape flat.
 std::optional<ShapeHit> IntersectRay(const Shape& shape, const Matrix4& localToWorld, const Ray& ray,
                                      float maxDistance = Unlimited);
+// The same with the pose given by its inverse, the form the ray needs: for
+// callers that have it at hand without inverting a matrix.
+std::optional<ShapeHit> IntersectRayLocal(const Shape& shape, const Matrix4& worldToLocal, const Ray& ray,
+                                          float maxDistance = Unlimited);
 
 }  // namespace Engine

@@ -50,17 +50,24 @@ TEST(Matrix4, StorageIsColumnMajorForGl) {
 }
 
 TEST(Matrix4, InverseUndoesAPose) {
-    Matrix4 pose = Matrix4::Pose({3, -1, 8}, Quat::FromEuler(20, 135, -15), {0.5f, 2, 1.5f});
+    const Vec3 position{3, -1, 8}, scale{0.5f, 2, -1.5f};
+    const Quat rotation = Quat::FromEuler(20, 135, -15);
+    Matrix4 pose = Matrix4::Pose(position, rotation, scale);
     std::optional<Matrix4> inverse = pose.Inverse();
+    std::optional<Matrix4> direct = Matrix4::InversePose(position, rotation, scale);
     ASSERT_TRUE(inverse);
-    ExpectNearIdentity(pose * *inverse);
-    ExpectNearIdentity(*inverse * pose);
-    Vec3 p{1, 2, 3};
-    ExpectNear(inverse->TransformPoint(pose.TransformPoint(p)), p);
+    ASSERT_TRUE(direct);
+    for (const Matrix4& m : {*inverse, *direct}) {
+        ExpectNearIdentity(pose * m);
+        ExpectNearIdentity(m * pose);
+        Vec3 p{1, 2, 3};
+        ExpectNear(m.TransformPoint(pose.TransformPoint(p)), p);
+    }
 }
 
 TEST(Matrix4, SingularMatricesHaveNoInverse) {
     EXPECT_FALSE(Matrix4::Pose({1, 2, 3}, Quat::FromEuler(0, 30, 0), {1, 0, 1}).Inverse());
+    EXPECT_FALSE(Matrix4::InversePose({1, 2, 3}, Quat::FromEuler(0, 30, 0), {1, 0, 1}));
     Matrix4 zero;
     for (float& v : zero.m) v = 0;
     EXPECT_FALSE(zero.Inverse());

@@ -4,7 +4,12 @@
 #include <optional>
 #include <string>
 
+#include "engine/Collider.h"
+#include "engine/Entity.h"
+#include "engine/Physics.h"
+#include "engine/Scene.h"
 #include "engine/Shapes.h"
+#include "support/EngineFixture.h"
 
 using namespace Engine;
 
@@ -115,4 +120,214 @@ TEST(Shapes, UnnormalisedDirectionStillMeasuresWorldDistance) {
         IntersectRay(BoxShape{}, Matrix4::Scaling({2, 2, 2}), Ray{{0, 0, -10}, {0, 0, 7}}, Unlimited);
     ASSERT_TRUE(hit);
     EXPECT_NEAR(hit->distance, 9.0f, 1e-4f);
+}
+
+namespace {
+
+const HexPrismShape TileShape{{0, 0, 0}, 1.0f, 0.4f};
+
+class PhysicsTest : public TestSupport::EngineFixture {
+protected:
+    // A collider on a new root entity of the active scene, live at once.
+    Collider& Place(const char* name, Shape shape, Vec3 position, int layer = 0) {
+        Entity& e = Scenes::Active().CreateEntity(name);
+        e.SetLayer(layer);
+        e.GetTransform().SetLocalPosition(position);
+        return e.Add<Collider>(shape);
+    }
+};
+
+}  // namespace
+
+TEST_F(PhysicsTest, NearestOfTwoWhicheverCameFirst) {
+    for (bool nearFirst : {true, false}) {
+        SCOPED_TRACE(nearFirst ? "near enabled first" : "far enabled first");
+        Collider* near = nullptr;
+        Collider* far = nullptr;
+        if (nearFirst) near = &Place("Near", BoxShape{}, {0, 0, 5});
+        far = &Place("Far", BoxShape{}, {0, 0, 10});
+        if (!nearFirst) near = &Place("Near", BoxShape{}, {0, 0, 5});
+
+        std::optional<RayHit> hit = Physics::CastRay({0, 0, 0}, {0, 0, 1});
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->collider, near);
+        ExpectNear(hit->point, {0, 0, 4.5f});
+        EXPECT_NEAR(hit->distance, 4.5f, 1e-5f);
+        ExpectNear(hit->normal, {0, 0, -1});
+        // From the other side the far one is the nearer.
+        hit = Physics::CastRay({0, 0, 20}, {0, 0, -1});
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->collider, far);
+        near->GetEntity().Destroy();
+        far->GetEntity().Destroy();
+        headless.RunFrames(1);
+    }
+}
+
+TEST_F(PhysicsTest, LayerMaskAndDistanceLimit) {
+    Collider& water = Place("Water", BoxShape{}, {0, 0, 5}, 4);
+    Collider& tile = Place("Tile", BoxShape{}, {0, 0, 10}, 8);
+    struct Case {
+        const char* name;
+        LayerMask mask;
+        float maxDistance;
+        Collider* expected;
+    };
+    const Case cases[] = {
+        {"all layers", AllLayers, Unlimited, &water},
+        {"tile layer skips the nearer water", LayerBit(8), Unlimited, &tile},
+        {"water layer", LayerBit(4), Unlimited, &water},
+        {"both layers", LayerBit(4) | LayerBit(8), Unlimited, &water},
+        {"no layer", 0, Unlimited, nullptr},
+        {"another layer", LayerBit(3), Unlimited, nullptr},
+        {"limit short of the water", AllLayers, 4.4f, nullptr},
+        {"limit just past the water", AllLayers, 4.6f, &water},
+        {"limit short of the tile", LayerBit(8), 9.4f, nullptr},
+        {"limit past the tile", LayerBit(8), 9.6f, &tile},
+        {"negative limit", AllLayers, -1.0f, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<RayHit> hit = Physics::CastRay({0, 0, 0}, {0, 0, 1}, c.maxDistance, c.mask);
+        EXPECT_EQ(hit ? hit->collider : nullptr, c.expected);
+    }
+}
+
+TEST_F(PhysicsTest, MissesAndHitPoints) {
+    Place("Ball", SphereShape{{0, 0, 0}, 1.0f}, {3, 0, 0});
+    EXPECT_FALSE(Physics::CastRay({0, 0, 0}, {-1, 0, 0}));      // pointing away
+    EXPECT_FALSE(Physics::CastRay({0, 1.5f, 0}, {1, 0, 0}));    // passing over
+    EXPECT_FALSE(Physics::CastRay({0, 0, 0}, {0, 0, 0}));       // no direction
+    // An unnormalised direction still measures world distance.
+    std::optional<RayHit> hit = Physics::CastRay({0, 0, 0}, {8, 0, 0});
+    ASSERT_TRUE(hit);
+    ExpectNear(hit->point, {2, 0, 0});
+    EXPECT_NEAR(hit->distance, 2.0f, 1e-5f);
+    hit = Physics::CastRay(Ray{{3, 10, 0}, {0, -1, 0}});
+    ASSERT_TRUE(hit);
+    ExpectNear(hit->point, {3, 1, 0});
+}
+
+TEST_F(PhysicsTest, HexTileFollowsItsTransformEveryCast) {
+    // A tile as the board places it: under the board root, hexagon in the
+    // x-z plane, turned and lifted by its animation between casts.
+    Entity& board = Scenes::Active().CreateEntity("Board");
+    board.GetTransform().SetLocalPosition({2, 0, 0});
+    Entity& tileEntity = board.CreateChild("Tile");
+    tileEntity.SetLayer(6);
+    Collider& tile = tileEntity.Add<Collider>(TileShape);
+    const LayerMask tiles = LayerBit(6);
+    Transform& t = tileEntity.GetTransform();
+
+    auto side = [&] { return Physics::CastRay({10, 0, 0.1f}, {-1, 0, 0}, Unlimited, tiles); };
+    auto top = [&](Vec3 above) { return Physics::CastRay(above, {0, -1, 0}, 10, tiles); };
+
+    // At rest a flat side faces +x.
+    std::optional<RayHit> hit = side();
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider, &tile);
+    ExpectNear(hit->point, {2 + Apothem, 0, 0.1f});
+    ExpectNear(hit->normal, {1, 0, 0});
+    // Just inside the corner at +z, outside the flat side at +x.
+    EXPECT_TRUE(top({2, 5, 0.95f}));
+    EXPECT_FALSE(top({2.95f, 5, 0}));
+
+    // Half a turn step (30 degrees clockwise) puts a corner at +x.
+    t.SetLocalRotation(Quat::FromEuler(0, 30, 0));
+    hit = side();
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->point.x, 2 + 1 - 0.1f / std::sqrt(3.0f), 1e-4f);
+    EXPECT_FALSE(top({2, 5, 0.95f}));
+    EXPECT_TRUE(top({2.95f, 5, 0}));
+
+    // Lifted: the top is higher, and a ray at the old height passes beneath.
+    t.SetLocalPosition({0, 0.5f, 0});
+    hit = top({2, 5, 0});
+    ASSERT_TRUE(hit);
+    ExpectNear(hit->point, {2, 0.7f, 0});
+    ExpectNear(hit->normal, {0, 1, 0});
+    EXPECT_FALSE(Physics::CastRay({10, 0.1f, 0}, {-1, 0, 0}, Unlimited, tiles));
+
+    // The board's scale reaches the tile's shape.
+    t.SetLocalPosition({0, 0, 0});
+    t.SetLocalRotation(Quat{});
+    board.GetTransform().SetLocalScale({2, 1, 2});
+    hit = side();
+    ASSERT_TRUE(hit);
+    ExpectNear(hit->point, {2 + 2 * Apothem, 0, 0.1f});
+}
+
+TEST_F(PhysicsTest, ShapesFarFromTheirEntityUnderAStretchedParentAreFound) {
+    // The cast turns colliders away by a bounding sphere around the entity's
+    // origin; a shape set off from it and stretched by a turned parent must
+    // still be inside that sphere.
+    Entity& parent = Scenes::Active().CreateEntity("Parent");
+    parent.GetTransform().SetLocalRotation(Quat::FromEuler(0, 90, 0));
+    parent.GetTransform().SetLocalScale({3, 1, 1});
+    Entity& child = parent.CreateChild("Child");
+    child.GetTransform().SetLocalScale({1, 1, 0.5f});
+    Collider& box = child.Add<Collider>(BoxShape{{2, 0, 0}, {1, 1, 1}});
+    // Local x 1.5..2.5, tripled, then turned from +x to -z: z from -7.5 to -4.5.
+    for (float z : {-7.45f, -6.0f, -4.55f}) {
+        std::optional<RayHit> hit = Physics::CastRay({0.2f, 5, z}, {0, -1, 0});
+        ASSERT_TRUE(hit) << z;
+        EXPECT_EQ(hit->collider, &box);
+        ExpectNear(hit->point, {0.2f, 0.5f, z});
+    }
+    EXPECT_FALSE(Physics::CastRay({0, 5, -7.55f}, {0, -1, 0}));
+    EXPECT_FALSE(Physics::CastRay({0, 5, -4.45f}, {0, -1, 0}));
+    // Sideways along the whole length, from beyond its far end.
+    std::optional<RayHit> hit = Physics::CastRay({0, 0, -20}, {0, 0, 1}, 12.6f);
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->distance, 12.5f, 1e-4f);
+    EXPECT_FALSE(Physics::CastRay({0, 0, -20}, {0, 0, 1}, 12.4f));
+}
+
+TEST_F(PhysicsTest, OnlyLiveCollidersAnswer) {
+    Entity& parent = Scenes::Active().CreateEntity("Parent");
+    Entity& child = parent.CreateChild("Child");
+    Collider& collider = child.Add<Collider>(BoxShape{});
+    auto hits = [] { return Physics::CastRay({0, 5, 0}, {0, -1, 0}).has_value(); };
+    ASSERT_TRUE(hits());
+
+    collider.SetEnabled(false);
+    EXPECT_FALSE(hits());
+    collider.SetEnabled(true);
+    EXPECT_TRUE(hits());
+
+    child.SetActive(false);
+    EXPECT_FALSE(hits());
+    child.SetActive(true);
+    parent.SetActive(false);
+    EXPECT_FALSE(hits());
+    parent.SetActive(true);
+    EXPECT_TRUE(hits());
+
+    // Destroyed: out at once, though the entity lives to the end of the frame.
+    parent.Destroy();
+    EXPECT_FALSE(hits());
+    headless.RunFrames(1);
+    EXPECT_FALSE(hits());
+    EXPECT_EQ(runtime.Physics().ColliderCount(), 0u);
+}
+
+TEST_F(PhysicsTest, ASceneWaitingInTheBackgroundIsNotHit) {
+    Scenes::Register("Board", [](Scene& scene) {
+        Entity& tile = scene.CreateEntity("Tile");
+        tile.Add<Collider>(TileShape);
+    });
+    SceneLoading loading = Scenes::LoadInBackground("Board");
+    headless.RunFrames(2);
+    ASSERT_TRUE(loading.IsDone());
+    EXPECT_FALSE(Physics::CastRay({0, 5, 0}, {0, -1, 0}));
+    loading.AllowActivation();
+    headless.RunFrames(1);
+    std::optional<RayHit> hit = Physics::CastRay({0, 5, 0}, {0, -1, 0});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider->GetEntity().Name(), "Tile");
+    // Replacing the scene takes its colliders out.
+    Scenes::Register("Empty", [](Scene&) {});
+    Scenes::Load("Empty");
+    headless.RunFrames(1);
+    EXPECT_FALSE(Physics::CastRay({0, 5, 0}, {0, -1, 0}));
 }
