@@ -9,16 +9,13 @@
 #include "engine/Physics.h"
 #include "engine/Scene.h"
 #include "support/EngineFixture.h"
+#include "support/MathExpect.h"
 
 using namespace Engine;
+using TestSupport::ExpectNear;
 
 namespace {
 
-void ExpectNear(Vec3 a, Vec3 b, float eps = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
 
 const Vec2 Portrait{1080, 1920};
 const Vec2 Landscape{1920, 1080};

@@ -1,22 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/Math.h"
+#include "support/MathExpect.h"
 
 using namespace Engine;
-
-namespace {
-void ExpectNear(Vec3 a, Vec3 b, float eps = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
-// Two quaternions name the same rotation when they turn every axis alike.
-void ExpectSameRotation(Quat a, Quat b) {
-    ExpectNear(a * Vec3::Right(), b * Vec3::Right());
-    ExpectNear(a * Vec3::Up(), b * Vec3::Up());
-    ExpectNear(a * Vec3::Forward(), b * Vec3::Forward());
-}
-}  // namespace
+using TestSupport::ExpectNear;
+using TestSupport::ExpectSameRotation;
 
 TEST(Math, YawTurnsForwardTowardRight) {
     ExpectNear(Quat::FromEuler(0, 90, 0) * Vec3::Forward(), Vec3::Right());

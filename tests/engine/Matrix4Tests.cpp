@@ -1,15 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/Matrix4.h"
+#include "support/MathExpect.h"
 
 using namespace Engine;
+using TestSupport::ExpectNear;
 
 namespace {
-void ExpectNear(Vec3 a, Vec3 b, float eps = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
 void ExpectNearIdentity(const Matrix4& m) {
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 4; ++c) EXPECT_NEAR(m.At(r, c), r == c ? 1.0f : 0.0f, 1e-5f) << r << "," << c;

@@ -10,18 +10,15 @@
 #include "engine/Scene.h"
 #include "engine/Shapes.h"
 #include "support/EngineFixture.h"
+#include "support/MathExpect.h"
 
 using namespace Engine;
+using TestSupport::ExpectNear;
 
 namespace {
 
 const float Apothem = std::sqrt(3.0f) * 0.5f;  // centre to flat side of a unit hex
 
-void ExpectNear(Vec3 a, Vec3 b, float eps = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
 
 Ray RayFrom(Vec3 origin, Vec3 direction) { return Ray{origin, direction.Normalized()}; }
 
