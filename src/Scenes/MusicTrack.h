@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/Clip.h"
+
+namespace Orvik::Scenes {
+
+// The background music: a calm tune in D Dorian, as a fiddler and a lyre
+// player might pass the time on a long crossing. Sixteen bars of four beats at
+// 96 beats a minute (40 s), stereo, built to loop: it is rendered round a
+// circular buffer, so the tails of the last bar ring on into the first and the
+// end joins the start with no seam.
+class MusicTrack {
+public:
+    static constexpr float BEATS_PER_MINUTE = 96.0f;
+    static constexpr int BARS = 16;
+    static constexpr int BEATS_PER_BAR = 4;
+
+    static float Seconds() { return BARS * BEATS_PER_BAR * 60.0f / BEATS_PER_MINUTE; }
+
+    static Engine::Clip Build();
+};
+
+}  // namespace Orvik::Scenes

@@ -1,0 +1,164 @@
+#include "Scenes/Synth/SampleBuffer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "Scenes/Synth/Oscillator.h"
+
+namespace Orvik::Scenes::Synth {
+
+namespace {
+
+constexpr double PI = 3.14159265358979323846;
+
+}  // namespace
+
+SampleBuffer::SampleBuffer(float seconds, int channels, bool circular, int sampleRate)
+    : channels_(channels == 2 ? 2 : 1),
+      sampleRate_(sampleRate),
+      circular_(circular),
+      frames_(static_cast<std::size_t>(std::lround(std::max(seconds, 0.0f) * static_cast<float>(sampleRate)))),
+      data_(frames_ * static_cast<std::size_t>(channels_), 0.0f) {}
+
+std::size_t SampleBuffer::FrameAt(float seconds) const {
+    const long frame = std::lround(static_cast<double>(seconds) * sampleRate_);
+    return frame > 0 ? static_cast<std::size_t>(frame) : 0;
+}
+
+void SampleBuffer::Mix(std::size_t startFrame, const std::vector<float>& signal, float gain, float pan) {
+    if (frames_ == 0) return;
+    const double angle = (std::clamp(pan, -1.0f, 1.0f) + 1.0) * PI / 4.0;
+    const float left = channels_ == 2 ? gain * static_cast<float>(std::cos(angle)) : gain;
+    const float right = gain * static_cast<float>(std::sin(angle));
+    std::size_t frame = circular_ ? startFrame % frames_ : startFrame;
+    for (float value : signal) {
+        if (frame >= frames_) {
+            if (!circular_) return;
+            frame = 0;
+        }
+        if (channels_ == 2) {
+            data_[2 * frame] += value * left;
+            data_[2 * frame + 1] += value * right;
+        } else {
+            data_[frame] += value * left;
+        }
+        ++frame;
+    }
+}
+
+void SampleBuffer::MixDelayed(const SampleBuffer& source, std::size_t delayFrames, float gain, float crossfeed) {
+    if (frames_ == 0 || source.channels_ != channels_) return;
+    const float straight = gain * (1.0f - crossfeed);
+    const float crossed = gain * crossfeed;
+    for (std::size_t from = 0; from < source.frames_; ++from) {
+        std::size_t to = from + delayFrames;
+        if (to >= frames_) {
+            if (!circular_) break;
+            to %= frames_;
+        }
+        if (channels_ == 2) {
+            const float l = source.data_[2 * from];
+            const float r = source.data_[2 * from + 1];
+            data_[2 * to] += straight * l + crossed * r;
+            data_[2 * to + 1] += straight * r + crossed * l;
+        } else {
+            data_[to] += gain * source.data_[from];
+        }
+    }
+}
+
+float SampleBuffer::Peak() const {
+    float peak = 0.0f;
+    for (float v : data_) peak = std::max(peak, std::fabs(v));
+    return peak;
+}
+
+double SampleBuffer::Mean(int channel) const {
+    if (frames_ == 0) return 0.0;
+    double sum = 0.0;
+    for (std::size_t f = 0; f < frames_; ++f) sum += At(f, channel);
+    return sum / static_cast<double>(frames_);
+}
+
+double SampleBuffer::Rms() const {
+    if (data_.empty()) return 0.0;
+    double sum = 0.0;
+    for (float v : data_) sum += static_cast<double>(v) * v;
+    return std::sqrt(sum / static_cast<double>(data_.size()));
+}
+
+void SampleBuffer::Scale(float gain) {
+    for (float& v : data_) v *= gain;
+}
+
+void SampleBuffer::RemoveDc() {
+    if (frames_ < 2) return;
+    for (int c = 0; c < channels_; ++c) {
+        const double mean = Mean(c);
+        if (circular_) {
+            for (std::size_t f = 0; f < frames_; ++f) At(f, c) -= static_cast<float>(mean);
+            continue;
+        }
+        // Subtract the offset in the shape of a Hann window, scaled so that
+        // exactly the mean goes; both ends, where the window is 0, stay put.
+        const double step = 1.0 / static_cast<double>(frames_ - 1);
+        std::vector<float> window(frames_);
+        double windowSum = 0.0;
+        for (std::size_t f = 0; f < frames_; ++f) {
+            window[f] = 0.5f - 0.5f * Oscillator::Sine(static_cast<float>(step * static_cast<double>(f)) + 0.25f);
+            windowSum += window[f];
+        }
+        const float scale = static_cast<float>(mean * static_cast<double>(frames_) / windowSum);
+        for (std::size_t f = 0; f < frames_; ++f) At(f, c) -= scale * window[f];
+    }
+}
+
+void SampleBuffer::SoftLimit(float knee) {
+    knee = std::clamp(knee, 0.0f, 0.999f);
+    const float room = 1.0f - knee;
+    for (float& v : data_) {
+        const float magnitude = std::fabs(v);
+        if (magnitude <= knee) continue;
+        // Above the knee the excess is squeezed by a rational curve that keeps
+        // the slope continuous at the knee and approaches 1.0 without reaching it.
+        const float excess = (magnitude - knee) / room;
+        const float bent = knee + room * excess / (1.0f + excess);
+        v = v < 0.0f ? -bent : bent;
+    }
+}
+
+void SampleBuffer::Normalize(float peak) {
+    const float current = Peak();
+    if (current <= 0.0f) return;
+    Scale(peak / current);
+}
+
+void SampleBuffer::FadeEdges(float inSeconds, float outSeconds) {
+    const auto fade = [this](std::size_t count, bool atStart) {
+        count = std::min(count, frames_);
+        for (std::size_t i = 0; i < count; ++i) {
+            // Sample i of `count` from the silent edge: 0 at the edge itself.
+            const float w = static_cast<float>(0.5 - 0.5 * std::cos(PI * static_cast<double>(i) / static_cast<double>(count)));
+            const std::size_t frame = atStart ? i : frames_ - 1 - i;
+            for (int c = 0; c < channels_; ++c) At(frame, c) *= w;
+        }
+    };
+    fade(FrameAt(inSeconds), true);
+    fade(FrameAt(outSeconds), false);
+}
+
+Engine::Clip SampleBuffer::ToClip(std::string name) const {
+    Engine::Clip clip;
+    clip.name = std::move(name);
+    clip.sampleRate = sampleRate_;
+    clip.channels = channels_;
+    clip.samples.reserve(data_.size());
+    for (float v : data_) {
+        const float scaled = std::clamp(v, -1.0f, 1.0f) * 32767.0f;
+        clip.samples.push_back(static_cast<std::int16_t>(scaled < 0.0f ? scaled - 0.5f : scaled + 0.5f));
+    }
+    return clip;
+}
+
+}  // namespace Orvik::Scenes::Synth

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "engine/Clip.h"
+
+namespace Orvik::Scenes {
+
+// A clip as the bytes of a standard WAV file (16-bit PCM, the clip's rate and
+// channels), for inspecting the synthesised sounds with any audio tool.
+std::string EncodeWav(const Engine::Clip& clip);
+
+// Writes EncodeWav(clip) to `path` atomically. False, with the reason in `error`, on failure.
+bool WriteWav(const Engine::Clip& clip, const std::filesystem::path& path, std::string* error = nullptr);
+
+}  // namespace Orvik::Scenes
