@@ -58,9 +58,8 @@ constexpr Pluck PATTERN[] = {
     {0.0f, 0, false, 0.85f}, {1.0f, 7, false, 0.6f}, {2.0f, 12, false, 0.7f}, {2.5f, 12, true, 0.5f}, {3.0f, 7, false, 0.6f},
 };
 
-Instrument Fiddle() {
-    // A soft, breathy lead: more flute than fiddle in its partials, with a
-    // fiddler's slow vibrato arriving on the held notes.
+Instrument Flute() {
+    // A soft, breathy wooden flute, with a slow vibrato arriving on the held notes.
     Instrument lead;
     lead.partials = {Partial{Wave::Sine, 1.0f, 1.0f}, Partial{Wave::Triangle, 1.0f, 0.35f},
                      Partial{Wave::Sine, 2.0f, 0.12f, 0.0f, 4.0f}, Partial{Wave::Sine, 3.0f, 0.05f},
@@ -173,7 +172,7 @@ Engine::Clip MusicTrack::Build() {
     // The tune and the lyre share an echo, as if played under a hall's roof;
     // the bass and the drums stay dry and close.
     SampleBuffer voices(seconds, 2, true);
-    Fiddle().Play(voices, Score::Parse(MELODY), BEAT, 0.0f, 0.42f, 0.2f, 0.92f);
+    Flute().Play(voices, Score::Parse(MELODY), BEAT, 0.0f, 0.42f, 0.2f, 0.92f);
     PlayLyre(voices);
 
     SampleBuffer out(seconds, 2, true);

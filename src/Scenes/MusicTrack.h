@@ -4,11 +4,11 @@
 
 namespace Orvik::Scenes {
 
-// The background music: a calm tune in D Dorian, as a fiddler and a lyre
-// player might pass the time on a long crossing. Sixteen bars of four beats at
-// 96 beats a minute (40 s), stereo, built to loop: it is rendered round a
-// circular buffer, so the tails of the last bar ring on into the first and the
-// end joins the start with no seam.
+// The background music: a calm tune in D Dorian, as a flute and a lyre might
+// pass the time on a long crossing, over a bass and a frame drum. Sixteen
+// bars of four beats at 96 beats a minute (40 s), stereo, built to loop: it is
+// rendered round a circular buffer, so the tails of the last bar ring on into
+// the first and the end joins the start with no seam.
 class MusicTrack {
 public:
     static constexpr float BEATS_PER_MINUTE = 96.0f;

@@ -32,18 +32,26 @@ void SampleBuffer::Mix(std::size_t startFrame, const std::vector<float>& signal,
     const float left = channels_ == 2 ? gain * static_cast<float>(std::cos(angle)) : gain;
     const float right = gain * static_cast<float>(std::sin(angle));
     std::size_t frame = circular_ ? startFrame % frames_ : startFrame;
-    for (float value : signal) {
+    // In runs up to the end of the buffer, so the inner loops are plain and fast.
+    for (std::size_t done = 0; done < signal.size();) {
         if (frame >= frames_) {
             if (!circular_) return;
             frame = 0;
         }
+        const std::size_t run = std::min(signal.size() - done, frames_ - frame);
+        const float* in = signal.data() + done;
         if (channels_ == 2) {
-            data_[2 * frame] += value * left;
-            data_[2 * frame + 1] += value * right;
+            float* out = data_.data() + 2 * frame;
+            for (std::size_t i = 0; i < run; ++i) {
+                out[2 * i] += in[i] * left;
+                out[2 * i + 1] += in[i] * right;
+            }
         } else {
-            data_[frame] += value * left;
+            float* out = data_.data() + frame;
+            for (std::size_t i = 0; i < run; ++i) out[i] += in[i] * left;
         }
-        ++frame;
+        done += run;
+        frame += run;
     }
 }
 
@@ -51,20 +59,29 @@ void SampleBuffer::MixDelayed(const SampleBuffer& source, std::size_t delayFrame
     if (frames_ == 0 || source.channels_ != channels_) return;
     const float straight = gain * (1.0f - crossfeed);
     const float crossed = gain * crossfeed;
-    for (std::size_t from = 0; from < source.frames_; ++from) {
-        std::size_t to = from + delayFrames;
+    std::size_t to = circular_ ? delayFrames % frames_ : delayFrames;
+    for (std::size_t from = 0; from < source.frames_;) {
         if (to >= frames_) {
-            if (!circular_) break;
-            to %= frames_;
+            if (!circular_) return;
+            to = 0;
         }
+        const std::size_t run = std::min(source.frames_ - from, frames_ - to);
         if (channels_ == 2) {
-            const float l = source.data_[2 * from];
-            const float r = source.data_[2 * from + 1];
-            data_[2 * to] += straight * l + crossed * r;
-            data_[2 * to + 1] += straight * r + crossed * l;
+            const float* in = source.data_.data() + 2 * from;
+            float* out = data_.data() + 2 * to;
+            for (std::size_t i = 0; i < run; ++i) {
+                const float l = in[2 * i];
+                const float r = in[2 * i + 1];
+                out[2 * i] += straight * l + crossed * r;
+                out[2 * i + 1] += straight * r + crossed * l;
+            }
         } else {
-            data_[to] += gain * source.data_[from];
+            const float* in = source.data_.data() + from;
+            float* out = data_.data() + to;
+            for (std::size_t i = 0; i < run; ++i) out[i] += gain * in[i];
         }
+        from += run;
+        to += run;
     }
 }
 
@@ -155,8 +172,9 @@ Engine::Clip SampleBuffer::ToClip(std::string name) const {
     clip.channels = channels_;
     clip.samples.reserve(data_.size());
     for (float v : data_) {
+        // Half away from zero, without a branch.
         const float scaled = std::clamp(v, -1.0f, 1.0f) * 32767.0f;
-        clip.samples.push_back(static_cast<std::int16_t>(scaled < 0.0f ? scaled - 0.5f : scaled + 0.5f));
+        clip.samples.push_back(static_cast<std::int16_t>(scaled + std::copysign(0.5f, scaled)));
     }
     return clip;
 }
