@@ -330,6 +330,14 @@ TEST(Instrument, NotesLastTheirEnvelopeAndStartAndEndSilent) {
     EXPECT_NEAR(note.back(), 0.0f, 1e-6);
     EXPECT_GT(PeakAfter(note, 0), 0.3f);
     EXPECT_EQ(voice.Render(330.0f, 0.3f), note);  // the same every time
+
+    // Nonsense asked of a voice gives a short, finite note, never a crash.
+    voice.plucked = true;
+    for (const auto& odd : {std::pair{0.0f, 0.1f}, std::pair{-50.0f, 0.1f}, std::pair{440.0f, -1.0f}}) {
+        const std::vector<float> sound = voice.Render(odd.first, odd.second);
+        EXPECT_LE(sound.size(), static_cast<std::size_t>(0.21f * RATE)) << odd.first << " " << odd.second;
+        for (float v : sound) ASSERT_TRUE(std::isfinite(v)) << odd.first << " " << odd.second;
+    }
 }
 
 TEST(Instrument, PitchSettlesOnTheNoteAndPluckedStringsAreInTune) {

@@ -10,6 +10,8 @@ namespace Orvik::Scenes::Synth {
 
 namespace {
 
+constexpr float MIN_FREQUENCY = 20.0f;
+
 // The cutoff is recomputed this often while it moves; often enough to sound smooth.
 constexpr int RETUNE_EVERY = 32;
 
@@ -28,6 +30,9 @@ float Saturate(float x, float drive) {
 Instrument::Instrument() : partials{Partial{}} {}
 
 std::vector<float> Instrument::Render(float frequency, float held, float velocity) const {
+    // Below hearing a note is meaningless, and a string of no pitch would need an endless delay line.
+    frequency = std::max(frequency, MIN_FREQUENCY);
+    held = std::max(held, 0.0f);
     if (plucked) return RenderPluck(frequency, held, velocity);
 
     const std::size_t count = static_cast<std::size_t>(envelope.Length(held) * sampleRate) + 1;

@@ -60,7 +60,8 @@ struct Instrument {
     std::uint32_t seed = 1;
     float sampleRate = 44100.0f;
 
-    // The note, from its onset until its release has died away.
+    // The note, from its onset until its release has died away. Frequencies
+    // below 20 Hz are raised to it and a negative hold counts as none.
     std::vector<float> Render(float frequency, float held, float velocity = 1.0f) const;
     // Renders the note and mixes it into `out` at `atSeconds`.
     void PlayNote(SampleBuffer& out, float atSeconds, float frequency, float held, float gain = 1.0f,
