@@ -7,6 +7,7 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/TweenManager.h"
+#include "engine/UiSystem.h"
 
 namespace Engine {
 
@@ -18,6 +19,9 @@ void Tick(Runtime& runtime, Platform& platform) {
     platform.PollInput(runtime.Input());
 
     components.RunBegins();
+    // Clicks land before any game code of the frame runs, on components that
+    // have all begun.
+    runtime.Ui().Dispatch(runtime.Input());
     for (int i = 0; i < fixedSteps; ++i) {
         time.SetInFixedStep(true);
         components.RunPhysicsStep();

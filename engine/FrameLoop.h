@@ -1,6 +1,6 @@
 #pragma once
 // One frame of the engine:
-//   read input -> fixed steps (OnPhysicsStep) -> OnFrame -> routines resume
+//   read input -> UI clicks -> fixed steps (OnPhysicsStep) -> OnFrame -> routines resume
 //   -> tweens advance -> OnLateFrame -> destroy pending entities and carry out
 //   scene requests -> render.
 

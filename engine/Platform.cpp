@@ -1,8 +1,13 @@
 #include "engine/Platform.h"
 
 #include "engine/Runtime.h"
+#include "engine/UiText.h"
 
 namespace Engine {
+
+Vec2 Platform::MeasureText(std::string_view, float size, std::string_view text) const {
+    return ApproximateTextSize(size, text);
+}
 
 namespace Screen {
 Vec2i Size() {

@@ -3,6 +3,8 @@
 // portable C++. The headless backend (platform/headless) serves tests and
 // tools; the window backend serves the player.
 
+#include <string_view>
+
 #include "engine/Math.h"
 
 namespace Engine {
@@ -19,12 +21,19 @@ public:
     virtual float FrameDelta() = 0;
     // The drawable screen in pixels.
     virtual Vec2i ScreenSize() const = 0;
-    // Fills in this frame's input.
+    // Fills in this frame's touches and mouse (see engine/Input.h for what
+    // each frame must report).
     virtual void PollInput(InputState& input) = 0;
     // Draws (or records) the frame the runtime holds now.
     virtual void Present(Runtime& runtime) = 0;
     // The user or the system asked the program to end.
     virtual bool QuitRequested() const = 0;
+
+    // The size a text takes in a font ("Fonts/Main": a named asset the backend
+    // resolves) at `size` pixels: its widest line by its lines' height. This
+    // default only approximates it from the text (ApproximateTextSize); a
+    // backend with real fonts measures.
+    virtual Vec2 MeasureText(std::string_view font, float size, std::string_view text) const;
 };
 
 namespace Screen {

@@ -13,9 +13,11 @@
 #include "engine/Prefs.h"
 #include "engine/Routine.h"
 #include "engine/Scene.h"
+#include "engine/Sprite.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "engine/TweenManager.h"
+#include "engine/UiSystem.h"
 
 namespace Engine {
 
@@ -30,6 +32,8 @@ Runtime::Runtime(RuntimeOptions options)
       random_(options.randomSeed),
       time_(std::make_unique<TimeKeeper>()),
       input_(std::make_unique<InputState>()),
+      sprites_(std::make_unique<SpriteRegistry>()),
+      ui_(std::make_unique<UiSystem>(*this)),
       routines_(std::make_unique<RoutineScheduler>()),
       tweens_(std::make_unique<TweenManager>(random_)),
       physics_(std::make_unique<PhysicsWorld>()),

@@ -25,9 +25,11 @@ class Platform;
 class Preferences;
 class RoutineScheduler;
 class SceneDirector;
+class SpriteRegistry;
 class TemplateRegistry;
 class TimeKeeper;
 class TweenManager;
+class UiSystem;
 struct InputState;
 
 struct RuntimeOptions {
@@ -66,6 +68,8 @@ public:
     InputState& Input() { return *input_; }
     PhysicsWorld& Physics() { return *physics_; }
     CameraRegistry& Cameras() { return *cameras_; }
+    UiSystem& Ui() { return *ui_; }
+    SpriteRegistry& Sprites() { return *sprites_; }
 
     // The backend the frame loop runs on; nullptr while none is attached.
     // Backends attach themselves for their lifetime.
@@ -84,6 +88,9 @@ private:
     std::vector<std::function<void()>> shutdownHooks_;
     std::unique_ptr<TimeKeeper> time_;
     std::unique_ptr<InputState> input_;
+    // Before the scenes, so canvases can leave the UI while the scenes end.
+    std::unique_ptr<SpriteRegistry> sprites_;
+    std::unique_ptr<UiSystem> ui_;
     // Declared before the scenes: routine frames may refer to components, and
     // the scenes stop them while they end.
     std::unique_ptr<RoutineScheduler> routines_;

@@ -34,7 +34,7 @@ bool HeadlessPlatform::RunUntil(const std::function<bool()>& done, int maxFrames
     return done();
 }
 
-void HeadlessPlatform::PollInput(InputState&) {}
+void HeadlessPlatform::PollInput(InputState& input) { input_.Fill(input); }
 
 void HeadlessPlatform::Present(Runtime&) { ++framesRun_; }
 

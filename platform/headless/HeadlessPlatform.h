@@ -1,12 +1,15 @@
 #pragma once
 // The backend of every test and tool: a fixed frame time for game and
 // unscaled time alike (no wall clock, so every run is deterministic), a screen
-// of a set size, no window and no sound device.
+// of a set size, scripted touches and mouse clicks (see ScriptedInput.h), no
+// window and no sound device.
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "engine/Platform.h"
+#include "platform/headless/ScriptedInput.h"
 
 namespace Engine::Headless {
 
@@ -36,6 +39,21 @@ public:
 
     void RequestQuit() { quitRequested_ = true; }
 
+    // Scripted input, in screen pixels (origin bottom-left, y up); each call
+    // queues steps that play from the next frame on. See ScriptedInput.h.
+    void Tap(Vec2 position, int finger = 0) { input_.Tap(position, finger); }
+    void Press(Vec2 position, int finger = 0) { input_.Press(position, finger); }
+    void MoveTouch(Vec2 position, int finger = 0) { input_.MoveTouch(position, finger); }
+    void Release(int finger = 0) { input_.Release(finger); }
+    void CancelTouch(int finger = 0) { input_.CancelTouch(finger); }
+    void Drag(const std::vector<Vec2>& points, int finger = 0) { input_.Drag(points, finger); }
+    void Click(Vec2 position, MouseButton button = MouseButton::Left) { input_.Click(position, button); }
+    void MousePress(Vec2 position, MouseButton button = MouseButton::Left) { input_.MousePress(position, button); }
+    void MouseRelease(MouseButton button = MouseButton::Left) { input_.MouseRelease(button); }
+    void MouseMove(Vec2 position) { input_.MouseMove(position); }
+    void SetMouseIsTouch(bool mirrored) { input_.SetMouseIsTouch(mirrored); }
+    bool InputPending() const { return input_.Pending(); }
+
     float FrameDelta() override { return frameTime_; }
     Vec2i ScreenSize() const override { return screenSize_; }
     void PollInput(InputState& input) override;
@@ -48,6 +66,7 @@ private:
     Vec2i screenSize_ = DEFAULT_SCREEN_SIZE;
     std::int64_t framesRun_ = 0;
     bool quitRequested_ = false;
+    ScriptedInput input_;
 };
 
 }  // namespace Engine::Headless

@@ -1,0 +1,9 @@
+#include "engine/UiButton.h"
+
+namespace Engine {
+
+void Button::OnUiClick(const UiClick&) {
+    if (interactable) Clicked.Raise();
+}
+
+}  // namespace Engine
