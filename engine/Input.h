@@ -16,7 +16,9 @@
 //   and zero on Stationary by definition.
 // - Touches are listed in the order the fingers went down, the oldest first.
 // - A desktop backend that reports the mouse as touch 0 as well sets
-//   `mouseIsTouch`, so that whoever reads both handles each click once.
+//   `mouseIsTouch`, so that whoever reads both handles each click once; and
+//   mouse events that the system made up from a real touch are not reported
+//   as the mouse at all. Either way one tap is handled once.
 
 #include <array>
 #include <cstddef>
