@@ -1,0 +1,91 @@
+#pragma once
+// The live board of a level scene: every tile by grid position, the start and
+// finish tiles, the tile across a given side of a tile, and board-wide events
+// for every tile's turn and route switch (each with its sound). The board is
+// generated once per scene and reset, not rebuilt, when the level restarts.
+
+#include <memory>
+#include <vector>
+
+#include "Game/Core/Transition.h"
+#include "Game/IHexMap.h"
+#include "Game/TileIndex.h"
+#include "Levels/MapData.h"
+#include "engine/Clip.h"
+#include "engine/Entity.h"
+#include "engine/Event.h"
+#include "engine/Math.h"
+
+namespace Orvik::Global {
+class ISoundPlayer;
+}
+
+namespace Orvik::Game {
+
+class MapGenerator;
+
+namespace Visual {
+class TilePresenter;
+}
+
+class PointyHexMap : public Engine::Component {
+public:
+    Engine::Event<Visual::TilePresenter&> OnTileRotateStarted;
+    Engine::Event<Visual::TilePresenter&> OnTileRotateFinished;
+    Engine::Event<Visual::TilePresenter&> OnTilePathDirectionChanged;
+
+    // Scene data.
+    MapGenerator* generator = nullptr;
+    Engine::ClipRef tileRotateSound;
+    Engine::ClipRef tilePathChangeSound;
+
+    PointyHexMap();
+
+    // Builds the board's objects from the level's map and takes them over.
+    // Generation errors (an unknown tile kind, two tiles at one position, a
+    // content without an anchor) reach the caller; the board then keeps none.
+    void Generate(const Levels::MapData& map);
+    // Notes the start and finish tiles and whether power matters, and forwards
+    // every tile's events.
+    void ProcessTiles(TileIndex generated);
+
+    // The tile across `transition` from `originPos`, or null; never wraps
+    // around the board. Center gives the tile at originPos itself.
+    Visual::TilePresenter* GetNeighbourTile(Engine::Vec2i originPos, Core::Transition transition) const;
+
+    void TileRotateStarted(Visual::TilePresenter& tile);
+    void TileRotateFinished(Visual::TilePresenter& tile);
+    void TilePathDirectionChanged(Visual::TilePresenter& tile);
+
+    // Uses the content of the tile at `tilePos`; throws std::out_of_range when
+    // no tile stands there.
+    void UseContent(Engine::Vec2i tilePos);
+    // Every tile back to its start, in board order.
+    void ResetState();
+
+    const TileIndex& Tiles() const { return tiles; }
+    const IHexMap& HexMap() const { return *hexMap; }
+    Engine::Vec2i StartTilePosition() const { return startTilePosition; }
+    Engine::Vec2i FinishTilePosition() const { return finishTilePosition; }
+    bool ContentAvailable() const { return contentAvailable; }
+    // Single rotations between the board and its starting arrangement: the
+    // sum of every tile's DeltaRotation. This is the player's turn count.
+    int DeltaRotation() const;
+
+protected:
+    void OnCreate() override;
+
+private:
+    void Play(const Engine::ClipRef& clip);
+
+    TileIndex tiles;
+    Global::ISoundPlayer* audioManager = nullptr;
+    std::unique_ptr<IHexMap> hexMap;
+    Engine::Vec2i startTilePosition;
+    Engine::Vec2i finishTilePosition;
+    bool contentAvailable = false;
+    // The board forwards its tiles' events for as long as it lives.
+    std::vector<Engine::Subscription> tileSubscriptions;
+};
+
+}  // namespace Orvik::Game

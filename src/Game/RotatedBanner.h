@@ -1,0 +1,59 @@
+#pragma once
+// A small sign in the world, an icon and a number, that always faces the
+// camera: every tile's content holder owns one (filled by the tile's content),
+// and one more shows the ship's power. Banners are shown only on boards where
+// power matters at all: on a board without towers and shipyards they stay
+// hidden for the whole scene.
+//
+// A banner that does not move with its tile (moveBanner false) keeps the
+// horizontal place it had at set-up while the tile turns under it, and still
+// rises and falls with the tile's lift.
+
+#include <functional>
+#include <string>
+
+#include "engine/Entity.h"
+#include "engine/Math.h"
+
+namespace Orvik::Game {
+
+class PointyHexMap;
+
+class RotatedBanner : public Engine::Component {
+public:
+    // Template data: true, the banner moves freely with its parent.
+    bool moveBanner = false;
+    // The view the banner faces; found at start. Until the scene has a camera
+    // the banner keeps its own orientation.
+    const Engine::Transform* mainCamera = nullptr;
+
+    // Whether the banner may be shown at all on this board. Writing false
+    // hides an active banner; an inactive one only keeps the flag.
+    bool Visible() const { return visible; }
+    void SetVisible(bool value);
+    // Switches the banner's object on, only while Visible.
+    void Show();
+    void Hide();
+    // Remembers the banner's current world position (at the tile's set-up).
+    void StorePosition();
+    Engine::Vec3 StoredPosition() const { return worldPos; }
+    // The number shown, in decimal.
+    void SetValue(int value);
+    const std::string& ValueText() const { return valueText; }
+
+    // Where a banner finds the level's board when it starts: the level driver's
+    // board once there is one. Without a source, or when it yields nothing,
+    // banners keep Visible true. The source ends with the runtime.
+    static void SetBoardSource(std::function<const PointyHexMap*()> source);
+
+protected:
+    void OnBegin() override;
+    void OnLateFrame() override;
+
+private:
+    Engine::Vec3 worldPos;
+    bool visible = true;
+    std::string valueText;
+};
+
+}  // namespace Orvik::Game

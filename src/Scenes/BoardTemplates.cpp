@@ -1,0 +1,140 @@
+#include "Scenes/BoardTemplates.h"
+
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include "Game/MapGenerator.h"
+#include "Game/PointyHexMap.h"
+#include "Game/RotatedBanner.h"
+#include "Game/TileAnimation.h"
+#include "Game/TileContent.h"
+#include "Game/Visual/TilePresenter.h"
+#include "Levels/TileTemplateData.h"
+#include "Levels/TilesConfig.h"
+#include "Scenes/StandInTileContent.h"
+#include "engine/Entity.h"
+#include "engine/Templates.h"
+
+namespace Orvik::Scenes {
+
+namespace {
+
+using Game::TileContentType;
+
+constexpr TileContentType CONTENT_KINDS[] = {TileContentType::Drakkar, TileContentType::Castle,
+                                             TileContentType::Tower, TileContentType::Shipyard};
+
+std::string NameOf(Game::Core::Transition transition) {
+    const auto name = Game::Core::TransitionName(transition);
+    return name ? std::string(*name) : std::to_string(Game::Core::ToInt(transition));
+}
+
+std::string NameOf(TileContentType type) {
+    const auto name = Game::TileContentTypeName(type);
+    return name ? std::string(*name) : std::to_string(static_cast<int>(type));
+}
+
+// The one place where the looks of the board's objects are attached: the tile
+// meshes of the procedural art and their mesh views, once both exist. `kind`
+// names what is being dressed ("straight", "Hex", "HexWall", "Background").
+// Until then the objects are bare and the headless backend draws nothing.
+void AttachLooks(Engine::Entity& /*object*/, std::string_view /*kind*/) {}
+
+// The tile's collider on the tile layer: a hexagonal prism as large as the
+// tile, standing on the board. The tap's ray cast finds the tile by it.
+void AttachTileCollider(Engine::Entity& tile, float /*radius*/) { tile.SetLayer(BoardTemplates::TILE_LAYER); }
+
+// A tile of the authored template: the presenter with its route points, the
+// rotation, the content holder with its anchors, the banner. Anchors are
+// children of the tile, so they turn and lift with it. The authored positions
+// are on a tile of circumradius 1; another tile size scales them.
+void BuildTile(Engine::Entity& root, const Levels::TileTemplateData& data, float scale, std::string_view kind) {
+    auto& presenter = root.Add<Game::Visual::TilePresenter>();
+    root.Add<Game::TileAnimation>();
+    auto& content = root.Add<Game::TileContent>();
+
+    Engine::Entity& points = root.CreateChild("Points");
+    for (const auto& point : data.points) {
+        Engine::Entity& anchor = points.CreateChild(NameOf(point.transition));
+        anchor.GetTransform().SetLocalPosition(point.position * scale);
+        presenter.points.push_back({point.transition, &anchor.GetTransform()});
+    }
+
+    Engine::Entity& places = root.CreateChild("Places");
+    for (const auto& placement : data.contentPlacements) {
+        Engine::Entity& anchor = places.CreateChild(NameOf(placement.type));
+        anchor.GetTransform().SetLocalPosition(placement.position * scale);
+        anchor.GetTransform().SetLocalRotation(Engine::Quat::FromEuler(0, placement.yaw, 0));
+        content.contentPlacements.push_back({placement.type, &anchor.GetTransform()});
+    }
+
+    Engine::Entity& bannerObject = root.CreateChild("Banner");
+    bannerObject.GetTransform().SetLocalPosition(data.banner.position * scale);
+    auto& banner = bannerObject.Add<Game::RotatedBanner>();
+    banner.moveBanner = data.banner.moveBanner;
+    content.banner = &banner;
+
+    AttachTileCollider(root, Levels::TileTemplateData::CIRCUMRADIUS * scale);
+    AttachLooks(root.CreateChild("Looks"), kind);
+}
+
+void RegisterTile(const std::string& templateName) {
+    if (Engine::Templates::Has(templateName)) return;
+    // Read on the first spawn and kept for the runtime's later spawns.
+    auto cache = std::make_shared<std::optional<Levels::TileTemplateData>>();
+    const std::string kind = templateName.substr(templateName.find_last_of('/') + 1);
+    Engine::Templates::Register(templateName, [cache, templateName, kind](Engine::Entity& root) {
+        if (!*cache) *cache = Levels::TileTemplateData::Load(templateName);
+        const float scale = Levels::TilesConfig::Size().y / (2.0f * Levels::TileTemplateData::CIRCUMRADIUS);
+        BuildTile(root, **cache, scale, kind);
+    });
+}
+
+void RegisterBare(std::string_view name, std::string_view kind) {
+    if (Engine::Templates::Has(name)) return;
+    Engine::Templates::Register(std::string(name), [kind = std::string(kind)](Engine::Entity& root) {
+        AttachLooks(root, kind);
+    });
+}
+
+}  // namespace
+
+std::string BoardTemplates::ContentTemplate(TileContentType type) { return "Contents/" + NameOf(type); }
+
+void BoardTemplates::Register() {
+    for (const auto& kind : Levels::TilesConfig::Instance().data) RegisterTile(kind.tileTemplate);
+    RegisterBare(HEX_TEMPLATE, "Hex");
+    RegisterBare(HEX_WALL_TEMPLATE, "HexWall");
+    RegisterBare(BACKGROUND_TEMPLATE, "Background");
+    for (TileContentType type : CONTENT_KINDS) {
+        const std::string name = ContentTemplate(type);
+        if (Engine::Templates::Has(name)) continue;
+        Engine::Templates::Register(name, [type](Engine::Entity& root) {
+            root.Add<StandInTileContent>().contentType = type;
+        });
+    }
+}
+
+Game::GenerationFactory BoardTemplates::Factory() {
+    Game::GenerationFactory factory;
+    factory.hexTemplate = HEX_TEMPLATE;
+    factory.hexWallTemplate = HEX_WALL_TEMPLATE;
+    factory.backgroundTemplate = BACKGROUND_TEMPLATE;
+    for (TileContentType type : CONTENT_KINDS) factory.contents.push_back({type, ContentTemplate(type)});
+    return factory;
+}
+
+Game::PointyHexMap& BoardTemplates::BuildBoard(Engine::Entity& entity, Engine::ClipRef tileRotateSound,
+                                               Engine::ClipRef tilePathChangeSound) {
+    Register();
+    auto& generator = entity.Add<Game::MapGenerator>();
+    generator.generationFactory = Factory();
+    auto& board = entity.Add<Game::PointyHexMap>();
+    board.generator = &generator;
+    board.tileRotateSound = std::move(tileRotateSound);
+    board.tilePathChangeSound = std::move(tilePathChangeSound);
+    return board;
+}
+
+}  // namespace Orvik::Scenes

@@ -1,0 +1,57 @@
+#pragma once
+// The board's templates and its scene wiring: one template per tile kind,
+// built from the kind's authored template (assets/Tiles/<kind>.json) and
+// registered under its resource path ("Tiles/straight"); the hex base, the
+// lower-edge wall and the background; one content template per content kind;
+// and the board object itself (generator and board on one entity).
+
+#include <string>
+#include <string_view>
+
+#include "Game/GenerationFactory.h"
+#include "Game/TileContentType.h"
+#include "engine/Clip.h"
+
+namespace Engine {
+class Entity;
+}
+
+namespace Orvik::Game {
+class PointyHexMap;
+}
+
+namespace Orvik::Scenes {
+
+class BoardTemplates {
+public:
+    BoardTemplates() = delete;
+
+    // The layer of the tiles' colliders: what a tap's ray is cast against.
+    static constexpr int TILE_LAYER = 8;
+    // How tall a tile's collider is: the whole tile from its base up to above
+    // its land, so a tap on a content standing on it still finds the tile.
+    static constexpr float TILE_COLLIDER_HEIGHT = 0.6f;
+
+    static constexpr std::string_view HEX_TEMPLATE = "Board/Hex";
+    static constexpr std::string_view HEX_WALL_TEMPLATE = "Board/HexWall";
+    static constexpr std::string_view BACKGROUND_TEMPLATE = "Board/Background";
+    // "Contents/Tower" for Tower.
+    static std::string ContentTemplate(Game::TileContentType type);
+
+    // Registers, once per runtime, every template the board needs: a template
+    // for every tile kind of the tile catalogue, the hex base, wall and
+    // background, and a content template for each content kind that has none
+    // yet. A tile kind's authored template is read on its first spawn, so a
+    // broken one fails where it is used, naming its asset.
+    static void Register();
+
+    // The generator's templates: the names above, a content for every kind but None.
+    static Game::GenerationFactory Factory();
+
+    // Puts a board on `entity`: its generator (with Factory()) and the board,
+    // with the two sounds. Registers the templates if needed.
+    static Game::PointyHexMap& BuildBoard(Engine::Entity& entity, Engine::ClipRef tileRotateSound = nullptr,
+                                          Engine::ClipRef tilePathChangeSound = nullptr);
+};
+
+}  // namespace Orvik::Scenes
