@@ -1,0 +1,102 @@
+#include "Global/Main.h"
+
+#include <exception>
+#include <stdexcept>
+#include <utility>
+
+#include "Global/ABTest.h"
+#include "Global/Analytics/AnalyticManager.h"
+#include "Global/DataManager.h"
+#include "Global/GameData.h"
+#include "Global/LevelsManager.h"
+#include "Global/SocialManager.h"
+#include "Localization/Localizator.h"
+#include "Transactions/LevelCompleteTransaction.h"
+#include "engine/Entity.h"
+#include "engine/Lifecycle.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/Scene.h"
+#include "engine/Templates.h"
+
+namespace Orvik::Global {
+
+Main* Main::instance = nullptr;
+
+Main::Main() = default;
+Main::~Main() = default;
+
+Main& Main::Instance() {
+    if (instance) return *instance;
+    Engine::Runtime& runtime = Engine::Runtime::Current();
+    if (runtime.Components().Building())
+        throw std::logic_error(
+            "[Main] Main::Instance() was reached while a tree is being built; reach it from OnCreate or later");
+    // Straight into the persistent scene: the root never belongs to a scene
+    // that is about to end.
+    Engine::Spawn(TEMPLATE_NAME, runtime.Scenes().Persistent());
+    if (!instance) throw std::logic_error("[Main] The application root did not start");
+    return *instance;
+}
+
+bool Main::Exists() { return instance != nullptr; }
+
+void Main::InstallLanguageSource() {
+    Localization::Localizator::SetLanguageSource([] { return Instance().Data().Settings().Language(); });
+}
+
+void Main::OnCreate() {
+    if (instance && instance != this) {
+        // A second copy of the template (say, one placed in a scene that is
+        // loaded again) must not start a second set of services.
+        Engine::Log::Warning("[Main] A second application root was created; it is removed");
+        GetEntity().Destroy();
+        return;
+    }
+    instance = this;
+    Engine::Runtime::Current().OnShutdown([] { instance = nullptr; });
+    Engine::Scenes::KeepAcrossScenes(GetEntity());
+    try {
+        StartUp();
+    } catch (...) {
+        // Half a root would hand out services that were never made.
+        instance = nullptr;
+        languageSubscription_.Reset();
+        GetEntity().Destroy();
+        throw;
+    }
+}
+
+void Main::StartUp() {
+    analytic_ = std::make_unique<Analytics::AnalyticManager>(ignoreEvents);
+    timerTest_ = std::make_unique<ABTest>(*analytic_);
+    social_ = std::make_unique<SocialManager>();
+    dataManager_ = std::make_unique<DataManager>();
+    LoadData();
+    levelsManager_ = std::make_unique<Global::LevelsManager>(data_->General(), *analytic_);
+    InstallLanguageSource();
+    languageSubscription_ = Localization::Localizator::Instance().OnLanguageChanged.SubscribeScoped(
+        [this](Localization::Languages language) { LanguageChanged(language); });
+}
+
+void Main::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void Main::LoadData() { data_ = std::make_unique<GameData>(dataManager_->LoadFullData()); }
+
+void Main::SaveSettings() { dataManager_->SaveSettings(data_->Settings()); }
+
+void Main::SaveGeneral() { dataManager_->SaveGeneral(data_->General()); }
+
+void Main::ClearData() { dataManager_->ClearGeneralData(); }
+
+void Main::LanguageChanged(Localization::Languages language) { data_->Settings().SetLanguage(language); }
+
+Transactions::LevelCompleteTransaction Main::LevelComplete(const CombinedLevelData& level,
+                                                           std::int32_t turnsCount) {
+    return Transactions::LevelCompleteTransaction(*levelsManager_, *analytic_, [this] { SaveGeneral(); }, level,
+                                                  turnsCount);
+}
+
+}  // namespace Orvik::Global

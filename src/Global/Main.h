@@ -1,0 +1,102 @@
+#pragma once
+// The application root: the one object that lives for the whole run and owns
+// the game's services (player data, level progression, analytics, the timer
+// experiment, the social start-up, the audio manager and scene switching).
+//
+// It is a component on the template "Main". Instance() spawns that template
+// on first access, or the template is placed in a scene; either way the
+// root's start-up runs when the component is created, and the root moves
+// into the persistent scene, which no scene change destroys. It goes when the
+// runtime ends, and Instance() then starts from nothing again.
+
+#include <cstdint>
+#include <memory>
+
+#include "Global/SceneTransfer.h"
+#include "Localization/Languages.h"
+#include "engine/Component.h"
+#include "engine/Event.h"
+
+namespace Orvik::Global::Analytics {
+class AnalyticManager;
+}
+namespace Orvik::Transactions {
+class LevelCompleteTransaction;
+}
+
+namespace Orvik::Global {
+
+class ABTest;
+class DataManager;
+class GameData;
+class LevelsManager;
+class SocialManager;
+struct CombinedLevelData;
+
+class Main : public Engine::Component {
+public:
+    static constexpr const char* TEMPLATE_NAME = "Main";
+
+    Main();
+    ~Main() override;
+
+    // The root, created with its whole start-up on first access. Works from
+    // plain code and from any component hook. A builder (of a template or a
+    // scene) must not reach it: the root's hooks could not run before the
+    // builder's tree goes live, so that throws std::logic_error, as does a
+    // root whose start-up failed (the failure itself is in the log).
+    static Main& Instance();
+    // Whether a root exists, without creating one.
+    static bool Exists();
+    // Makes the localization service start in the player's language. The
+    // game's set-up installs it before anything can reach the service; the
+    // start-up installs it again in case the template is spawned on its own.
+    static void InstallLanguageSource();
+
+    // Template data.
+    SceneTransfer sceneTransfer;
+    bool ignoreEvents = false;             // true switches all analytics off
+
+    SceneTransfer& Transfer() { return sceneTransfer; }
+    GameData& Data() const { return *data_; }
+    Global::LevelsManager& LevelsManager() const { return *levelsManager_; }
+    Analytics::AnalyticManager& Analytic() const { return *analytic_; }
+    SocialManager& Social() const { return *social_; }
+    ABTest& TimerTest() const { return *timerTest_; }
+
+    void SaveSettings();
+    void SaveGeneral();
+    // Deletes the general-data file; the data in memory stays until the next start.
+    void ClearData();
+    // The language goes into the in-memory settings; the next settings save writes it.
+    void LanguageChanged(Localization::Languages language);
+
+    // The completion rules for a won level, wired to this root's level
+    // progression, analytics and general-data save; the caller executes it.
+    Transactions::LevelCompleteTransaction LevelComplete(const CombinedLevelData& level,
+                                                         std::int32_t turnsCount);
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+private:
+    void StartUp();
+    // Loads both records once, at start-up: the progression and the audio
+    // manager keep references into them from then on.
+    void LoadData();
+
+    // Declared in start-up order, so they go in reverse: nothing outlives
+    // what it was built over.
+    std::unique_ptr<Analytics::AnalyticManager> analytic_;
+    std::unique_ptr<ABTest> timerTest_;
+    std::unique_ptr<SocialManager> social_;
+    std::unique_ptr<DataManager> dataManager_;
+    std::unique_ptr<GameData> data_;
+    std::unique_ptr<Global::LevelsManager> levelsManager_;
+    Engine::Subscription languageSubscription_;
+
+    static Main* instance;
+};
+
+}  // namespace Orvik::Global

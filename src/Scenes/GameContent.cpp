@@ -1,0 +1,27 @@
+#include "Scenes/GameContent.h"
+
+#include "Global/Main.h"
+#include "Scenes/LevelScene.h"
+#include "Scenes/LoaderScene.h"
+#include "Scenes/MainMenuScene.h"
+#include "Scenes/MainTemplate.h"
+#include "engine/Scene.h"
+#include "engine/Templates.h"
+
+namespace Orvik::Scenes {
+
+void GameContent::Register() {
+    // Before anything can take the localization service, so that even a
+    // text created ahead of the root starts in the player's language.
+    Global::Main::InstallLanguageSource();
+
+    Engine::Templates::Register(Global::Main::TEMPLATE_NAME, MainTemplate::Build);
+
+    Engine::Scenes::Register(LoaderScene::NAME, LoaderScene::Build);
+    Engine::Scenes::Register(MainMenuScene::NAME, MainMenuScene::Build);
+    Engine::Scenes::Register(LevelScene::NAME, LevelScene::Build);
+}
+
+void GameContent::LoadFirstScene() { Engine::Scenes::Load(FIRST_SCENE); }
+
+}  // namespace Orvik::Scenes

@@ -1,0 +1,1 @@
+#include "Sounds/SoundSource.h"

@@ -1,0 +1,320 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Global/ABTest.h"
+#include "Global/Analytics/AnalyticManager.h"
+#include "Global/Analytics/StatsClient.h"
+#include "Global/DataManager.h"
+#include "Global/GameData.h"
+#include "Global/LevelsManager.h"
+#include "Global/Main.h"
+#include "Global/Social/SocialSdk.h"
+#include "Localization/Localizator.h"
+#include "Transactions/LevelCompleteTransaction.h"
+#include "engine/Entity.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/Templates.h"
+#include "support/ProgressionFixture.h"
+#include "support/RootFixture.h"
+
+namespace fs = std::filesystem;
+using Orvik::Global::DataManager;
+using Orvik::Global::GeneralData;
+using Orvik::Global::LevelCoordination;
+using Orvik::Global::Main;
+using Orvik::Localization::Languages;
+using Orvik::Localization::Localizator;
+
+namespace {
+
+class RootStartUp : public TestSupport::RootFixture {
+protected:
+    std::size_t RootsNamedMain() const {
+        std::size_t count = 0;
+        Engine::Scene& persistent = Engine::Scenes::Persistent();
+        for (std::size_t i = 0; i < persistent.RootCount(); ++i) count += persistent.Root(i).Name() == "Main";
+        return count;
+    }
+    // How often the social SDK was started: once per root start-up.
+    std::size_t SocialStarts() const {
+        std::size_t count = 0;
+        for (const auto& r : TestSupport::ReadRecords(OutboxFile(Orvik::Global::Social::SocialSdk::OUTBOX_FILE)))
+            count += r.value("call", "") == "start";
+        return count;
+    }
+};
+
+// At every log line, what the start-up has visibly done so far.
+class StartUpProbe final : public Engine::LogSink {
+public:
+    struct Moment {
+        std::string line;
+        bool socialStarted;
+        bool localizationUp;
+    };
+
+    explicit StartUpProbe(fs::path socialOutbox) : socialOutbox_(std::move(socialOutbox)) {}
+    void Receive(Engine::LogLevel, std::string_view text) override {
+        moments.push_back({std::string(text), fs::exists(socialOutbox_), Localizator::Exists()});
+    }
+    // The first moment whose line contains `fragment`; fails the test when there is none.
+    const Moment* At(std::string_view fragment) const {
+        for (const auto& m : moments)
+            if (m.line.find(fragment) != std::string::npos) return &m;
+        ADD_FAILURE() << "no log line with \"" << fragment << "\"";
+        return nullptr;
+    }
+    std::size_t IndexOf(std::string_view fragment) const {
+        for (std::size_t i = 0; i < moments.size(); ++i)
+            if (moments[i].line.find(fragment) != std::string::npos) return i;
+        return moments.size();
+    }
+
+    std::vector<Moment> moments;
+
+private:
+    fs::path socialOutbox_;
+};
+
+// Marks its owner when its OnCreate reaches the root, as any scene's component may.
+struct RootReader : Engine::Component {
+    Main* seen = nullptr;
+    bool dataLoaded = false;
+    void OnCreate() override {
+        seen = &Main::Instance();
+        dataLoaded = seen->Data().General().Levels() != nullptr;
+    }
+};
+
+}  // namespace
+
+TEST_F(RootStartUp, RunsItsStepsInOrderForANewPlayer) {
+    WriteSettingsFile(R"({"Sound": true, "Music": true, "Language": "Rus"})");
+    StartUpProbe probe(OutboxFile(Orvik::Global::Social::SocialSdk::OUTBOX_FILE));
+    Main& root = Main::Instance();
+
+    // 1. Analytics first: back-end 1 starts (and, without keys, says so) before anything else.
+    const auto* analytics = probe.At("[Analytics] statistics service keys are not set");
+    ASSERT_NE(analytics, nullptr);
+    EXPECT_EQ(probe.IndexOf("[Analytics]"), 0u);
+    EXPECT_FALSE(analytics->socialStarted);
+    // 2. The social start-up, then the player data: settings, then general data.
+    const auto* settings = probe.At(SaveFile("SET").string());
+    const auto* general = probe.At(SaveFile("DAT").string());
+    ASSERT_NE(settings, nullptr);
+    ASSERT_NE(general, nullptr);
+    EXPECT_TRUE(settings->socialStarted);
+    EXPECT_LT(probe.IndexOf(SaveFile("SET").string()), probe.IndexOf(SaveFile("DAT").string()));
+    // 3. Localization only after the data, which it takes its language from.
+    EXPECT_FALSE(general->localizationUp);
+
+    const auto stats = TestSupport::ReadRecords(OutboxFile(Orvik::Global::Analytics::StatsClient::OUTBOX_FILE));
+    ASSERT_FALSE(stats.empty());
+    EXPECT_EQ(stats.front()["call"], "start");
+    const auto social = TestSupport::ReadRecords(OutboxFile(Orvik::Global::Social::SocialSdk::OUTBOX_FILE));
+    ASSERT_FALSE(social.empty());
+    EXPECT_EQ(social.front()["call"], "start");
+
+    // The level progression is built over the loaded results and opened the first level.
+    ASSERT_NE(root.Data().General().Levels(), nullptr);
+    EXPECT_EQ(&root.LevelsManager().Data(), root.Data().General().Levels());
+    EXPECT_EQ(TestSupport::Shape(root.LevelsManager().Data()), std::vector<std::size_t>{1});
+    EXPECT_EQ(root.LevelsManager().StarsCollected(), 0);
+    // The localization service came up in the player's language, not the system's.
+    ASSERT_TRUE(Localizator::Exists());
+    EXPECT_EQ(Localizator::Instance().Language(), Languages::Rus);
+    // The experiment as configured: identity 0, the B variant.
+    EXPECT_EQ(root.TimerTest().Identity(), 0);
+    EXPECT_FALSE(root.Analytic().IgnoreEvents());
+
+    // Loading alone writes no save file.
+    EXPECT_FALSE(fs::exists(SaveFile("DAT")));
+}
+
+TEST_F(RootStartUp, AReturningPlayersProgressIsWhatTheLevelProgressionSees) {
+    {
+        GeneralData general = Orvik::Global::GameData::DefaultGeneral();
+        general.SetLevels(TestSupport::Results({{{3, 4}, {1, 9}}}));
+        DataManager().SaveGeneral(general);
+    }
+    Main& root = Main::Instance();
+    EXPECT_EQ(TestSupport::Shape(root.LevelsManager().Data()), std::vector<std::size_t>{2});
+    EXPECT_EQ(root.LevelsManager().StarsCollected(), 4);
+}
+
+TEST_F(RootStartUp, InstanceGivesOneRootFromPlainCode) {
+    Main& first = Main::Instance();
+    Main& second = Main::Instance();
+    EXPECT_EQ(&first, &second);
+    EXPECT_TRUE(Main::Exists());
+    EXPECT_EQ(RootsNamedMain(), 1u);
+    headless.RunFrames(2);
+    EXPECT_EQ(&Main::Instance(), &first);
+    EXPECT_EQ(RootsNamedMain(), 1u);
+    // One start-up: the social SDK was started once.
+    EXPECT_EQ(SocialStarts(), 1u);
+}
+
+TEST_F(RootStartUp, AFirstAccessFromAComponentHookCreatesTheRoot) {
+    RootReader* reader = nullptr;
+    Engine::Scenes::Register("Probe", [&reader](Engine::Scene& scene) {
+        reader = &scene.CreateEntity("Reader").Add<RootReader>();
+    });
+    Engine::Scenes::Load("Probe");
+    RunUntilScene("Probe");
+    ASSERT_NE(reader, nullptr);
+    ASSERT_TRUE(Main::Exists());
+    EXPECT_EQ(reader->seen, &Main::Instance());
+    EXPECT_TRUE(reader->dataLoaded) << "the root's start-up had run when Instance() returned";
+    EXPECT_EQ(RootsNamedMain(), 1u);
+}
+
+TEST_F(RootStartUp, ABuilderThatReachesTheRootFailsWithoutMakingOne) {
+    Engine::LogCapture log;
+    Engine::Scenes::Register("Eager", [](Engine::Scene& scene) {
+        scene.CreateEntity("Early");
+        Main::Instance();
+    });
+    Engine::Scenes::Load("Eager");
+    headless.RunFrames(2);
+    EXPECT_TRUE(log.Contains("[Scenes] Building scene \"Eager\" failed: [Main] Main::Instance() was reached"));
+    EXPECT_NE(Engine::Scenes::ActiveName(), "Eager");
+    EXPECT_FALSE(Main::Exists());
+    EXPECT_EQ(RootsNamedMain(), 0u);
+    // Plain code still gets a root afterwards.
+    EXPECT_NO_THROW(Main::Instance());
+}
+
+TEST_F(RootStartUp, ASecondCopyOfTheTemplateRemovesItselfAndStartsNothing) {
+    Main& root = Main::Instance();
+    Engine::LogCapture log;
+    Engine::Entity& copy = Engine::Spawn(Main::TEMPLATE_NAME);
+    const auto copyLifetime = copy.Lifetime();
+    headless.RunFrames(1);
+    EXPECT_TRUE(copyLifetime.expired());
+    EXPECT_TRUE(log.Contains("[Main] A second application root was created; it is removed"));
+    EXPECT_EQ(&Main::Instance(), &root);
+    EXPECT_EQ(RootsNamedMain(), 1u);
+    EXPECT_EQ(SocialStarts(), 1u);
+}
+
+TEST_F(RootStartUp, AFailedStartUpHandsOutNoRoot) {
+    fs::remove(AssetRoot() / "Configs" / "LevelsStorage.json");
+    Engine::LogCapture log;
+    EXPECT_THROW(Main::Instance(), std::logic_error);
+    EXPECT_FALSE(Main::Exists());
+    EXPECT_TRUE(log.Contains("OnCreate of \"Main\" threw"));
+    headless.RunFrames(1);
+    EXPECT_EQ(RootsNamedMain(), 0u);
+}
+
+TEST_F(RootStartUp, TheRootSurvivesSceneChanges) {
+    Engine::Scenes::Register("First", [](Engine::Scene& scene) { scene.CreateEntity("Thing"); });
+    Engine::Scenes::Register("Second", [](Engine::Scene& scene) { scene.CreateEntity("Thing"); });
+    Engine::Scenes::Load("First");
+    RunUntilScene("First");
+    Main& root = Main::Instance();
+    const auto lifetime = root.GetEntity().Lifetime();
+    Orvik::Global::GameData* data = &root.Data();
+
+    Engine::Scenes::Load("Second");
+    RunUntilScene("Second");
+    ASSERT_FALSE(lifetime.expired());
+    EXPECT_EQ(&Main::Instance(), &root);
+    EXPECT_EQ(&Main::Instance().Data(), data);
+    EXPECT_EQ(&root.GetEntity().GetScene(), &Engine::Scenes::Persistent());
+}
+
+TEST_F(RootStartUp, TheLanguageGoesIntoTheSettingsInMemoryOnly) {
+    WriteSettingsFile(R"({"Sound": true, "Music": true, "Language": "Rus"})");
+    const auto before = Engine::Files::ReadAll(SaveFile("SET"));
+    Main& root = Main::Instance();
+    Localizator::Instance().SetLanguage(Languages::En);
+    EXPECT_EQ(root.Data().Settings().Language(), Languages::En);
+    EXPECT_EQ(Engine::Files::ReadAll(SaveFile("SET")), before);
+    root.SaveSettings();
+    DataManager manager;
+    auto saved = manager.LoadSettings();
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->Language(), Languages::En);
+}
+
+TEST_F(RootStartUp, ATextAskingBeforeTheRootExistsStillGetsThePlayersLanguage) {
+    WriteSettingsFile(R"({"Sound": true, "Music": true, "Language": "Rus"})");
+    Localizator& localizator = Localizator::Instance();
+    EXPECT_EQ(localizator.Language(), Languages::Rus);
+    ASSERT_TRUE(Main::Exists());
+    // The root subscribed during its start-up, which this first access set off.
+    localizator.SetLanguage(Languages::En);
+    EXPECT_EQ(Main::Instance().Data().Settings().Language(), Languages::En);
+}
+
+TEST_F(RootStartUp, AWinRecordedThroughTheRootIsSaved) {
+    Main& root = Main::Instance();
+    auto& levels = root.LevelsManager();
+    auto win = root.LevelComplete(levels.GetLevel(LevelCoordination(0, 0)), 4);
+    win.Execute();
+    EXPECT_EQ(win.StarsErned(), 3);
+    auto saved = DataManager().LoadGeneral();
+    ASSERT_NE(saved, nullptr);
+    ASSERT_NE(saved->Levels(), nullptr);
+    EXPECT_EQ(TestSupport::Shape(*saved->Levels()), (std::vector<std::size_t>{2}));
+    EXPECT_EQ(saved->Levels()->Locations()[0].Levels()[0].Stars(), 3);
+}
+
+TEST_F(RootStartUp, ClearingDeletesTheProgressFileAndKeepsTheDataInMemory) {
+    Main& root = Main::Instance();
+    root.SaveGeneral();
+    root.SaveSettings();
+    ASSERT_TRUE(fs::exists(SaveFile("DAT")));
+    root.ClearData();
+    EXPECT_FALSE(fs::exists(SaveFile("DAT")));
+    EXPECT_TRUE(fs::exists(SaveFile("SET")));
+    EXPECT_EQ(TestSupport::Shape(root.LevelsManager().Data()), std::vector<std::size_t>{1});
+}
+
+// Each runtime has its own root: ending the runtime ends the root and the next
+// runtime starts a new one from scratch.
+TEST(RootLifetime, EndsWithTheRuntimeAndStartsAfreshInTheNext) {
+    TestSupport::ScopedEnv noAppId{Orvik::Global::Analytics::StatsAnalytic::ENV_APP_ID, std::nullopt};
+    TestSupport::ScopedEnv noSecret{Orvik::Global::Analytics::StatsAnalytic::ENV_SECRET_KEY, std::nullopt};
+    const fs::path assets = fs::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
+    const fs::path catalogue = fs::path(__FILE__).parent_path() / "fixtures" / "progression";
+    TestSupport::TempFolder folder;
+    fs::copy(catalogue, folder.Path() / "assets", fs::copy_options::recursive);
+    fs::copy_file(assets / "Configs" / "LocaleConfig.json", folder.Path() / "assets" / "Configs" / "LocaleConfig.json");
+
+    for (int run = 0; run < 2; ++run) {
+        Engine::Runtime runtime{{.assetRoot = folder.Path() / "assets", .dataFolder = folder.Path() / "data"}};
+        Orvik::Scenes::GameContent::Register();
+        EXPECT_FALSE(Main::Exists()) << "run " << run;
+        Main& root = Main::Instance();
+        EXPECT_EQ(TestSupport::Shape(root.LevelsManager().Data()), std::vector<std::size_t>{1}) << "run " << run;
+    }
+    EXPECT_FALSE(Main::Exists());
+}
+
+TEST_F(RootStartUp, TheTemplatePlacedInASceneBecomesTheRootAndOutlivesTheScene) {
+    Engine::Scenes::Register("WithRoot", [](Engine::Scene& scene) {
+        scene.CreateEntity("Thing");
+        Engine::Spawn(Main::TEMPLATE_NAME);
+    });
+    Engine::Scenes::Register("After", [](Engine::Scene& scene) { scene.CreateEntity("Thing"); });
+    Engine::Scenes::Load("WithRoot");
+    RunUntilScene("WithRoot");
+    ASSERT_TRUE(Main::Exists());
+    Main& root = Main::Instance();
+    EXPECT_EQ(&root.GetEntity().GetScene(), &Engine::Scenes::Persistent());
+    const auto lifetime = root.GetEntity().Lifetime();
+
+    Engine::Scenes::Load("After");
+    RunUntilScene("After");
+    EXPECT_FALSE(lifetime.expired());
+    EXPECT_EQ(&Main::Instance(), &root);
+    EXPECT_EQ(SocialStarts(), 1u);
+}

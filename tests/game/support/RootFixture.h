@@ -1,0 +1,57 @@
+#pragma once
+// The game's scene data registered on a fresh runtime and headless backend,
+// over assets of its own: the small progression catalogue of
+// tests/game/fixtures/progression and the shipped locale table. The system
+// language is English, so a language that comes from the settings shows.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "Scenes/GameContent.h"
+#include "engine/Files.h"
+#include "engine/Runtime.h"
+#include "engine/Scene.h"
+#include "engine/support/TempFolder.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "AnalyticsFixture.h"
+
+namespace TestSupport {
+
+class RootFixture : public ::testing::Test {
+protected:
+    RootFixture() {
+        const std::filesystem::path tests = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+        std::filesystem::copy(tests / "game" / "fixtures" / "progression", AssetRoot(),
+                              std::filesystem::copy_options::recursive);
+        std::filesystem::copy_file(tests.parent_path() / "assets" / "Configs" / "LocaleConfig.json",
+                                   AssetRoot() / "Configs" / "LocaleConfig.json");
+        Orvik::Scenes::GameContent::Register();
+    }
+
+    std::filesystem::path AssetRoot() const { return folder.Path() / "assets"; }
+    std::filesystem::path DataFolder() const { return folder.Path() / "data"; }
+    // A save file ("SET", "DAT") of the player data.
+    std::filesystem::path SaveFile(const std::string& name) const { return DataFolder() / "Data" / (name + ".save"); }
+    void WriteSettingsFile(const std::string& json) const {
+        ASSERT_TRUE(Engine::Files::WriteAtomically(SaveFile("SET"), json));
+    }
+    std::filesystem::path OutboxFile(const char* name) const {
+        return DataFolder() / Orvik::Global::Analytics::Outbox::FOLDER / name;
+    }
+
+    // Frames until the active scene is `scene`; fails the test if it does not come within two seconds.
+    void RunUntilScene(const std::string& scene) {
+        ASSERT_TRUE(headless.RunUntil([&] { return Engine::Scenes::ActiveName() == scene; }, 120))
+            << "scene \"" << scene << "\" never came up; active: \"" << Engine::Scenes::ActiveName() << "\"";
+    }
+
+    TempFolder folder;
+    ScopedEnv noAppId{Orvik::Global::Analytics::StatsAnalytic::ENV_APP_ID, std::nullopt};
+    ScopedEnv noSecret{Orvik::Global::Analytics::StatsAnalytic::ENV_SECRET_KEY, std::nullopt};
+    Engine::Runtime runtime{{.assetRoot = AssetRoot(), .dataFolder = DataFolder(), .systemLocale = "en_US.UTF-8"}};
+    Engine::Headless::HeadlessPlatform headless{runtime};
+};
+
+}  // namespace TestSupport
