@@ -72,7 +72,7 @@ void PreviewRenderer::Draw(const Engine::Mesh& mesh, const Engine::CameraView& c
         Color albedo = mesh.colors[idx[0]];
         Color shaded;
         if (back) {
-            shaded = BACK_FACE;
+            shaded = Color::Lerp(BACK_FACE, albedo, 0.5f);
         } else {
             const float diffuse = std::max(0.0f, Vec3::Dot(normal, toLight));
             shaded = albedo * Color{lighting.ambient.r + lighting.light.r * diffuse,
@@ -153,10 +153,11 @@ void PreviewRenderer::Text(const std::string& text, int x, int yFromTop, Color c
             qy0 = std::min(qy0, quad[k * stride + 1]);
             qy1 = std::max(qy1, quad[k * stride + 1]);
         }
-        for (int sy = static_cast<int>(qy0 * scale * ss_); sy < static_cast<int>(qy1 * scale * ss_); ++sy) {
+        const auto pixel = [&](float v) { return static_cast<int>(std::lround(v * static_cast<float>(scale * ss_))); };
+        for (int sy = pixel(qy0); sy < pixel(qy1); ++sy) {
             const int row = sh_ - 1 - (yFromTop * ss_ + sy);
             if (row < 0 || row >= sh_) continue;
-            for (int sx = static_cast<int>(qx0 * scale * ss_); sx < static_cast<int>(qx1 * scale * ss_); ++sx) {
+            for (int sx = pixel(qx0); sx < pixel(qx1); ++sx) {
                 const int col = x * ss_ + sx;
                 if (col >= 0 && col < sw_) color_[static_cast<std::size_t>(row * sw_ + col)] = color;
             }

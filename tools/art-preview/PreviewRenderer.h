@@ -40,8 +40,9 @@ public:
     // Fills a viewport with a vertical gradient and clears its depth.
     void Clear(const Viewport& view, Engine::Color bottom, Engine::Color top);
     // Draws a mesh placed by a pose. With `showBackFaces` the faces turned
-    // away from the camera are drawn in magenta instead of being skipped,
-    // which makes a face wound the wrong way stand out.
+    // away from the camera are drawn tinted magenta instead of being skipped,
+    // which makes a face wound the wrong way stand out (the tint keeps half
+    // the face's own colour, to tell which part it belongs to).
     void Draw(const Engine::Mesh& mesh, const Engine::CameraView& camera, const Viewport& view, const Lighting& lighting,
               Engine::Vec3 position = {}, Engine::Quat rotation = {}, Engine::Vec3 scale = Engine::Vec3::One(),
               bool showBackFaces = false);

@@ -72,7 +72,8 @@ Engine::CameraView Aim(Vec3 target, float yaw, float pitch, float distance, floa
     return Engine::CameraView(target - forward * distance, rotation, {fov, 0.05f, 200.0f}, screen);
 }
 
-void ContactSheet(const Options& options, const std::vector<Kind>& kinds) {
+// Returns 0, 1 when a picture could not be written, 2 for an unknown --only name.
+int ContactSheet(const Options& options, const std::vector<Kind>& kinds) {
     const Art::Palette palette = Art::Palette::Fjord();
     struct Entry {
         std::string name;
@@ -85,7 +86,7 @@ void ContactSheet(const Options& options, const std::vector<Kind>& kinds) {
     entries.push_back({"hex wall", Art::BuildHexWall(palette), 0, 20});
     entries.push_back({"sea", Art::BuildSea(palette, {.size = 6, .cells = 6, .swell = 0.05f}), 0, 40});
     entries.push_back({"drakkar", Art::BuildDrakkar(), 145, 25});
-    entries.push_back({"drakkar bow", Art::BuildDrakkar(), 40, 20});
+    entries.push_back({"drakkar astern", Art::BuildDrakkar(), 20, 50});
     entries.push_back({"water plume", Art::BuildWaterPlume(), 160, 45});
     entries.push_back({"castle", Art::BuildCastle(), 145, 30});
     entries.push_back({"tower", Art::BuildTower(), 150, 25});
@@ -103,7 +104,7 @@ void ContactSheet(const Options& options, const std::vector<Kind>& kinds) {
             if (e.name == options.only) chosen.push_back(std::move(e));
         if (chosen.empty()) {
             std::fprintf(stderr, "art-preview: no mesh named \"%s\"\n", options.only.c_str());
-            return;
+            return 2;
         }
         entries = std::move(chosen);
     }
@@ -125,13 +126,19 @@ void ContactSheet(const Options& options, const std::vector<Kind>& kinds) {
         renderer.Draw(entries[i].mesh, camera, view, lighting, {}, {}, Vec3::One(), options.backFaces);
         renderer.FlushTransparent();
         renderer.Text(entries[i].name, col * cell + 8, row * cell + 8, Engine::Color::Hex(0x20303A), 2);
+        std::printf("%-20s %6zu vertices %6zu triangles\n", entries[i].name.c_str(), entries[i].mesh.VertexCount(),
+                    entries[i].mesh.TriangleCount());
     }
     std::string file = options.only.empty() ? "contact-sheet" : options.only;
     for (char& c : file)
         if (c == ' ') c = '-';
     const auto path = (options.out / (file + ".png")).string();
-    if (!renderer.WritePng(path)) std::fprintf(stderr, "art-preview: cannot write %s\n", path.c_str());
-    else std::printf("%s\n", path.c_str());
+    if (!renderer.WritePng(path)) {
+        std::fprintf(stderr, "art-preview: cannot write %s\n", path.c_str());
+        return 1;
+    }
+    std::printf("%s\n", path.c_str());
+    return 0;
 }
 
 // A small board: a route from the harbour past a tower and a shipyard to the
@@ -158,7 +165,8 @@ bool HasTile(int x, int y) {
     return false;
 }
 
-void Board(const Options& options, const std::vector<Kind>& kinds, const Art::Palette& palette) {
+// Returns 0, or 1 when a picture could not be written.
+int Board(const Options& options, const std::vector<Kind>& kinds, const Art::Palette& palette) {
     const Engine::Vec2 size{1.7320508f, 2.0f};
     auto toWorld = [&](int x, int y) {
         return Vec3{size.x * static_cast<float>(x) + size.x * static_cast<float>(y) * 0.5f, 0,
@@ -212,7 +220,7 @@ void Board(const Options& options, const std::vector<Kind>& kinds, const Art::Pa
         float distance;
     };
     const Shot shots[] = {{"board-" + palette.name + ".png", centre + Vec3{0, 0, -0.4f}, 21.0f},
-                          {"closeup-" + palette.name + ".png", harbour + Vec3{1.0f, 0, 0.9f}, 8.0f}};
+                          {"closeup-" + palette.name + ".png", harbour + Vec3{0.7f, 0, 0.8f}, 8.0f}};
     for (const Shot& shot : shots) {
         const int width = 720, height = 1280;
         ArtPreview::PreviewRenderer renderer(width, height, 2);
@@ -224,9 +232,13 @@ void Board(const Options& options, const std::vector<Kind>& kinds, const Art::Pa
             renderer.Draw(*p.mesh, camera, view, lighting, p.position, p.rotation, Vec3::One(), options.backFaces);
         renderer.FlushTransparent();
         const auto path = (options.out / shot.file).string();
-        if (!renderer.WritePng(path)) std::fprintf(stderr, "art-preview: cannot write %s\n", path.c_str());
-        else std::printf("%s\n", path.c_str());
+        if (!renderer.WritePng(path)) {
+            std::fprintf(stderr, "art-preview: cannot write %s\n", path.c_str());
+            return 1;
+        }
+        std::printf("%s\n", path.c_str());
     }
+    return 0;
 }
 
 }  // namespace
@@ -252,10 +264,9 @@ int main(int argc, char** argv) {
         std::vector<Kind> kinds;
         for (const auto& origin : Orvik::Levels::TilesConfig::Instance().data)
             kinds.push_back({origin.id, TileTemplateData::Load(origin.tileTemplate)});
-        ContactSheet(options, kinds);
-        if (!options.only.empty()) return 0;
+        if (int status = ContactSheet(options, kinds); status != 0 || !options.only.empty()) return status;
         for (const auto& palette : {Art::Palette::Fjord(), Art::Palette::MistySea(), Art::Palette::AuroraSea()})
-            Board(options, kinds, palette);
+            if (int status = Board(options, kinds, palette); status != 0) return status;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "art-preview: %s\n", e.what());
         return 1;

@@ -92,7 +92,7 @@ Mesh BuildCastle() {
     // A rocky footing so the castle does not float on the grass.
     b.Prism({0, -0.01f, 0}, 8, 0.2f, 0.19f, ground + 0.01f, ROCK, Color::Hex(0xA9A398), 22.5f);
     // Curtain wall: four walls around a square court, merlons on top.
-    const float outer = 0.115f, thick = 0.024f, wallTop = 0.125f;
+    const float outer = 0.115f, thick = 0.024f, wallTop = 0.15f;
     const Vec3 wallMin{-outer, ground, -outer}, wallMax{outer, wallTop, outer};
     b.Box({wallMin.x, ground, wallMin.z}, {wallMax.x, wallTop, wallMin.z + thick}, STONE_SHADE, STONE);
     b.Box({wallMin.x, ground, wallMax.z - thick}, {wallMax.x, wallTop, wallMax.z}, STONE_SHADE, STONE);
@@ -105,14 +105,14 @@ Mesh BuildCastle() {
     Merlons(b, {mid, wallTop, -mid}, {mid, wallTop, mid}, 0.018f, 4, STONE);
     // The gate toward +z: a wooden door under a pointed arch.
     const float gz = outer + 0.002f;
-    b.Quad({-0.03f, ground, gz}, {0.03f, ground, gz}, {0.03f, 0.075f, gz}, {-0.03f, 0.075f, gz}, DOOR, Vec3::Forward());
-    b.Triangle({-0.03f, 0.075f, gz}, {0.03f, 0.075f, gz}, {0, 0.095f, gz}, DOOR, Vec3::Forward());
+    b.Quad({-0.03f, ground, gz}, {0.03f, ground, gz}, {0.03f, 0.085f, gz}, {-0.03f, 0.085f, gz}, DOOR, Vec3::Forward());
+    b.Triangle({-0.03f, 0.085f, gz}, {0.03f, 0.085f, gz}, {0, 0.11f, gz}, DOOR, Vec3::Forward());
     // Keep: a tall block with a red pyramid roof and a flag.
-    const float kx = 0.065f, kz0 = -0.075f, kz1 = 0.045f, keepTop = 0.29f;
+    const float kx = 0.065f, kz0 = -0.075f, kz1 = 0.045f, keepTop = 0.36f;
     b.Box({-kx, ground, kz0}, {kx, keepTop, kz1}, STONE, STONE);
     for (float x : {-0.03f, 0.03f}) {
         const float wz = kz1 + 0.002f;
-        b.Quad({x - 0.011f, 0.19f, wz}, {x + 0.011f, 0.19f, wz}, {x + 0.011f, 0.235f, wz}, {x - 0.011f, 0.235f, wz},
+        b.Quad({x - 0.011f, 0.25f, wz}, {x + 0.011f, 0.25f, wz}, {x + 0.011f, 0.3f, wz}, {x - 0.011f, 0.3f, wz},
                WINDOW, Vec3::Forward());
     }
     const Vec3 keepCentre{0, keepTop, (kz0 + kz1) * 0.5f};
@@ -122,14 +122,13 @@ Mesh BuildCastle() {
     for (float x : {-outer, outer}) {
         for (float z : {-outer, outer}) {
             const Vec3 foot{x, ground, z};
-            b.Prism(foot, 8, 0.043f, 0.04f, 0.19f, STONE, STONE, 22.5f);
-            b.Prism(foot + Vec3::Up() * 0.19f, 8, 0.05f, 0.05f, 0.012f, STONE_SHADE, STONE_SHADE, 22.5f);
-            b.Prism(foot + Vec3::Up() * 0.202f, 8, 0.052f, 0, 0.1f, z > 0 ? ROOF_RED : ROOF_BLUE,
+            b.Prism(foot, 8, 0.043f, 0.04f, 0.24f, STONE, STONE, 22.5f);
+            b.Prism(foot + Vec3::Up() * 0.24f, 8, 0.05f, 0.05f, 0.012f, STONE_SHADE, STONE_SHADE, 22.5f);
+            b.Prism(foot + Vec3::Up() * 0.252f, 8, 0.052f, 0, 0.11f, z > 0 ? ROOF_RED : ROOF_BLUE,
                     z > 0 ? ROOF_RED : ROOF_BLUE, 22.5f);
-            b.Quad({x - 0.008f, 0.13f, z + 0.041f * (z > 0 ? 1.0f : -1.0f)},
-                   {x + 0.008f, 0.13f, z + 0.041f * (z > 0 ? 1.0f : -1.0f)},
-                   {x + 0.008f, 0.16f, z + 0.041f * (z > 0 ? 1.0f : -1.0f)},
-                   {x - 0.008f, 0.16f, z + 0.041f * (z > 0 ? 1.0f : -1.0f)}, WINDOW, {0, 0, z});
+            const float face = z + 0.041f * (z > 0 ? 1.0f : -1.0f);
+            b.Quad({x - 0.008f, 0.17f, face}, {x + 0.008f, 0.17f, face}, {x + 0.008f, 0.205f, face},
+                   {x - 0.008f, 0.205f, face}, WINDOW, {0, 0, z});
         }
     }
     return mesh;
@@ -245,6 +244,8 @@ ShipyardArt BuildShipyard() {
     const Vec3 jibRoot{foot.x, 0.27f, foot.z}, jibEnd{0.0f, 0.33f, -0.03f};
     b.Tube({jibRoot, jibEnd}, {0.009f}, Vec3::Up(), WOOD);
     b.Tube({{foot.x, 0.15f, foot.z}, Vec3::Lerp(jibRoot, jibEnd, 0.55f)}, {0.006f}, Vec3::Up(), WOOD_DARK);
+    // A green pennant on the crane's post: a friendly harbour, seen from afar.
+    Flag(b, {foot.x, 0.31f, foot.z}, 0.09f, 0.06f, 0.032f, Color::Hex(0x4CB860));
     const Vec3 hook{jibEnd.x, 0.2f, jibEnd.z};
     b.Box({hook.x - 0.002f, hook.y, hook.z - 0.002f}, {hook.x + 0.002f, jibEnd.y, hook.z + 0.002f}, ROPE, ROPE);
     b.Box({hook.x - 0.018f, hook.y - 0.03f, hook.z - 0.018f}, {hook.x + 0.018f, hook.y, hook.z + 0.018f}, WOOD_RAW,

@@ -88,16 +88,33 @@ Mesh BuildDrakkar() {
             const float t1 = -1 + 2.0f * static_cast<float>(i + 1) / STATIONS;
             const auto s0 = Section(t0, side), s1 = Section(t1, side);
             const Color strakes[3] = {KEEL, HULL, HULL_LIGHT};
+            // The planking is seen from inside too where the bulwark meets
+            // the stems, so it is two-sided, tarred dark within.
             for (int k = 0; k < 3; ++k)
-                b.Quad(s0[k], s1[k], s1[k + 1], s0[k + 1], strakes[k], {side, k == 0 ? -0.8f : 0.0f, 0});
+                b.TwoSidedQuad(s0[k], s1[k], s1[k + 1], s0[k + 1], strakes[k], INNER, {side, k == 0 ? -0.8f : 0.0f, 0});
             // The inside of the bulwark, from the gunwale down to the deck.
             const float d0 = std::max(0.0f, HalfWidthAt(s0, DECK_Y) - 0.004f);
             const float d1 = std::max(0.0f, HalfWidthAt(s1, DECK_Y) - 0.004f);
             const Vec3 e0{side * d0, DECK_Y, s0[0].z}, e1{side * d1, DECK_Y, s1[0].z};
-            b.Quad(s0[3], s1[3], e1, e0, INNER, {-side, 0.3f, 0});
+            // Two-sided: near the stems the bulwark turns so sharply that
+            // either face may be the one in view.
+            b.TwoSidedQuad(s0[3], s1[3], e1, e0, INNER, INNER, {-side, 0.3f, 0});
             if (side > 0)
                 b.Quad({-d0, DECK_Y, s0[0].z}, {-d1, DECK_Y, s1[0].z}, e1, e0, i % 2 == 0 ? DECK : DECK_DARK, Vec3::Up());
         }
+    }
+    // A dark rail along each gunwale outlines the hull from above, and rowing
+    // benches cross the deck.
+    for (float side : {-1.0f, 1.0f}) {
+        std::vector<Vec3> rail;
+        for (int i = 1; i < STATIONS; ++i) rail.push_back(Section(-1 + 2.0f * static_cast<float>(i) / STATIONS, side)[3]);
+        b.Tube(rail, {0.0045f}, Vec3::Up(), KEEL);
+    }
+    for (int i = 0; i < 5; ++i) {
+        const float z = -0.17f + 0.07f * static_cast<float>(i);
+        if (std::fabs(z - 0.02f) < 0.03f) continue;  // the mast stands there
+        const float half = HalfWidthAt(Section(z / HULL_HALF, 1), DECK_Y + 0.02f) - 0.002f;
+        b.Box({-half, DECK_Y, z - 0.009f}, {half, DECK_Y + 0.018f, z + 0.009f}, INNER, KEEL);
     }
     // The curled prow and a smaller curl at the stern, gold at their tips.
     {
@@ -120,6 +137,7 @@ Mesh BuildDrakkar() {
             const Vec3 centre{side * (HalfBeam(t) + 0.003f), Gunwale(t) - 0.006f, z};
             const Vec3 out{side, 0.12f, 0};
             b.Disc(centre, out, 0.026f, 8, SHIELDS[(j + (side > 0 ? 1 : 0)) % 4], 22.5f);
+            b.Disc(centre - out.Normalized() * 0.002f, -out, 0.026f, 8, INNER, 22.5f);
             b.Disc(centre + out.Normalized() * 0.003f, out, 0.008f, 6, BOSS);
         }
     }
