@@ -14,11 +14,15 @@
 #include "Localization/Languages.h"
 #include "Localization/LocaleConfig.h"
 #include "Localization/LocaleString.h"
+#include "Localization/LocaleText.h"
 #include "Localization/Localizator.h"
 #include "engine/Assets.h"
+#include "engine/Entity.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "engine/Templates.h"
+#include "engine/UiText.h"
 #include "engine/support/TempFolder.h"
 
 using Orvik::Localization::AllLanguages;
@@ -26,6 +30,7 @@ using Orvik::Localization::LanguageName;
 using Orvik::Localization::Languages;
 using Orvik::Localization::LocaleConfig;
 using Orvik::Localization::LocaleString;
+using Orvik::Localization::LocaleText;
 using Orvik::Localization::Localizator;
 
 namespace {
@@ -311,4 +316,79 @@ TEST(ShippedLocaleTable, EveryLocationOfTheCatalogueHasATitle) {
         const std::string name = location.at("name").get<std::string>();
         EXPECT_TRUE(config->localeDictionary.count(name)) << name;
     }
+}
+
+namespace {
+
+// A label: a UI text with a LocaleText showing `key`.
+class LocaleTextTest : public LocalizatorTest {
+protected:
+    LocaleTextTest() {
+        Engine::Templates::Register("Label", [](Engine::Entity& root) {
+            root.Add<Engine::Text>();
+            root.Add<LocaleText>(LocaleString("play"));
+        });
+        Localizator::Instance().SetLanguage(Languages::En);
+    }
+    static Engine::Text& TextOf(Engine::Entity& label) { return *label.Get<Engine::Text>(); }
+    static LocaleText& LocaleOf(Engine::Entity& label) { return *label.Get<LocaleText>(); }
+};
+
+}  // namespace
+
+TEST_F(LocaleTextTest, SwitchReachesShownTextsAtOnceAndHiddenOnesWhenShown) {
+    Engine::Entity& shown = Engine::Spawn("Label");
+    Engine::Entity& hidden = Engine::Spawn("Label");
+    EXPECT_EQ(TextOf(shown).text, "Play");
+    EXPECT_EQ(TextOf(shown).font, "Fonts/Latin");
+
+    hidden.SetActive(false);
+    EXPECT_FALSE(LocaleOf(hidden).IsShow());
+    Localizator::Instance().SetLanguage(Languages::Rus);
+
+    EXPECT_EQ(TextOf(shown).text, "Играть");
+    EXPECT_EQ(TextOf(shown).font, "Fonts/Main");
+    EXPECT_EQ(TextOf(hidden).text, "Play") << "a hidden text is not updated";
+
+    hidden.SetActive(true);
+    EXPECT_TRUE(LocaleOf(hidden).IsShow());
+    EXPECT_EQ(TextOf(hidden).text, "Играть");
+    EXPECT_EQ(TextOf(hidden).font, "Fonts/Main");
+
+    // Once disabled it hears no more switches, also after re-enabling twice.
+    LocaleOf(shown).SetEnabled(false);
+    LocaleOf(shown).SetEnabled(true);
+    LocaleOf(shown).SetEnabled(false);
+    Localizator::Instance().SetLanguage(Languages::En);
+    EXPECT_EQ(TextOf(shown).text, "Играть");
+    EXPECT_EQ(TextOf(hidden).text, "Play");
+    EXPECT_EQ(Localizator::Instance().OnLanguageChanged.SubscriberCount(), 1u);
+}
+
+TEST_F(LocaleTextTest, NewKeyShowsAtOnceOnlyWhileShown) {
+    Engine::Entity& label = Engine::Spawn("Label");
+    LocaleText& locale = LocaleOf(label);
+
+    locale.SetTextLocale(LocaleString("only_en"));
+    EXPECT_EQ(TextOf(label).text, "English only");
+
+    locale.SetEnabled(false);
+    locale.SetTextLocale(LocaleString("play"));
+    EXPECT_EQ(TextOf(label).text, "English only");
+    EXPECT_EQ(locale.TextLocale(), LocaleString("play"));
+
+    // The builders' refresh works on a disabled component.
+    Localizator::Instance().SetLanguage(Languages::Rus);
+    locale.UpdateTextEditor();
+    EXPECT_EQ(TextOf(label).text, "Играть");
+    EXPECT_EQ(TextOf(label).font, "Fonts/Main");
+}
+
+TEST_F(LocaleTextTest, WithoutATextElementEnablingFailsLoudly) {
+    Engine::LogCapture log;
+    Engine::Templates::Register("Bare", [](Engine::Entity& root) { root.Add<LocaleText>(LocaleString("play")); });
+    Engine::Entity& bare = Engine::Spawn("Bare");
+    EXPECT_FALSE(bare.Get<LocaleText>()->IsShow());
+    EXPECT_TRUE(log.Contains("LocaleText needs a Text on the same entity"));
+    Localizator::Instance().SetLanguage(Languages::Rus);  // nothing to update, nothing breaks
 }
