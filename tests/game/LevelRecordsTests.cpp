@@ -102,6 +102,35 @@ TEST(LevelRecords, LevelLoadsEveryFieldInAuthoredOrder) {
     }
 }
 
+TEST(LevelRecords, EnumerationsAreNamedAsAuthoredBothWays) {
+    using Orvik::Game::ParseRouteCalculationType;
+    using Orvik::Game::ParseTileContentType;
+    using Orvik::Game::RouteCalculationTypeName;
+    using Orvik::Game::TileContentTypeName;
+    const struct { TileContentType value; const char* name; } contents[] = {
+        {TileContentType::None, "None"},   {TileContentType::Drakkar, "Drakkar"},
+        {TileContentType::Castle, "Castle"}, {TileContentType::Tower, "Tower"},
+        {TileContentType::Shipyard, "Shipyard"},
+    };
+    for (auto c : contents) {
+        EXPECT_EQ(TileContentTypeName(c.value), c.name);
+        EXPECT_EQ(ParseTileContentType(c.name), c.value) << c.name;
+    }
+    const struct { RouteCalculationType value; const char* name; } routes[] = {
+        {RouteCalculationType::Default, "Default"},
+        {RouteCalculationType::Forward, "Forward"},
+        {RouteCalculationType::Triple, "Triple"},
+    };
+    for (auto c : routes) {
+        EXPECT_EQ(RouteCalculationTypeName(c.value), c.name);
+        EXPECT_EQ(ParseRouteCalculationType(c.name), c.value) << c.name;
+    }
+    EXPECT_FALSE(TileContentTypeName(static_cast<TileContentType>(5)).has_value());
+    EXPECT_FALSE(RouteCalculationTypeName(static_cast<RouteCalculationType>(-1)).has_value());
+    for (const char* unknown : {"tower", "3", "", "Tower "}) EXPECT_FALSE(ParseTileContentType(unknown).has_value());
+    EXPECT_FALSE(ParseRouteCalculationType("forward").has_value());
+}
+
 TEST(LevelRecords, MapLookupFindsTheFirstTileAtAPosition) {
     MapData map;
     map.tiles = {{{0, 0}, "start"}, {{1, -1}, "first"}, {{1, -1}, "second"}};

@@ -1,12 +1,11 @@
 #include "Game/Core/Transition.h"
 
-#include <array>
-#include <utility>
+#include "Utils/Types/EnumNames.h"
 
 namespace Orvik::Game::Core {
 
 namespace {
-constexpr std::array<std::pair<Transition, std::string_view>, 7> NAMES{{
+constexpr Utils::Types::EnumNames<Transition, 7> NAMES{{{
     {Transition::Right, "Right"},
     {Transition::RightUp, "RightUp"},
     {Transition::LeftUp, "LeftUp"},
@@ -14,19 +13,11 @@ constexpr std::array<std::pair<Transition, std::string_view>, 7> NAMES{{
     {Transition::LeftDown, "LeftDown"},
     {Transition::RightDown, "RightDown"},
     {Transition::Center, "Center"},
-}};
+}}};
 }  // namespace
 
-std::optional<std::string_view> TransitionName(Transition t) {
-    for (const auto& [value, name] : NAMES)
-        if (value == t) return name;
-    return std::nullopt;
-}
+std::optional<std::string_view> TransitionName(Transition t) { return NAMES.Name(t); }
 
-std::optional<Transition> ParseTransition(std::string_view name) {
-    for (const auto& [value, text] : NAMES)
-        if (text == name) return value;
-    return std::nullopt;
-}
+std::optional<Transition> ParseTransition(std::string_view name) { return NAMES.Parse(name); }
 
 }  // namespace Orvik::Game::Core
