@@ -1,10 +1,13 @@
 #include "Global/SettingsData.h"
 
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
 #include "Global/RecordJson.h"
+#include "Localization/LanguageNames.h"
 
 namespace Orvik::Global {
 
@@ -12,17 +15,15 @@ namespace {
 
 using Localization::Languages;
 
-const char* LanguageName(Languages language) {
-    switch (language) {
-        case Languages::En: return "En";
-        case Languages::Rus: return "Rus";
-    }
+// By the languages' own names table, the one the locale table is read with:
+// a language added there is stored by name here too.
+std::string_view StoredLanguageName(Languages language) {
+    if (auto name = Localization::LanguageName(language)) return *name;
     throw std::invalid_argument("language " + std::to_string(static_cast<int>(language)) + " has no name");
 }
 
 Languages LanguageFromName(const std::string& name) {
-    if (name == "En") return Languages::En;
-    if (name == "Rus") return Languages::Rus;
+    if (auto language = Localization::ParseLanguage(name)) return *language;
     throw std::invalid_argument("unknown language '" + name + "'");
 }
 
@@ -32,7 +33,7 @@ void to_json(nlohmann::ordered_json& json, const SettingsData& data) {
     json = nlohmann::ordered_json::object();
     json["Sound"] = data.Sound();
     json["Music"] = data.Music();
-    json["Language"] = LanguageName(data.Language());
+    json["Language"] = StoredLanguageName(data.Language());
 }
 
 void from_json(const nlohmann::ordered_json& json, SettingsData& data) {
