@@ -24,15 +24,13 @@ std::string FromSettings(const nlohmann::json& settings, const char* key) {
 
 StatsAnalytic::StatsAnalytic() : service_(Outbox::InDataFolder(StatsClient::OUTBOX_FILE)) {
     PlatformKeys keys = InitPlatformKeys();
-    // The warnings name where keys come from, never what they are.
-    if (keys.applicationId.empty() || keys.secretKey.empty()) {
-        Engine::Log::Warning(std::string("[Analytics] statistics service keys are not set (") + ENV_APP_ID + " and " +
-                             ENV_SECRET_KEY + ", or " + SETTINGS_FILE +
-                             " in the data folder); events are kept in the outbox only");
-        keys = {};
-    } else if (!IsApplicationId(keys.applicationId) || !IsSecretKey(keys.secretKey)) {
-        Engine::Log::Warning(std::string("[Analytics] statistics service keys are malformed (") + ENV_APP_ID + " and " +
-                             ENV_SECRET_KEY + ", or " + SETTINGS_FILE +
+    // The warning names where keys come from, never what they are.
+    const char* problem = nullptr;
+    if (keys.applicationId.empty() || keys.secretKey.empty()) problem = "are not set";
+    else if (!IsApplicationId(keys.applicationId) || !IsSecretKey(keys.secretKey)) problem = "are malformed";
+    if (problem) {
+        Engine::Log::Warning(std::string("[Analytics] statistics service keys ") + problem + " (" + ENV_APP_ID +
+                             " and " + ENV_SECRET_KEY + ", or " + SETTINGS_FILE +
                              " in the data folder); events are kept in the outbox only");
         keys = {};
     }
