@@ -1,0 +1,117 @@
+#pragma once
+// The route the ship would sail from a tile and an entry side, following the
+// channels of the tiles as they are turned at this moment.
+//
+// The walk. A tile with at most two open sides is crossed through the open
+// side PathRotation places counterclockwise from the entry (for a two-sided
+// tile simply the other side). A tile with three or more open sides branches:
+// every other open side is tried in turn, counterclockwise from the entry, each
+// as a sub-search that begins on the branching tile with its exit forced and
+// with a visited set of its own. A segment (the part of a route after its last
+// branching tile) stops on the finish tile, at the board's edge, in front of a
+// tile it has already crossed, in front of a turning tile, and in front of a
+// tile whose facing side is closed. FindAllPaths lists every route in the
+// depth-first order of the branches; FindPath chooses the first of them that
+// reaches the finish, otherwise the longest, the earliest of equally long ones.
+//
+// Why it always ends. A sub-search does not know the tiles before its
+// branching tile, so on a board where a closed loop of channels runs through
+// two or more branching tiles the plain recursion would go round that loop for
+// ever. Observe what a branching tile offers: because each sub-search starts
+// afresh, the routes that continue from a branching tile entered through a
+// given side depend on that tile and that side only, never on how the search
+// got there. Two consequences:
+//   1. The search may work out the continuations of each (branching tile,
+//      entry side) once and reuse them wherever that pair comes up again. On
+//      any board where the plain recursion ends this gives exactly its routes,
+//      in exactly its order: the reused list is the list it would rebuild.
+//   2. If, while the continuations of a pair are being worked out, a route
+//      inside them reaches the same branching tile through the same side, the
+//      plain recursion would repeat itself there and never end: the inner
+//      search is the outer one over again. This is the only way it can fail
+//      to end, since there are finitely many pairs and each nesting that does
+//      not repeat a pair enters a new one.
+// So the bound is: a route that reaches a pair still being worked out stops in
+// front of that tile, just as it stops in front of a tile it has already
+// crossed. By (2) this happens only on boards where the plain recursion never
+// ends, so every other board keeps its result; by (1) and (2) each pair is
+// worked out at most once per search, so a search costs at most a few walks
+// per open side of each branching tile, however many loops the board has.
+// (Listing every route can still take as long as there are routes to list.)
+//
+// A PathFinder keeps its working buffers between calls: once they have grown
+// to the board, FindPath into a caller's route allocates nothing.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "Game/Core/Transition.h"
+#include "Game/PathTile.h"
+#include "engine/Math.h"
+
+namespace Orvik::Game {
+
+class PointyHexMap;
+
+class PathFinder {
+public:
+    using Route = std::vector<PathTile>;
+
+    // The chosen route from the tile at startPos, entered through its own side
+    // startOriginFromTransition; none when the start tile is turning. A start
+    // tile without that side throws std::invalid_argument("Can't find current
+    // transition"); no tile at startPos throws std::out_of_range.
+    std::optional<Route> FindPath(const PointyHexMap& map, Engine::Vec2i startPos,
+                                  Core::Transition startOriginFromTransition);
+    // The same into `route` (emptied first); false, with `route` empty, when
+    // there is none.
+    bool FindPath(const PointyHexMap& map, Engine::Vec2i startPos, Core::Transition startOriginFromTransition,
+                  Route& route);
+
+    // Every route from that tile, in depth-first order of the branches; none
+    // when the start tile is turning. startOriginToTransition = Center leaves
+    // the start tile's exit open; any other side forces it.
+    std::optional<std::vector<Route>> FindAllPaths(const PointyHexMap& map, Engine::Vec2i startPos,
+                                                   Core::Transition startOriginFromTransition,
+                                                   Core::Transition startOriginToTransition);
+
+private:
+    struct Summary {
+        bool finishing = false;
+        int length = -1;
+    };
+    struct WalkEnd {
+        int length = 0;          // tiles the walk appended
+        bool finishing = false;  // it stopped on the finish tile
+        int state = -1;          // the branching pair it ran into, or -1
+    };
+    enum class Status : std::uint8_t { InProgress, Done };
+    struct State {
+        std::uint32_t call = 0;  // the search these fields belong to
+        Status status = Status::InProgress;
+        std::uint8_t cutMask = 0;  // bit d: branch d stopped in front of a pair being worked out
+        std::int8_t chosen = -1;   // the branch FindPath takes
+        Summary summary;
+    };
+
+    // Readies the buffers for a search on `map`; the start tile's index.
+    int Begin(const PointyHexMap& map, Engine::Vec2i startPos);
+    // One segment from a tile: its exit forced unless `forced` is Center.
+    // Appends to `out` when given.
+    WalkEnd Walk(int tile, Core::Transition from, Core::Transition forced, Route* out);
+    // Works out the continuations of a branching pair; `stopAtFinish` ends as
+    // soon as one reaches the finish (all FindPath needs).
+    Summary Explore(int state, bool stopAtFinish);
+    void Enumerate(int state, Route& prefix, std::vector<Route>& routes);
+    bool StartTurning(int startTile) const;
+
+    const PointyHexMap* map = nullptr;
+    std::uint32_t call = 0;
+    std::uint32_t walkCount = 0;
+    std::vector<std::uint32_t> visited;  // per tile: the walk that crossed it
+    std::vector<State> states;           // per tile and entry side
+    Route scratch;
+};
+
+}  // namespace Orvik::Game
