@@ -8,6 +8,7 @@ void BaseTileContent::Init() { InitBanner(); }
 
 void BaseTileContent::InitBanner() {
     if (!banner) return;
+    banner->SetIcon(bannerSprite);
     banner->SetValue(power);
 }
 

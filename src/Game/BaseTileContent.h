@@ -5,6 +5,8 @@
 // the tile's anchor for its kind; the voyage uses it when the ship reaches the
 // tile's centre, and the level restart resets it.
 
+#include <string>
+
 #include "Game/TileContentType.h"
 #include "engine/Entity.h"
 
@@ -17,6 +19,8 @@ public:
     // Template data: the kind this template stands for. The generator places a
     // content by this kind, whatever kind it was registered under.
     TileContentType contentType = TileContentType::None;
+    // Template data: the icon shown on the tile's banner (a sprite's name).
+    std::string bannerSprite;
 
     TileContentType ContentType() const { return contentType; }
     // The banner of the tile that holds this content; set by the placement.
@@ -33,7 +37,7 @@ public:
     virtual void ResetState() = 0;
     // Called by the placement once the banner is assigned.
     virtual void Init();
-    // The banner shows this content's own power.
+    // The banner shows this content's icon and its own power.
     void InitBanner();
 
 private:

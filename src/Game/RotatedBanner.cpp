@@ -1,7 +1,11 @@
 #include "Game/RotatedBanner.h"
 
 #include "Game/PointyHexMap.h"
+#include "engine/Camera.h"
 #include "engine/Runtime.h"
+#include "engine/UiCanvas.h"
+#include "engine/UiImage.h"
+#include "engine/UiText.h"
 
 namespace Orvik::Game {
 
@@ -30,9 +34,24 @@ void RotatedBanner::Hide() { GetEntity().SetActive(false); }
 
 void RotatedBanner::StorePosition() { worldPos = GetTransform().WorldPosition(); }
 
-void RotatedBanner::SetValue(int value) { valueText = std::to_string(value); }
+void RotatedBanner::SetIcon(std::string_view sprite) {
+    if (iconImage) iconImage->sprite = std::string(sprite);
+}
+
+void RotatedBanner::SetValue(int value) {
+    if (valueText) valueText->text = std::to_string(value);
+}
+
+std::string RotatedBanner::Icon() const { return iconImage ? iconImage->sprite : std::string(); }
+
+std::string RotatedBanner::ValueText() const { return valueText ? valueText->text : std::string(); }
+
+Engine::Camera* RotatedBanner::MainCamera() const { return mainCameraLife.expired() ? nullptr : mainCamera; }
 
 void RotatedBanner::OnBegin() {
+    mainCamera = Engine::Camera::Main();
+    mainCameraLife = mainCamera ? mainCamera->GetEntity().Lifetime() : std::weak_ptr<const void>();
+    if (canvas) canvas->SetWorldCamera(mainCamera);
     if (const auto& source = BoardSource()) {
         if (const PointyHexMap* board = source()) SetVisible(board->ContentAvailable());
     }
@@ -40,10 +59,11 @@ void RotatedBanner::OnBegin() {
 
 void RotatedBanner::OnLateFrame() {
     Engine::Transform& transform = GetTransform();
-    if (mainCamera) {
+    if (const Engine::Camera* camera = MainCamera()) {
         // Looking along the camera's own forward (not at the camera) keeps every
         // banner square to the screen, wherever it stands in the view.
-        transform.SetWorldRotation(Engine::Quat::LookAlong(mainCamera->Forward(), mainCamera->Up()));
+        const Engine::Transform& view = camera->GetTransform();
+        transform.SetWorldRotation(Engine::Quat::LookAlong(view.Forward(), view.Up()));
     }
     if (!moveBanner) {
         const Engine::Vec3 now = transform.WorldPosition();

@@ -10,10 +10,19 @@
 // rises and falls with the tile's lift.
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/Entity.h"
 #include "engine/Math.h"
+
+namespace Engine {
+class Camera;
+class Image;
+class Text;
+class UiCanvas;
+}  // namespace Engine
 
 namespace Orvik::Game {
 
@@ -21,11 +30,16 @@ class PointyHexMap;
 
 class RotatedBanner : public Engine::Component {
 public:
-    // Template data: true, the banner moves freely with its parent.
+    // Template data: the banner's world-space canvas, its icon and its number.
+    Engine::UiCanvas* canvas = nullptr;
+    Engine::Image* iconImage = nullptr;
+    Engine::Text* valueText = nullptr;
+    // True: the banner moves freely with its parent.
     bool moveBanner = false;
-    // The view the banner faces; found at start. Until the scene has a camera
-    // the banner keeps its own orientation.
-    const Engine::Transform* mainCamera = nullptr;
+
+    // The view the banner faces: the scene's main camera at start, or none
+    // (then the banner keeps its own orientation).
+    Engine::Camera* MainCamera() const;
 
     // Whether the banner may be shown at all on this board. Writing false
     // hides an active banner; an inactive one only keeps the flag.
@@ -37,9 +51,13 @@ public:
     // Remembers the banner's current world position (at the tile's set-up).
     void StorePosition();
     Engine::Vec3 StoredPosition() const { return worldPos; }
+    // The icon shows the sprite of that name.
+    void SetIcon(std::string_view sprite);
     // The number shown, in decimal.
     void SetValue(int value);
-    const std::string& ValueText() const { return valueText; }
+    // What the banner shows: its icon's sprite and its text ("" without them).
+    std::string Icon() const;
+    std::string ValueText() const;
 
     // Where a banner finds the level's board when it starts: the level driver's
     // board once there is one. Without a source, or when it yields nothing,
@@ -51,9 +69,10 @@ protected:
     void OnLateFrame() override;
 
 private:
+    Engine::Camera* mainCamera = nullptr;
+    std::weak_ptr<const void> mainCameraLife;
     Engine::Vec3 worldPos;
     bool visible = true;
-    std::string valueText;
 };
 
 }  // namespace Orvik::Game

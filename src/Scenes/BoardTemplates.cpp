@@ -13,8 +13,10 @@
 #include "Levels/TileTemplateData.h"
 #include "Levels/TilesConfig.h"
 #include "Scenes/StandInTileContent.h"
+#include "engine/Collider.h"
 #include "engine/Entity.h"
 #include "engine/Templates.h"
+#include "engine/Ui.h"
 
 namespace Orvik::Scenes {
 
@@ -43,7 +45,39 @@ void AttachLooks(Engine::Entity& /*object*/, std::string_view /*kind*/) {}
 
 // The tile's collider on the tile layer: a hexagonal prism as large as the
 // tile, standing on the board. The tap's ray cast finds the tile by it.
-void AttachTileCollider(Engine::Entity& tile, float /*radius*/) { tile.SetLayer(BoardTemplates::TILE_LAYER); }
+void AttachTileCollider(Engine::Entity& tile, float radius) {
+    tile.SetLayer(BoardTemplates::TILE_LAYER);
+    const float height = BoardTemplates::TILE_COLLIDER_HEIGHT;
+    tile.Add<Engine::Collider>(Engine::HexPrismShape{{0, height * 0.5f, 0}, radius, height});
+}
+
+// The banner's sign: a small world-space canvas with the icon on the left and
+// the number on the right, facing the camera (the banner turns it).
+Game::RotatedBanner& BuildBanner(Engine::Entity& object) {
+    auto& canvas = object.Add<Engine::UiCanvas>();
+    canvas.space = Engine::UiCanvas::Space::World;
+    canvas.worldSize = {180.0f, 90.0f};
+    canvas.worldUnitsPerPixel = 0.005f;
+
+    Engine::Entity& icon = object.CreateChild("Icon");
+    icon.Add<Engine::UiRect>().AnchorAt({0, 0.5f}).size = {80.0f, 80.0f};
+    icon.Get<Engine::UiRect>()->anchoredPosition = {5.0f, 0.0f};
+    auto& image = icon.Add<Engine::Image>();
+    image.raycastTarget = false;
+
+    Engine::Entity& value = object.CreateChild("Value");
+    value.Add<Engine::UiRect>().AnchorAt({1, 0.5f}).size = {90.0f, 80.0f};
+    value.Get<Engine::UiRect>()->anchoredPosition = {-5.0f, 0.0f};
+    auto& text = value.Add<Engine::Text>();
+    text.size = 64.0f;
+    text.color = Engine::Color::White();
+
+    auto& banner = object.Add<Game::RotatedBanner>();
+    banner.canvas = &canvas;
+    banner.iconImage = &image;
+    banner.valueText = &text;
+    return banner;
+}
 
 // A tile of the authored template: the presenter with its route points, the
 // rotation, the content holder with its anchors, the banner. Anchors are
@@ -71,7 +105,7 @@ void BuildTile(Engine::Entity& root, const Levels::TileTemplateData& data, float
 
     Engine::Entity& bannerObject = root.CreateChild("Banner");
     bannerObject.GetTransform().SetLocalPosition(data.banner.position * scale);
-    auto& banner = bannerObject.Add<Game::RotatedBanner>();
+    Game::RotatedBanner& banner = BuildBanner(bannerObject);
     banner.moveBanner = data.banner.moveBanner;
     content.banner = &banner;
 

@@ -17,6 +17,8 @@
 #include "Global/ISoundPlayer.h"
 #include "Levels/TileTemplateData.h"
 #include "Scenes/StandInTileContent.h"
+#include "engine/Physics.h"
+#include "engine/Collider.h"
 #include "engine/Templates.h"
 #include "support/BoardFixture.h"
 
@@ -325,4 +327,26 @@ TEST_F(BoardTest, UseContentAndResetReachEveryTile) {
         }
     }
     EXPECT_EQ(At(board, {3, 0}).PathRotation(), 2);
+}
+
+TEST_F(BoardTest, ARayOnTheTileLayerFindsTheTileUnderIt) {
+    PointyHexMap& board = Build({Tile({0, 0}, "straight", 0, TileContentType::Tower), Tile({1, 0}, "curve_wide", 2),
+                                 Tile({0, 1}, "deadend", 5)});
+    const Engine::LayerMask tiles = Engine::LayerBit(Orvik::Scenes::BoardTemplates::TILE_LAYER);
+    auto tileUnder = [&](float x, float z) -> TilePresenter* {
+        const auto hit = Engine::Physics::CastRay({x, 10, z}, {0, -1, 0}, Engine::Unlimited, tiles);
+        return hit ? hit->collider->GetEntity().Get<TilePresenter>() : nullptr;
+    };
+    const float apothem = 0.8660254f;
+    // The prisms tile the plane as the grid does: just inside the shared side
+    // is one tile, just across it the other; a pointy corner reaches up the board.
+    EXPECT_EQ(tileUnder(apothem - 0.05f, 0), &At(board, {0, 0}));
+    EXPECT_EQ(tileUnder(apothem + 0.05f, 0), &At(board, {1, 0}));
+    EXPECT_EQ(tileUnder(0, 0.95f), &At(board, {0, 0}));
+    EXPECT_EQ(tileUnder(apothem * 0.5f, 1.5f), &At(board, {0, 1}));
+    EXPECT_EQ(tileUnder(-1.2f, 0), nullptr) << "no tile there; hex bases are not on the tile layer";
+
+    StartTurn(At(board, {1, 0}));
+    headless.RunFrames(4);  // lifted and half turned: still found where it stands
+    EXPECT_EQ(tileUnder(2 * apothem, 0), &At(board, {1, 0}));
 }

@@ -3,7 +3,9 @@
 #include "Game/PointyHexMap.h"
 #include "Game/RotatedBanner.h"
 #include "Game/TileContent.h"
+#include "engine/Camera.h"
 #include "engine/Lifecycle.h"
+#include "engine/UiCanvas.h"
 #include "support/BoardFixture.h"
 
 using Engine::Vec3;
@@ -104,14 +106,20 @@ TEST_F(BannerTest, AFixedBannerKeepsItsHorizontalPlaceOnATurningTileAndRisesWith
     }
 }
 
-TEST_F(BannerTest, FacesTheScreenSquarely) {
-    RotatedBanner& banner = Hang(false);
+TEST_F(BannerTest, FacesTheMainCameraSquarely) {
     Engine::Entity& camera = Engine::Scenes::Active().CreateEntity("Camera");
     camera.GetTransform().SetWorldPosition({0, 10, -6});
     camera.GetTransform().SetWorldRotation(Engine::Quat::FromEuler(55, 20, 0));
-    banner.mainCamera = &camera.GetTransform();
-    banner.GetTransform().Parent()->SetWorldRotation(Engine::Quat::FromEuler(0, 120, 0));
+    camera.Add<Engine::Camera>();
+    PointyHexMap& board = Build({Tile({0, 0}, "start", 3, TileContentType::Drakkar, 1)});
+    RotatedBanner& banner = BannerAt(board, {0, 0});
     headless.RunFrames(1);
+    EXPECT_EQ(banner.MainCamera(), camera.Get<Engine::Camera>());
+    EXPECT_EQ(banner.canvas->WorldCamera(), camera.Get<Engine::Camera>());
     ExpectNear(banner.GetTransform().Forward(), camera.GetTransform().Forward());
     ExpectNear(banner.GetTransform().Up(), camera.GetTransform().Up());
+
+    camera.Destroy();
+    headless.RunFrames(2);  // the camera gone, the banner keeps its last orientation
+    EXPECT_EQ(banner.MainCamera(), nullptr);
 }
