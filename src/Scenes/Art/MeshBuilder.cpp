@@ -7,7 +7,6 @@
 namespace Orvik::Scenes::Art {
 
 using Engine::Color;
-using Engine::Quat;
 using Engine::Vec3;
 
 namespace {
@@ -54,12 +53,6 @@ void MeshBuilder::Box(Vec3 min, Vec3 max, Color sides, Color top, bool bottom) {
     Quad(p001, p101, p111, p011, sides, Vec3::Forward());
     Quad(p000, p001, p011, p010, sides, -Vec3::Right());
     Quad(p100, p101, p111, p110, sides, Vec3::Right());
-}
-
-void MeshBuilder::Box(Vec3 center, Vec3 halfSize, Quat rotation, Color color) {
-    Engine::Mesh box;
-    MeshBuilder(box).Box(-halfSize, halfSize, color, color, true);
-    mesh_.Append(box, center, rotation);
 }
 
 void MeshBuilder::Prism(Vec3 base, int sides, float bottomRadius, float topRadius, float height, Color side,

@@ -37,8 +37,6 @@ public:
 
     // An axis-aligned box; `bottom` false leaves the face that rests on the ground out.
     void Box(Engine::Vec3 min, Engine::Vec3 max, Engine::Color sides, Engine::Color top, bool bottom = false);
-    // A box turned by `rotation` about its own centre.
-    void Box(Engine::Vec3 center, Engine::Vec3 halfSize, Engine::Quat rotation, Engine::Color color);
 
     // An upright prism, frustum or cone on `base`: `sides` corners, the first at
     // `startDegrees` (clockwise from +z, as yaw), radii at the bottom and the

@@ -73,8 +73,8 @@ Palette Palette::AuroraSea() {
     p.water = Color::Hex(0x46F0D8);
     p.waterShallow = Color::Hex(0xA6FAE0);
     p.waterDeep = Color::Hex(0x2D508F);
-    p.grass = Color::Hex(0x7CC48A);
-    p.grassDark = Color::Hex(0x4F8D6B);
+    p.grass = Color::Hex(0x62D484);
+    p.grassDark = Color::Hex(0x3F9E6C);
     p.sand = Color::Hex(0xF0C89C);
     p.rock = Color::Hex(0x948AA0);
     p.rockDark = Color::Hex(0x625A78);
