@@ -48,9 +48,13 @@ bool WriteAtomically(const std::filesystem::path& path, std::string_view bytes, 
         data += n;
         left -= static_cast<std::size_t>(n);
     }
-    // The data must be on disk before the rename makes it the real file.
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        SetError(error, "cannot flush " + temp.string() + ": " + std::strerror(errno));
+    // The data must be on disk before the rename makes it the real file. The
+    // descriptor is closed whatever fsync says.
+    bool flushed = ::fsync(fd) == 0;
+    int flushErrno = errno;
+    bool closed = ::close(fd) == 0;
+    if (!flushed || !closed) {
+        SetError(error, "cannot flush " + temp.string() + ": " + std::strerror(flushed ? errno : flushErrno));
         ::unlink(temp.c_str());
         return false;
     }
