@@ -1,0 +1,59 @@
+#pragma once
+// Meshes on the GPU. Each engine mesh is uploaded the first time it is drawn
+// and kept while the engine still holds it; meshes are immutable once shared,
+// so an upload never goes stale. Entries whose mesh is gone are dropped by
+// Sweep(), which the renderer calls once a frame.
+
+#include <cstddef>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/Mesh.h"
+#include "platform/sdl/GlObjects.h"
+
+namespace Engine::Sdl {
+
+// Vertex attribute locations shared by every mesh shader.
+enum MeshAttribute : GLuint { ATTRIBUTE_POSITION = 0, ATTRIBUTE_NORMAL = 1, ATTRIBUTE_COLOR = 2, ATTRIBUTE_UV = 3 };
+
+struct GpuMesh {
+    GlVertexArray vertexArray;
+    GlBuffer vertices;
+    GlBuffer indices;
+    GLsizei indexCount = 0;
+
+    void Draw() const;
+};
+
+// Interleaved position, normal, colour and texture coordinate of one vertex,
+// as the mesh shaders read it.
+struct MeshVertex {
+    float position[3];
+    float normal[3];
+    float color[4];
+    float uv[2];
+};
+
+// The vertices as uploaded: missing normals point up, missing colours are
+// white, missing texture coordinates are zero (a mesh may leave them empty).
+std::vector<MeshVertex> InterleaveMesh(const Mesh& mesh);
+
+class MeshCache {
+public:
+    // The uploaded mesh, uploading it now if needed; nullptr for an empty mesh.
+    const GpuMesh* Get(const MeshRef& mesh);
+    // Frees the uploads of meshes nobody holds any more.
+    void Sweep();
+    std::size_t Size() const { return entries_.size(); }
+
+private:
+    struct Entry {
+        std::weak_ptr<const Mesh> owner;
+        std::unique_ptr<GpuMesh> gpu;
+    };
+    // Keyed by address; the weak pointer tells a live mesh from a new one
+    // that happens to reuse a freed one's address.
+    std::unordered_map<const Mesh*, Entry> entries_;
+};
+
+}  // namespace Engine::Sdl

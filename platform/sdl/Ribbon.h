@@ -1,0 +1,32 @@
+#pragma once
+// Lines drawn as flat ribbons that face the camera: each point of the line
+// becomes two vertices, half the width to either side, across both the line
+// and the direction to the camera. The ribbon is drawn as a triangle strip
+// with culling off, so its winding does not matter.
+
+#include <vector>
+
+#include "engine/Color.h"
+#include "engine/Math.h"
+
+namespace Engine::Sdl {
+
+struct RibbonVertex {
+    Vec3 position;
+    Color color;
+};
+
+struct RibbonPoint {
+    Vec3 position;
+    float width = 0.1f;
+    Color color;
+};
+
+// Two vertices per point, in strip order (left, right, left, right, ...).
+// Points that repeat the previous one are skipped (they have no direction);
+// fewer than two distinct points make no ribbon. Where the line runs straight
+// at the camera, the side of the previous point is kept so the ribbon does not
+// twist.
+std::vector<RibbonVertex> BuildRibbon(const std::vector<RibbonPoint>& points, Vec3 cameraPosition);
+
+}  // namespace Engine::Sdl

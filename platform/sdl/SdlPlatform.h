@@ -1,0 +1,90 @@
+#pragma once
+// The player's backend: a window with an OpenGL ES 3.0 context, touch and
+// mouse input, sound and text. It knows nothing of the game: it draws what the
+// engine's render and UI components describe, plays what the engine's audio
+// asks for and reports the input it gets.
+//
+//     Engine::Runtime runtime(options);
+//     Engine::Sdl::SdlPlatform window(runtime, {.fullScreen = wantsFullScreen});
+//     while (!window.QuitRequested()) Engine::Tick(runtime, window);
+//
+// Create it after the runtime and destroy it before; it attaches itself to the
+// runtime for its lifetime. Construction throws std::runtime_error when no
+// window with a GL ES 3 context can be opened; a missing audio device only
+// silences the game (one warning).
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Platform.h"
+#include "platform/sdl/TextRasterizer.h"
+
+namespace Engine::Sdl {
+
+class FramePacer;
+class MeshPainter;
+class SdlMixer;
+class SdlWindow;
+class TextCache;
+
+struct SdlOptions {
+    std::string title = "Orvik";
+    Vec2i windowSize{540, 960};  // points; shrunk to fit a smaller display
+    bool fullScreen = false;
+    bool audio = true;           // false: no audio device is opened at all
+    bool vsync = true;           // without it (or when the driver refuses) frames are held to 60 a second
+    int multisamples = 4;        // anti-aliasing asked for; dropped silently where unavailable
+    FontFiles fonts = DefaultFontFiles();
+};
+
+class SdlPlatform final : public Platform {
+public:
+    SdlPlatform(Runtime& runtime, SdlOptions options = {});
+    ~SdlPlatform() override;
+    SdlPlatform(const SdlPlatform&) = delete;
+    SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+    float FrameDelta() override;
+    Vec2i ScreenSize() const override;
+    void PollInput(InputState& input) override;
+    void Present(Runtime& runtime) override;
+    bool QuitRequested() const override { return quitRequested_; }
+
+    void RequestQuit() { quitRequested_ = true; }
+    void SetFullScreen(bool fullScreen);
+
+    // Saves the next presented frame as a PNG at `path`; `done` (optional)
+    // hears whether it was written. Failures are logged as errors.
+    void RequestScreenshot(std::filesystem::path path, std::function<void(bool saved)> done = {});
+
+    // Facts for tests and the log.
+    bool HasSound() const;
+    bool HasVsync() const;
+    int Multisamples() const;
+
+private:
+    struct PendingShot {
+        std::filesystem::path path;
+        std::function<void(bool)> done;
+    };
+
+    void HandleWindowEvent(const void* event);
+    void SaveScreenshots();
+
+    Runtime& runtime_;
+    // Declared first, so it goes last: every GL object below needs its context.
+    std::unique_ptr<SdlWindow> window_;
+    std::unique_ptr<FramePacer> pacer_;
+    std::unique_ptr<MeshPainter> painter_;
+    std::unique_ptr<TextRasterizer> rasterizer_;
+    std::unique_ptr<TextCache> texts_;
+    std::unique_ptr<SdlMixer> mixer_;
+    std::vector<PendingShot> shots_;
+    Vec2i drawableSize_;
+    bool quitRequested_ = false;
+};
+
+}  // namespace Engine::Sdl

@@ -1,0 +1,125 @@
+#include "platform/sdl/SdlWindow.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "engine/Log.h"
+
+namespace Engine::Sdl {
+
+namespace {
+
+void SetContextAttributes(int samples) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 1 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 1 ? samples : 0);
+}
+
+// A window that fits the display: a requested size taller or wider than the
+// usable area shrinks, keeping its shape, so the portrait window never opens
+// with its bottom off the screen of a small laptop.
+Vec2i FitToDisplay(Vec2i size) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return size;
+    float scale = std::min({1.0f, static_cast<float>(usable.w) / static_cast<float>(size.x),
+                            static_cast<float>(usable.h) / static_cast<float>(size.y)});
+    return {std::max(1, static_cast<int>(static_cast<float>(size.x) * scale)),
+            std::max(1, static_cast<int>(static_cast<float>(size.y) * scale))};
+}
+
+}  // namespace
+
+SdlWindow::SdlWindow(const WindowOptions& options) {
+    // X11 through EGL is the path that gives a GL ES context on desktop Mesa;
+    // it must be set before the window exists.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    // Each tap is handled once: SDL makes neither touches out of mouse
+    // clicks nor clicks out of touches; the input translator makes the
+    // mouse's touch itself (see SdlInput.h).
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    // A phone game is played with the screen on.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        throw std::runtime_error(std::string("[Sdl] cannot start the video system: ") + SDL_GetError());
+
+    if (options.size.x <= 0 || options.size.y <= 0) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw std::invalid_argument("[Sdl] the window size must be positive");
+    }
+    Vec2i size = FitToDisplay(options.size);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+
+    // Multisampled first; a driver without it refuses the window or the
+    // context, and the game is drawn without anti-aliasing instead.
+    for (int samples : {options.multisamples, 0}) {
+        SetContextAttributes(samples);
+        window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                   size.y, flags);
+        if (window_) {
+            context_ = SDL_GL_CreateContext(window_);
+            if (context_) break;
+            SDL_DestroyWindow(window_);
+            window_ = nullptr;
+        }
+        if (samples <= 1) break;
+    }
+    if (!window_ || !context_) {
+        std::string error = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw std::runtime_error("[Sdl] cannot open a window with an OpenGL ES 3.0 context: " + error);
+    }
+    SDL_GL_MakeCurrent(window_, context_);
+
+    int buffers = 0;
+    int samples = 0;
+    SDL_GL_GetAttribute(SDL_GL_MULTISAMPLEBUFFERS, &buffers);
+    SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples);
+    samples_ = buffers > 0 ? samples : 0;
+
+    vsync_ = options.vsync && SDL_GL_SetSwapInterval(1) == 0;
+    if (!options.vsync) SDL_GL_SetSwapInterval(0);
+}
+
+SdlWindow::~SdlWindow() {
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+Vec2i SdlWindow::DrawableSize() const {
+    int w = 0;
+    int h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    return {w, h};
+}
+
+Vec2i SdlWindow::WindowSize() const {
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return {w, h};
+}
+
+std::uint32_t SdlWindow::Id() const { return SDL_GetWindowID(window_); }
+
+void SdlWindow::SetFullScreen(bool fullScreen) {
+    if (SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        Log::Warning(std::string("[Sdl] cannot switch full screen: ") + SDL_GetError());
+}
+
+bool SdlWindow::IsFullScreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+
+void SdlWindow::Swap() { SDL_GL_SwapWindow(window_); }
+
+}  // namespace Engine::Sdl

@@ -1,0 +1,59 @@
+#pragma once
+// The game's window and its OpenGL ES 3.0 context.
+//
+// The window is created resizable and high-DPI aware: the drawable (what GL
+// renders into, and what the engine calls the screen) is measured in pixels,
+// SDL's window coordinates in points, and the two differ on a high-DPI
+// display. Multisampling is asked for and dropped silently where the driver
+// cannot give it; vsync likewise (the frame pacer then caps the frame rate).
+
+#include <string>
+
+#include <SDL.h>
+
+#include "engine/Math.h"
+
+namespace Engine::Sdl {
+
+struct WindowOptions {
+    std::string title = "Orvik";
+    Vec2i size{540, 960};  // in points; portrait like a phone
+    bool fullScreen = false;
+    bool vsync = true;
+    int multisamples = 4;  // 0 or 1: none
+};
+
+class SdlWindow {
+public:
+    // Initialises SDL's video, creates the window and the context and makes
+    // the context current. Throws std::runtime_error with SDL's message when
+    // there is no display or no GL ES 3 context.
+    explicit SdlWindow(const WindowOptions& options);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    // What GL draws into, in pixels.
+    Vec2i DrawableSize() const;
+    // SDL's window size, in points (mouse coordinates are in these).
+    Vec2i WindowSize() const;
+    std::uint32_t Id() const;
+
+    bool HasVsync() const { return vsync_; }
+    // Samples per pixel of the default framebuffer (0: no multisampling).
+    int Samples() const { return samples_; }
+
+    void SetFullScreen(bool fullScreen);
+    bool IsFullScreen() const;
+
+    void Swap();
+    SDL_Window* Handle() const { return window_; }
+
+private:
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+    bool vsync_ = false;
+    int samples_ = 0;
+};
+
+}  // namespace Engine::Sdl

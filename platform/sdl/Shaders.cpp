@@ -1,0 +1,149 @@
+#include "platform/sdl/Shaders.h"
+
+namespace Engine::Sdl::Shaders {
+
+namespace {
+
+constexpr std::string_view MESH_VERTEX = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+// The inverse transpose of the model matrix's turn and scale: normals stay
+// square to their surfaces under any scale.
+uniform mat3 uNormalMatrix;
+
+out vec3 vWorldPosition;
+out vec3 vNormal;
+out vec4 vColor;
+out vec2 vUv;
+
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorldPosition = world.xyz;
+    vNormal = uNormalMatrix * aNormal;
+    vColor = aColor;
+    vUv = aUv;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+constexpr std::string_view MESH_FRAGMENT = R"(
+precision mediump float;
+
+in vec3 vWorldPosition;
+in vec3 vNormal;
+in vec4 vColor;
+in vec2 vUv;
+
+uniform vec4 uColor;
+uniform bool uTextured;
+uniform sampler2D uTexture;
+// The way the light travels, in world space, unit length.
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform float uTime;
+uniform vec3 uCameraPosition;
+// Where the water is stirred up, for surfaces that take it (a ship's plume);
+// w = 0 and a zero position when nobody set it.
+uniform vec4 _StartPosition;
+uniform bool uHasStartPosition;
+
+out vec4 fragColor;
+
+vec3 Lit(vec3 albedo, vec3 normal) {
+    float diffuse = max(dot(normal, -uLightDirection), 0.0);
+    return albedo * (uAmbient + uLightColor * diffuse);
+}
+
+void main() {
+    vec4 base = vColor * uColor;
+    if (uTextured) base *= texture(uTexture, vUv);
+    vec3 normal = normalize(vNormal);
+    if (!gl_FrontFacing) normal = -normal;
+#if defined(LIT)
+    base.rgb = Lit(base.rgb, normal);
+#elif defined(WATER)
+    // Slow ripples of light across the surface, and a highlight where the
+    // light glints toward the camera.
+    float ripple = sin(uTime * 1.7 + vWorldPosition.x * 2.3 + vWorldPosition.z * 1.9) *
+                   sin(uTime * 1.3 - vWorldPosition.x * 1.1 + vWorldPosition.z * 2.7);
+    vec3 color = Lit(base.rgb, normal) * (1.0 + 0.06 * ripple);
+    vec3 toCamera = normalize(uCameraPosition - vWorldPosition);
+    vec3 halfway = normalize(toCamera - uLightDirection);
+    color += uLightColor * 0.25 * pow(max(dot(normal, halfway), 0.0), 48.0);
+    float alpha = base.a;
+    if (uHasStartPosition) {
+        // Foam fades with the distance from the point that stirs it.
+        float d = distance(vWorldPosition.xz, _StartPosition.xz);
+        float foam = exp(-d * 1.5);
+        color = mix(color, vec3(1.0), 0.5 * foam);
+        alpha *= clamp(0.25 + foam, 0.0, 1.0);
+    }
+    base = vec4(color, alpha);
+#endif
+    fragColor = base;
+}
+)";
+
+constexpr std::string_view LINE_VERTEX = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec4 vColor;
+void main() {
+    vColor = aColor;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+constexpr std::string_view LINE_FRAGMENT = R"(#version 300 es
+precision mediump float;
+in vec4 vColor;
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() { fragColor = vColor * uColor; }
+)";
+
+constexpr std::string_view UI_VERTEX = R"(#version 300 es
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+uniform mat4 uTransform;
+out vec2 vUv;
+void main() {
+    vUv = aUv;
+    gl_Position = uTransform * vec4(aPosition, 0.0, 1.0);
+}
+)";
+
+constexpr std::string_view UI_FRAGMENT = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+uniform sampler2D uTexture;
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() { fragColor = texture(uTexture, vUv) * uColor; }
+)";
+
+}  // namespace
+
+std::string MeshVertex() { return std::string(MESH_VERTEX); }
+
+std::string MeshFragment(MeshSurface surface) {
+    std::string source = "#version 300 es\n";
+    if (surface == MeshSurface::Lit) source += "#define LIT 1\n";
+    if (surface == MeshSurface::Water) source += "#define WATER 1\n";
+    source += MESH_FRAGMENT;
+    return source;
+}
+
+std::string_view LineVertex() { return LINE_VERTEX; }
+std::string_view LineFragment() { return LINE_FRAGMENT; }
+std::string_view UiVertex() { return UI_VERTEX; }
+std::string_view UiFragment() { return UI_FRAGMENT; }
+
+}  // namespace Engine::Sdl::Shaders
