@@ -37,8 +37,6 @@ std::vector<RibbonVertex> BuildRibbon(const std::vector<RibbonPoint>& input, Vec
         } else {
             side = side.Normalized();
         }
-        // Keep the same side as the previous point, or the strip folds over.
-        if (i > 0 && Vec3::Dot(side, previousSide) < 0) side = -side;
         previousSide = side;
 
         Vec3 half = side * (points[i].width * 0.5f);

@@ -24,9 +24,9 @@ struct RibbonPoint {
 
 // Two vertices per point, in strip order (left, right, left, right, ...).
 // Points that repeat the previous one are skipped (they have no direction);
-// fewer than two distinct points make no ribbon. Where the line runs straight
-// at the camera, the side of the previous point is kept so the ribbon does not
-// twist.
+// fewer than two distinct points make no ribbon. The side turns smoothly with
+// the line; where the line runs straight at the camera (no side to speak of)
+// the previous point's side is kept.
 std::vector<RibbonVertex> BuildRibbon(const std::vector<RibbonPoint>& points, Vec3 cameraPosition);
 
 }  // namespace Engine::Sdl

@@ -1,0 +1,249 @@
+// The parts of the window backend that need no window: coordinate
+// conversion, frame pacing, line ribbons, screenshot rows, clip conversion and
+// text rasterisation (SDL2_ttf runs without a display).
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/Log.h"
+#include "platform/sdl/ClipConversion.h"
+#include "platform/sdl/FramePacer.h"
+#include "platform/sdl/Ribbon.h"
+#include "platform/sdl/Screenshot.h"
+#include "platform/sdl/ScreenMapping.h"
+#include "platform/sdl/TextCache.h"
+#include "platform/sdl/TextRasterizer.h"
+#include "support/MathExpect.h"
+
+using namespace Engine;
+using namespace Engine::Sdl;
+
+namespace {
+
+void ExpectNear2(Vec2 actual, Vec2 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-3f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-3f);
+}
+
+}  // namespace
+
+TEST(SdlScreenMapping, TurnsSdlCoordinatesIntoPixelsFromTheBottomLeft) {
+    const ScreenMapping plain{.windowSize = {540, 960}, .drawableSize = {540, 960}};
+    const ScreenMapping retina{.windowSize = {540, 960}, .drawableSize = {1080, 1920}};
+    struct Case {
+        const char* what;
+        const ScreenMapping& mapping;
+        Vec2 point;  // SDL window points, top-left origin
+        Vec2 expected;
+    };
+    const Case cases[] = {
+        {"top-left point", plain, {0, 0}, {0.5f, 959.5f}},
+        {"bottom-right point", plain, {539, 959}, {539.5f, 0.5f}},
+        {"high-DPI top-left point covers two pixels", retina, {0, 0}, {1.0f, 1919.0f}},
+        {"high-DPI middle", retina, {270, 480}, {541.0f, 959.0f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExpectNear2(c.mapping.FromWindowPoint(c.point.x, c.point.y), c.expected);
+    }
+    // Touches are fractions of the window: the top edge is the screen's top.
+    ExpectNear2(retina.FromNormalized(0.0f, 0.0f), {0, 1920});
+    ExpectNear2(retina.FromNormalized(0.25f, 1.0f), {270, 0});
+    // Moving down the window is moving down the screen: -y.
+    ExpectNear2(retina.FromWindowMotion(3, 10), {6, -20});
+    ExpectNear2(retina.FromNormalizedMotion(0.5f, -0.5f), {540, 960});
+    // A minimised window (zero size) must not divide by zero.
+    const ScreenMapping minimised{.windowSize = {0, 0}, .drawableSize = {0, 0}};
+    ExpectNear2(minimised.Scale(), {1, 1});
+}
+
+TEST(SdlFramePacer, CapsTheDeltaAndHoldsSixtyFramesWithoutVsync) {
+    FramePacer uncapped(false);
+    EXPECT_FLOAT_EQ(uncapped.BeginFrame(10.0), 1.0f / 60.0f);  // the first frame is a nominal one
+    EXPECT_NEAR(uncapped.BeginFrame(10.01), 0.01f, 1e-6f);
+    EXPECT_FLOAT_EQ(uncapped.BeginFrame(12.0), FramePacer::MAX_DELTA);  // a stall of two seconds
+    EXPECT_FLOAT_EQ(uncapped.BeginFrame(11.0), 0.0f);                    // a clock that went back
+    EXPECT_NEAR(uncapped.BeginFrame(12.02), 0.02f, 1e-6f);               // counted from the latest time seen
+    EXPECT_EQ(uncapped.WaitBefore(12.021), 0.0);
+
+    FramePacer capped(true);
+    EXPECT_EQ(capped.WaitBefore(5.0), 0.0);  // nothing to wait for before the first frame
+    capped.BeginFrame(5.0);
+    EXPECT_NEAR(capped.WaitBefore(5.005), 1.0 / 60.0 - 0.005, 1e-9);
+    EXPECT_EQ(capped.WaitBefore(5.5), 0.0);
+}
+
+TEST(SdlRibbon, SpreadsEachPointAcrossTheLineFacingTheCamera) {
+    // A hairpin on the ground, seen from high above: out along +x, back along -x.
+    std::vector<RibbonPoint> points = {
+        {{0, 0, 0}, 0.2f, Color::White()},
+        {{0, 0, 0}, 0.2f, Color::White()},  // a repeat: no direction, skipped
+        {{1, 0, 0}, 0.4f, Color(1, 0, 0, 1)},
+        {{1, 0, 1}, 0.2f, Color::White()},
+        {{0, 0, 1}, 0.2f, Color::White()},
+    };
+    const Vec3 camera{0.5f, 20, 0.5f};
+    std::vector<RibbonVertex> strip = BuildRibbon(points, camera);
+    ASSERT_EQ(strip.size(), 8u);
+    // The first segment runs along x: its sides lie along z, the width apart,
+    // on the ground (square to the view from above).
+    TestSupport::ExpectNear(strip[1].position - strip[0].position, {0, 0, 0.2f}, 1e-2f);
+    EXPECT_NEAR(Vec3::Distance(strip[2].position, strip[3].position), 0.4f, 1e-4f);
+    EXPECT_EQ(strip[2].color, Color(1, 0, 0, 1));
+    // Every pair faces the camera and is centred on its point, round the bends too.
+    const Vec3 centres[] = {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        Vec3 side = strip[2 * i + 1].position - strip[2 * i].position;
+        Vec3 middle = (strip[2 * i + 1].position + strip[2 * i].position) * 0.5f;
+        EXPECT_NEAR(Vec3::Dot(side.Normalized(), (camera - middle).Normalized()), 0.0f, 1e-4f) << "pair " << i;
+        TestSupport::ExpectNear(middle, centres[i]);
+    }
+
+    // Too short to draw.
+    EXPECT_TRUE(BuildRibbon({{{1, 1, 1}, 0.1f, {}}}, camera).empty());
+    EXPECT_TRUE(BuildRibbon({{{1, 1, 1}, 0.1f, {}}, {{1, 1, 1}, 0.1f, {}}}, camera).empty());
+    // A line pointing straight at the camera still gets a width.
+    std::vector<RibbonVertex> endOn = BuildRibbon({{{0, 0, 0}, 0.5f, {}}, {{0, 1, 0}, 0.5f, {}}}, {0, 10, 0});
+    ASSERT_EQ(endOn.size(), 4u);
+    EXPECT_NEAR(Vec3::Distance(endOn[0].position, endOn[1].position), 0.5f, 1e-4f);
+}
+
+TEST(SdlScreenshot, FlipsGlRowsAndMakesEveryPixelOpaque) {
+    // Two rows of one pixel: GL gives the bottom row first.
+    std::vector<std::uint8_t> rows = {10, 20, 30, 0, 200, 100, 50, 128};
+    RgbaImage image = ImageFromGlRows(1, 2, rows);
+    ASSERT_EQ(image.pixels.size(), 8u);
+    EXPECT_EQ(image.pixels[0], 200);  // the top row comes first now
+    EXPECT_EQ(image.pixels[3], 255);
+    EXPECT_EQ(image.pixels[4], 10);
+    EXPECT_EQ(image.pixels[7], 255);
+    // Too few bytes for the size: nothing, rather than reading past the end.
+    EXPECT_TRUE(ImageFromGlRows(2, 2, rows).pixels.empty());
+    std::string error;
+    EXPECT_FALSE(SavePng(RgbaImage{}, "unused.png", &error));
+    EXPECT_FALSE(error.empty());
+}
+
+TEST(SdlClipConversion, ConvertsClipsToTheDeviceAndRefusesMalformedOnes) {
+    Clip mono{.name = "tick", .sampleRate = 22050, .channels = 1, .samples = {}};
+    for (int i = 0; i < 2205; ++i) mono.samples.push_back(static_cast<std::int16_t>(i % 2 ? 8000 : -8000));
+    const DeviceFormat device{.frequency = 44100, .format = AUDIO_S16SYS, .channels = 2};
+    std::vector<std::uint8_t> bytes = ConvertClip(mono, device);
+    // A tenth of a second at the device's rate, two channels of 16 bits.
+    std::size_t frames = bytes.size() / 4;
+    EXPECT_NEAR(static_cast<double>(frames), 4410.0, 8.0);
+    const auto* samples = reinterpret_cast<const std::int16_t*>(bytes.data());
+    for (std::size_t f = 100; f < 110; ++f) EXPECT_EQ(samples[f * 2], samples[f * 2 + 1]) << "frame " << f;
+
+    Clip same{.name = "same", .sampleRate = 44100, .channels = 2, .samples = {1, 2, 3, 4}};
+    std::vector<std::uint8_t> copied = ConvertClip(same, device);
+    ASSERT_EQ(copied.size(), 8u);
+    EXPECT_EQ(reinterpret_cast<const std::int16_t*>(copied.data())[3], 4);
+
+    struct Bad {
+        Clip clip;
+        const char* says;
+    };
+    const Bad bad[] = {
+        {Clip{.name = "a", .sampleRate = 44100, .channels = 3, .samples = {1, 2, 3}}, "3 channels"},
+        {Clip{.name = "b", .sampleRate = 0, .channels = 1, .samples = {1}}, "sample rate 0"},
+        {Clip{.name = "c", .sampleRate = 44100, .channels = 2, .samples = {1, 2, 3}}, "whole frames"},
+    };
+    for (const Bad& b : bad) {
+        SCOPED_TRACE(b.clip.name);
+        EXPECT_NE(ClipProblem(b.clip).find(b.says), std::string::npos) << ClipProblem(b.clip);
+        EXPECT_TRUE(ConvertClip(b.clip, device).empty());
+    }
+    EXPECT_EQ(ClipProblem(mono), "");
+    EXPECT_TRUE(ConvertClip(Clip{}, device).empty());  // no samples, nothing to play
+}
+
+TEST(SdlText, SplitsLinesAndPlacesThemByAlignment) {
+    using Lines = std::vector<std::string_view>;
+    EXPECT_EQ(SplitLines(""), Lines{});
+    EXPECT_EQ(SplitLines("one"), Lines{"one"});
+    EXPECT_EQ(SplitLines("one\r\ntwo\n"), (Lines{"one", "two", ""}));
+    EXPECT_EQ(SplitLines("\n"), (Lines{"", ""}));
+    EXPECT_EQ(LineOffset(LineAlign::Left, 30, 100), 0);
+    EXPECT_EQ(LineOffset(LineAlign::Center, 30, 100), 35);
+    EXPECT_EQ(LineOffset(LineAlign::Right, 30, 100), 70);
+    EXPECT_EQ(LineOffset(LineAlign::Right, 120, 100), 0);
+}
+
+TEST(SdlText, RendersLatinAndCyrillicWithTheMainFontAtTheMeasuredSize) {
+    TextRasterizer rasterizer;
+    ASSERT_TRUE(rasterizer.Ready());
+    for (std::string_view text : {"Play", "Играть", "Level 12\nTurns: 3"}) {
+        SCOPED_TRACE(std::string(text));
+        std::optional<Vec2i> size = rasterizer.Measure("Fonts/Main", 40, text);
+        std::optional<RgbaImage> image = rasterizer.Render("Fonts/Main", 40, text, LineAlign::Center);
+        ASSERT_TRUE(size && image);
+        EXPECT_EQ(image->width, size->x);
+        EXPECT_EQ(image->height, size->y);
+        EXPECT_GT(size->x, 40);
+        int inked = 0;
+        for (std::size_t i = 3; i < image->pixels.size(); i += 4) inked += image->pixels[i] > 128 ? 1 : 0;
+        // Glyphs, not a blank picture (Cyrillic missing from a font shows as
+        // nothing or as boxes; boxes would pass, so the width check above and
+        // the second line check below matter too).
+        EXPECT_GT(inked, 50);
+    }
+    // Two lines are two line skips high; a bigger size is bigger.
+    EXPECT_EQ(rasterizer.Measure("Fonts/Main", 40, "a\nb")->y, 2 * rasterizer.Measure("Fonts/Main", 40, "a")->y);
+    EXPECT_GT(rasterizer.Measure("Fonts/Main", 80, "Play")->x, rasterizer.Measure("Fonts/Main", 40, "Play")->x);
+    EXPECT_EQ(rasterizer.Measure("Fonts/Main", 40, ""), (Vec2i{0, 0}));
+    EXPECT_FALSE(rasterizer.Render("Fonts/Main", 40, "", LineAlign::Left));
+
+    // A short line under a long one: right-aligned, its ink sits at the right.
+    std::optional<RgbaImage> block = rasterizer.Render("Fonts/Main", 30, "WWWWWWWW\n.", LineAlign::Right);
+    ASSERT_TRUE(block);
+    int lastRowWithInk = -1;
+    int firstInkColumn = block->width;
+    for (int y = block->height / 2; y < block->height; ++y)
+        for (int x = 0; x < block->width; ++x)
+            if (block->pixels[(static_cast<std::size_t>(y) * block->width + x) * 4 + 3] > 128) {
+                firstInkColumn = std::min(firstInkColumn, x);
+                lastRowWithInk = y;
+            }
+    EXPECT_GE(lastRowWithInk, 0);
+    EXPECT_GT(firstInkColumn, block->width * 3 / 4);
+}
+
+TEST(SdlText, AMissingFontWarnsOnceAndDrawsNothing) {
+    LogCapture log;
+    TextRasterizer rasterizer(FontFiles{{"Fonts/Main", "/nonexistent/font.ttf"}});
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(rasterizer.Measure("Fonts/Main", 40, "Play"));
+        EXPECT_FALSE(rasterizer.Render("Fonts/Main", 30 + i, "Play", LineAlign::Left));
+        EXPECT_FALSE(rasterizer.Render("Fonts/Unknown", 30, "Play", LineAlign::Left));
+    }
+    ASSERT_EQ(log.Lines().size(), 2u) << ::testing::PrintToString(log.Texts());
+    EXPECT_EQ(log.Lines()[0].level, LogLevel::Warning);
+    EXPECT_TRUE(log.Contains("\"Fonts/Main\""));
+    EXPECT_TRUE(log.Contains("\"Fonts/Unknown\""));
+}
+
+TEST(SdlText, CacheKeysRoundTheSizeAndUnusedTextsAreDropped) {
+    EXPECT_EQ(TextKey::Make("A", "Fonts/Main", 39.6f, LineAlign::Center),
+              TextKey::Make("A", "Fonts/Main", 40.4f, LineAlign::Center));
+    EXPECT_EQ(TextKey::Make("A", "F", 0.0f, LineAlign::Left).pixelSize, 1);
+    EXPECT_EQ(TextKey::Make("A", "F", NAN, LineAlign::Left).pixelSize, 1);
+    EXPECT_EQ(TextKey::Make("A", "F", 1e9f, LineAlign::Left).pixelSize, 512);
+    TextKey a = TextKey::Make("A", "F", 40, LineAlign::Left);
+    for (TextKey other : {TextKey::Make("B", "F", 40, LineAlign::Left), TextKey::Make("A", "G", 40, LineAlign::Left),
+                          TextKey::Make("A", "F", 41, LineAlign::Left), TextKey::Make("A", "F", 40, LineAlign::Right)})
+        EXPECT_TRUE(a < other || other < a);
+
+    // A font that does not exist draws nothing, so the cache's bookkeeping
+    // can be followed without a GL context.
+    LogCapture log;
+    TextRasterizer rasterizer(FontFiles{});
+    TextCache cache(rasterizer);
+    EXPECT_EQ(cache.Get(TextKey::Make("kept", "F", 40, LineAlign::Left)), nullptr);
+    EXPECT_EQ(cache.Get(TextKey::Make("dropped", "F", 40, LineAlign::Left)), nullptr);
+    for (std::int64_t frame = 0; frame <= TextCache::KEEP_FRAMES; ++frame) {
+        cache.Get(TextKey::Make("kept", "F", 40, LineAlign::Left));
+        cache.EndFrame();
+    }
+    EXPECT_EQ(cache.Size(), 1u);
+}
