@@ -1,9 +1,22 @@
 #pragma once
 // Application facts: the version, the per-user data folder and the system
-// language. Reached through the static access points in namespace App.
+// language, and the application's life-cycle events. Reached through the
+// static access points in namespace App.
+//
+// Life-cycle events are raised by the backend on the main thread, at the start
+// of a frame while it reads the input:
+// - ToBackground: the application is about to be hidden (a phone's home
+//   button, a call). It may be stopped without further notice, so whatever
+//   must survive is saved here.
+// - ToForeground: it is shown again.
+// - Quitting: the user closed the window or the system is ending the
+//   application; the frame loop stops soon after. Raised once.
+// The headless backend never raises them; tests raise them directly.
 
 #include <filesystem>
 #include <string>
+
+#include "engine/Event.h"
 
 namespace Engine {
 
@@ -17,6 +30,10 @@ public:
     const std::filesystem::path& DataFolder() const { return dataFolder_; }
     // Two-letter lower-case language code from the locale ("en", "ru", ...).
     const std::string& SystemLanguage() const { return language_; }
+
+    Event<> ToBackground;
+    Event<> ToForeground;
+    Event<> Quitting;
 
     // Folder that holds the running executable (empty when unknown).
     static std::filesystem::path ExecutableFolder();
@@ -33,6 +50,9 @@ namespace App {
 const std::string& Version();
 const std::filesystem::path& DataFolder();
 const std::string& SystemLanguage();
+Event<>& ToBackground();
+Event<>& ToForeground();
+Event<>& Quitting();
 }  // namespace App
 
 }  // namespace Engine

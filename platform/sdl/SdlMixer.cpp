@@ -170,6 +170,22 @@ void SdlMixer::Release(SourceId source) {
     sourceChannel_.erase(source);
 }
 
+void SdlMixer::SuspendAll() {
+    if (!open_) return;
+    for (int channel = 0; channel < totalChannels_; ++channel) {
+        if (Mix_Playing(channel) != 0 && Mix_Paused(channel) == 0) {
+            Mix_Pause(channel);
+            suspended_.push_back(channel);
+        }
+    }
+}
+
+void SdlMixer::ResumeSuspended() {
+    if (!open_) return;
+    for (int channel : suspended_) Mix_Resume(channel);
+    suspended_.clear();
+}
+
 void SdlMixer::Sweep() {
     if (!open_) return;
     for (auto it = chunks_.begin(); it != chunks_.end();) {

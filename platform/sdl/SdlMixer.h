@@ -63,6 +63,12 @@ public:
     // The source is gone: stops it and frees its channel.
     void Release(SourceId source);
 
+    // The application goes to the background: everything sounding now is
+    // paused, and ResumeSuspended resumes exactly those channels (a source the
+    // game itself had paused stays paused).
+    void SuspendAll();
+    void ResumeSuspended();
+
     // Frees the chunks of clips nobody holds that no channel plays.
     void Sweep();
 
@@ -89,6 +95,7 @@ private:
     std::unordered_map<SourceId, int> sourceChannel_;
     std::set<std::string> warned_;  // clips that cannot be played, by name
     bool warnedNoChannel_ = false;
+    std::vector<int> suspended_;
 };
 
 }  // namespace Engine::Sdl

@@ -1,19 +1,25 @@
 #include "platform/sdl/SdlPlatform.h"
 
+#include <exception>
+
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include "engine/App.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/Time.h"
+#include "engine/UiSystem.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/MeshPainter.h"
 #include "platform/sdl/Screenshot.h"
+#include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlMixer.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/TextCache.h"
+#include "platform/sdl/UiPainter.h"
 
 namespace Engine::Sdl {
 
@@ -45,6 +51,8 @@ SdlPlatform::SdlPlatform(Runtime& runtime, SdlOptions options) : runtime_(runtim
     painter_ = std::make_unique<MeshPainter>();
     rasterizer_ = std::make_unique<TextRasterizer>(std::move(options.fonts));
     texts_ = std::make_unique<TextCache>(*rasterizer_);
+    ui_ = std::make_unique<UiPainter>(*texts_);
+    input_ = std::make_unique<SdlInput>(options.mouseAsTouch);
     mixer_ = std::make_unique<SdlMixer>(MixerOptions{.enabled = options.audio});
 
     const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -58,7 +66,11 @@ SdlPlatform::SdlPlatform(Runtime& runtime, SdlOptions options) : runtime_(runtim
 
 SdlPlatform::~SdlPlatform() {
     if (runtime_.GetPlatform() == this) runtime_.AttachPlatform(nullptr);
+    // Sound first (its thread reads the chunks), then everything that holds
+    // GL objects, then the window with the context, then SDL itself.
     mixer_.reset();
+    input_.reset();
+    ui_.reset();
     texts_.reset();
     rasterizer_.reset();
     painter_.reset();
@@ -74,6 +86,15 @@ float SdlPlatform::FrameDelta() {
 
 Vec2i SdlPlatform::ScreenSize() const { return drawableSize_; }
 
+Vec2 SdlPlatform::MeasureText(std::string_view font, float size, std::string_view text) const {
+    TextKey key = TextKey::Make({}, font, size, LineAlign::Left);
+    std::optional<Vec2i> measured = rasterizer_->Measure(font, key.pixelSize, text);
+    if (!measured) return Platform::MeasureText(font, size, text);
+    // Rasterised at whole pixels; the measure scales back to the size asked.
+    float scale = size > 0 ? size / static_cast<float>(key.pixelSize) : 0.0f;
+    return {static_cast<float>(measured->x) * scale, static_cast<float>(measured->y) * scale};
+}
+
 void SdlPlatform::SetFullScreen(bool fullScreen) {
     window_->SetFullScreen(fullScreen);
     drawableSize_ = window_->DrawableSize();
@@ -87,6 +108,16 @@ void SdlPlatform::RequestScreenshot(std::filesystem::path path, std::function<vo
     shots_.push_back(PendingShot{std::move(path), std::move(done)});
 }
 
+void SdlPlatform::Raise(Event<>& event, const char* name) {
+    // A handler's failure is the game's, not the window's: logged like a
+    // failing hook, and the frame goes on.
+    try {
+        event.Raise();
+    } catch (const std::exception& e) {
+        Log::Error(std::string("[Sdl] a handler of App::") + name + " threw: " + e.what());
+    }
+}
+
 void SdlPlatform::HandleWindowEvent(const void* raw) {
     const auto& event = *static_cast<const SDL_WindowEvent*>(raw);
     if (event.windowID != window_->Id()) return;
@@ -95,41 +126,99 @@ void SdlPlatform::HandleWindowEvent(const void* raw) {
         case SDL_WINDOWEVENT_RESIZED:
             drawableSize_ = window_->DrawableSize();
             break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            input_->CancelAll();
+            break;
         case SDL_WINDOWEVENT_CLOSE:
-            quitRequested_ = true;
+            HandleAppEvent(SDL_QUIT);
             break;
         default:
             break;
     }
 }
 
-void SdlPlatform::PollInput(InputState&) {
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        switch (event.type) {
-            case SDL_QUIT:
-                quitRequested_ = true;
-                break;
-            case SDL_WINDOWEVENT:
-                HandleWindowEvent(&event.window);
-                break;
-            default:
-                break;
-        }
+void SdlPlatform::HandleAppEvent(std::uint32_t type) {
+    switch (type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING:
+            quitRequested_ = true;
+            if (!quittingRaised_) {
+                quittingRaised_ = true;
+                Raise(runtime_.App().Quitting, "Quitting");
+            }
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            if (inBackground_) break;
+            inBackground_ = true;
+            input_->CancelAll();
+            mixer_->SuspendAll();
+            Raise(runtime_.App().ToBackground, "ToBackground");
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            if (!inBackground_) break;
+            inBackground_ = false;
+            mixer_->ResumeSuspended();
+            Raise(runtime_.App().ToForeground, "ToForeground");
+            break;
+        default:
+            break;
     }
 }
 
-void SdlPlatform::Present(Runtime&) {
-    drawableSize_ = window_->DrawableSize();
+void SdlPlatform::PollInput(InputState& input) {
+    input_->SetMapping(ScreenMapping{window_->WindowSize(), window_->DrawableSize()});
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (input_->Handle(event)) continue;
+        if (event.type == SDL_WINDOWEVENT)
+            HandleWindowEvent(&event.window);
+        else
+            HandleAppEvent(event.type);
+    }
+    input_->Fill(input);
+}
+
+void SdlPlatform::DrawFrame(Runtime& runtime) {
     glViewport(0, 0, drawableSize_.x, drawableSize_.y);
     glClearColor(0.1f, 0.2f, 0.3f, 1.0f);
     glClearDepthf(1.0f);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
+    UiDrawList items = runtime.Ui().CollectDrawItems();
+    if (Camera* camera = Camera::Main()) {
+        FrameSetup setup;
+        setup.view = camera->ViewMatrix();
+        setup.projection = camera->ProjectionMatrix();
+        setup.cameraPosition = camera->GetTransform().WorldPosition();
+        setup.time = runtime.Time().UnscaledElapsed();
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        // Meshes list their triangles clockwise seen from the front, and the
+        // view matrix keeps them so on the screen.
+        glFrontFace(GL_CW);
+        painter_->BeginFrame(setup);
+        ui_->DrawWorld(items, setup.projection * setup.view);
+    }
+    ui_->DrawScreen(items, drawableSize_);
+}
+
+void SdlPlatform::Present(Runtime& runtime) {
+    // In the background a phone may have taken the GL surface away; nothing
+    // is drawn until the application is back, and without swaps there is no
+    // vsync to pace the loop.
+    if (inBackground_) {
+        SDL_Delay(50);
+        return;
+    }
+    drawableSize_ = window_->DrawableSize();
+    DrawFrame(runtime);
     SaveScreenshots();
     window_->Swap();
     painter_->EndFrame();
+    ui_->EndFrame();
     texts_->EndFrame();
     mixer_->Sweep();
 }

@@ -13,12 +13,14 @@
 // window with a GL ES 3 context can be opened; a missing audio device only
 // silences the game (one warning).
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/Event.h"
 #include "engine/Platform.h"
 #include "platform/sdl/TextRasterizer.h"
 
@@ -26,9 +28,11 @@ namespace Engine::Sdl {
 
 class FramePacer;
 class MeshPainter;
+class SdlInput;
 class SdlMixer;
 class SdlWindow;
 class TextCache;
+class UiPainter;
 
 struct SdlOptions {
     std::string title = "Orvik";
@@ -37,6 +41,7 @@ struct SdlOptions {
     bool audio = true;           // false: no audio device is opened at all
     bool vsync = true;           // without it (or when the driver refuses) frames are held to 60 a second
     int multisamples = 4;        // anti-aliasing asked for; dropped silently where unavailable
+    bool mouseAsTouch = true;    // the mouse's left button is touch 0 as well (the desktop)
     FontFiles fonts = DefaultFontFiles();
 };
 
@@ -52,6 +57,9 @@ public:
     void PollInput(InputState& input) override;
     void Present(Runtime& runtime) override;
     bool QuitRequested() const override { return quitRequested_; }
+    // Measured with the real font; a missing font falls back to the engine's
+    // estimate (its texts do not show, but layouts that measure still work).
+    Vec2 MeasureText(std::string_view font, float size, std::string_view text) const override;
 
     void RequestQuit() { quitRequested_ = true; }
     void SetFullScreen(bool fullScreen);
@@ -72,6 +80,9 @@ private:
     };
 
     void HandleWindowEvent(const void* event);
+    void HandleAppEvent(std::uint32_t type);
+    void Raise(Event<>& event, const char* name);
+    void DrawFrame(Runtime& runtime);
     void SaveScreenshots();
 
     Runtime& runtime_;
@@ -81,10 +92,14 @@ private:
     std::unique_ptr<MeshPainter> painter_;
     std::unique_ptr<TextRasterizer> rasterizer_;
     std::unique_ptr<TextCache> texts_;
+    std::unique_ptr<UiPainter> ui_;
+    std::unique_ptr<SdlInput> input_;
     std::unique_ptr<SdlMixer> mixer_;
     std::vector<PendingShot> shots_;
     Vec2i drawableSize_;
     bool quitRequested_ = false;
+    bool quittingRaised_ = false;
+    bool inBackground_ = false;
 };
 
 }  // namespace Engine::Sdl

@@ -1,6 +1,7 @@
 // The parts of the window backend that need no window: coordinate
 // conversion, frame pacing, line ribbons, screenshot rows, clip conversion and
-// text rasterisation (SDL2_ttf runs without a display).
+// text rasterisation (SDL2_ttf runs without a display), UI geometry and the
+// translation of input events (made up here, as SDL would deliver them).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,8 +12,10 @@
 #include "platform/sdl/Ribbon.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/ScreenMapping.h"
+#include "platform/sdl/SdlInput.h"
 #include "platform/sdl/TextCache.h"
 #include "platform/sdl/TextRasterizer.h"
+#include "platform/sdl/UiGeometry.h"
 #include "support/MathExpect.h"
 
 using namespace Engine;
@@ -246,4 +249,301 @@ TEST(SdlText, CacheKeysRoundTheSizeAndUnusedTextsAreDropped) {
         cache.EndFrame();
     }
     EXPECT_EQ(cache.Size(), 1u);
+}
+
+// ---- Input: SDL events into the engine's touches and mouse ----
+
+namespace {
+
+// A 100 x 200 point window drawn at twice the pixels (high DPI).
+const ScreenMapping INPUT_MAPPING{.windowSize = {100, 200}, .drawableSize = {200, 400}};
+
+SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y, SDL_TouchID device = 7) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.touchId = device;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+
+SDL_Event MouseButtonEvent(Uint32 type, Uint8 button, int x, int y, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.which = which;
+    e.button.button = button;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+}
+
+SDL_Event MouseMove(int x, int y, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.which = which;
+    e.motion.x = x;
+    e.motion.y = y;
+    return e;
+}
+
+struct SeenTouch {
+    int finger;
+    TouchPhase phase;
+    Vec2 position;
+    Vec2 delta;
+};
+
+// One frame: the events that arrived since the previous one, then the fill.
+InputState Frame(SdlInput& input, std::initializer_list<SDL_Event> events) {
+    for (const SDL_Event& e : events) EXPECT_TRUE(input.Handle(e));
+    InputState state;
+    input.Fill(state);
+    return state;
+}
+
+void ExpectTouches(const InputState& state, std::initializer_list<SeenTouch> expected) {
+    ASSERT_EQ(state.touches.size(), expected.size());
+    std::size_t i = 0;
+    for (const SeenTouch& want : expected) {
+        const Touch& got = state.touches[i++];
+        SCOPED_TRACE("touch " + std::to_string(i - 1));
+        EXPECT_EQ(got.finger, want.finger);
+        EXPECT_EQ(got.phase, want.phase) << ToString(got.phase);
+        ExpectNear2(got.position, want.position);
+        ExpectNear2(got.delta, want.delta);
+    }
+}
+
+}  // namespace
+
+TEST(SdlInput, FingersLiveBeganMovedStationaryEndedAcrossFrames) {
+    SdlInput input;
+    input.SetMapping(INPUT_MAPPING);
+    // (0.25, 0.75) of the window: 50 pixels from the left, 100 from the bottom.
+    ExpectTouches(Frame(input, {Finger(SDL_FINGERDOWN, 11, 0.25f, 0.75f)}), {{0, TouchPhase::Began, {50, 100}, {}}});
+    ExpectTouches(Frame(input, {}), {{0, TouchPhase::Stationary, {50, 100}, {}}});
+    // Moving up the window is +y on the screen.
+    ExpectTouches(Frame(input, {Finger(SDL_FINGERMOTION, 11, 0.25f, 0.5f), Finger(SDL_FINGERDOWN, 12, 0.5f, 0.5f)}),
+                  {{0, TouchPhase::Moved, {50, 200}, {0, 100}}, {1, TouchPhase::Began, {100, 200}, {}}});
+    // The first finger lifts; a new one takes the free number 0 but is listed
+    // after the older finger 1.
+    ExpectTouches(Frame(input, {Finger(SDL_FINGERUP, 11, 0.25f, 0.5f)}),
+                  {{0, TouchPhase::Ended, {50, 200}, {}}, {1, TouchPhase::Stationary, {100, 200}, {}}});
+    ExpectTouches(Frame(input, {Finger(SDL_FINGERDOWN, 13, 0.0f, 1.0f)}),
+                  {{1, TouchPhase::Stationary, {100, 200}, {}}, {0, TouchPhase::Began, {0, 0}, {}}});
+    // Fingers of another device with the same id are other fingers.
+    ExpectTouches(Frame(input, {Finger(SDL_FINGERUP, 12, 0.5f, 0.5f, 8)}),
+                  {{1, TouchPhase::Stationary, {100, 200}, {}}, {0, TouchPhase::Stationary, {0, 0}, {}}});
+}
+
+TEST(SdlInput, ATapBetweenTwoFramesStillBeginsAndEndsOnFramesOfTheirOwn) {
+    SdlInput input;
+    input.SetMapping(INPUT_MAPPING);
+    InputState first = Frame(input, {Finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f), Finger(SDL_FINGERMOTION, 5, 0.6f, 0.5f),
+                                     Finger(SDL_FINGERUP, 5, 0.6f, 0.5f)});
+    ExpectTouches(first, {{0, TouchPhase::Began, {100, 200}, {}}});
+    ExpectTouches(Frame(input, {}), {{0, TouchPhase::Ended, {120, 200}, {20, 0}}});
+    ExpectTouches(Frame(input, {}), {});
+    // Two quick taps of one finger id before a frame: two touches, not one.
+    InputState both = Frame(input, {Finger(SDL_FINGERDOWN, 5, 0.1f, 0.5f), Finger(SDL_FINGERUP, 5, 0.1f, 0.5f),
+                                    Finger(SDL_FINGERDOWN, 5, 0.9f, 0.5f), Finger(SDL_FINGERUP, 5, 0.9f, 0.5f)});
+    ExpectTouches(both, {{0, TouchPhase::Began, {20, 200}, {}}, {1, TouchPhase::Began, {180, 200}, {}}});
+    ExpectTouches(Frame(input, {}), {{0, TouchPhase::Ended, {20, 200}, {}}, {1, TouchPhase::Ended, {180, 200}, {}}});
+}
+
+TEST(SdlInput, TheMouseIsTouchZeroAndEachClickIsHandledOnce) {
+    SdlInput input;
+    input.SetMapping(INPUT_MAPPING);
+    const std::size_t left = MouseState::Index(MouseButton::Left);
+    const std::size_t right = MouseState::Index(MouseButton::Right);
+
+    InputState moved = Frame(input, {MouseMove(10, 20)});
+    EXPECT_TRUE(moved.mouseIsTouch);
+    EXPECT_TRUE(moved.mouse.present);
+    ExpectNear2(moved.mouse.position, {21, 359});  // the centre of the point's pixels, from the bottom
+    EXPECT_TRUE(moved.touches.empty());
+
+    // A click within one frame: pressed (and held) now, released next frame;
+    // the touch likewise. What SDL makes up from the click is ignored.
+    InputState down = Frame(input, {MouseButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 20),
+                                    Finger(SDL_FINGERDOWN, 0, 0.1f, 0.1f, SDL_MOUSE_TOUCHID),
+                                    MouseButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 10, 20),
+                                    Finger(SDL_FINGERUP, 0, 0.1f, 0.1f, SDL_MOUSE_TOUCHID)});
+    EXPECT_TRUE(down.mouse.pressed[left] && down.mouse.held[left]);
+    EXPECT_FALSE(down.mouse.released[left]);
+    ExpectTouches(down, {{0, TouchPhase::Began, {21, 359}, {}}});
+    InputState up = Frame(input, {});
+    EXPECT_TRUE(up.mouse.released[left]);
+    EXPECT_FALSE(up.mouse.pressed[left] || up.mouse.held[left]);
+    ExpectTouches(up, {{0, TouchPhase::Ended, {21, 359}, {}}});
+
+    // A drag with the left button: the touch follows the mouse.
+    Frame(input, {MouseButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 50, 100)});
+    InputState dragged = Frame(input, {MouseMove(60, 90)});
+    ExpectTouches(dragged, {{0, TouchPhase::Moved, {121, 219}, {20, 20}}});
+    EXPECT_TRUE(dragged.mouse.held[left] && !dragged.mouse.pressed[left]);
+    ExpectTouches(Frame(input, {MouseButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 60, 90)}),
+                  {{0, TouchPhase::Ended, {121, 219}, {}}});
+
+    // The right button is the mouse's only; a mouse made from a real touch is not the mouse.
+    InputState rightClick = Frame(input, {MouseButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 1, 1),
+                                          MouseButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 90, 190,
+                                                           SDL_TOUCH_MOUSEID),
+                                          MouseMove(90, 190, SDL_TOUCH_MOUSEID)});
+    EXPECT_TRUE(rightClick.mouse.pressed[right]);
+    EXPECT_FALSE(rightClick.mouse.pressed[left]);
+    ExpectNear2(rightClick.mouse.position, {3, 397});
+    EXPECT_TRUE(rightClick.touches.empty());
+}
+
+TEST(SdlInput, LosingTheFocusCancelsTouchesAndLetsGoOfTheMouse) {
+    SdlInput input;
+    input.SetMapping(INPUT_MAPPING);
+    Frame(input, {Finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f), MouseButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 10)});
+    input.CancelAll();
+    InputState state = Frame(input, {});
+    ExpectTouches(state, {{0, TouchPhase::Canceled, {100, 200}, {}}, {1, TouchPhase::Canceled, {21, 379}, {}}});
+    EXPECT_TRUE(state.mouse.released[MouseState::Index(MouseButton::Left)]);
+    EXPECT_FALSE(state.mouse.held[MouseState::Index(MouseButton::Left)]);
+    // The finger's late up finds nothing to end.
+    ExpectTouches(Frame(input, {Finger(SDL_FINGERUP, 1, 0.5f, 0.5f)}), {});
+}
+
+TEST(SdlInput, WithoutMouseTouchesTheMouseIsAPointerOfItsOwn) {
+    SdlInput input(false);
+    input.SetMapping(INPUT_MAPPING);
+    InputState state = Frame(input, {MouseButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 10)});
+    EXPECT_FALSE(state.mouseIsTouch);
+    EXPECT_TRUE(state.touches.empty());
+    EXPECT_TRUE(state.mouse.pressed[MouseState::Index(MouseButton::Left)]);
+    SDL_Event other{};
+    other.type = SDL_KEYDOWN;
+    EXPECT_FALSE(input.Handle(other));
+}
+
+// ---- UI geometry: images, fills, 9-slices and text placement ----
+
+namespace {
+
+UiDrawItem ImageItem(Box2 rect, std::shared_ptr<const Sprite> sprite = nullptr, Vec2 unitScale = {1, 1}) {
+    UiDrawItem item;
+    item.kind = UiDrawItem::Kind::Image;
+    item.corners = rect.Corners();
+    item.unitScale = unitScale;
+    item.sprite = std::move(sprite);
+    return item;
+}
+
+std::shared_ptr<const Sprite> Framed(int size, int border) {
+    Sprite sprite = Sprite::Filled("frame", size, size, Color::White());
+    sprite.borders = {border, border, border, border};
+    return std::make_shared<const Sprite>(std::move(sprite));
+}
+
+// The distinct x positions and u coordinates of the triangles, sorted.
+std::vector<float> Distinct(const std::vector<UiVertex>& vertices, float (*pick)(const UiVertex&)) {
+    std::vector<float> values;
+    for (const UiVertex& v : vertices) {
+        float value = pick(v);
+        if (std::none_of(values.begin(), values.end(), [&](float x) { return std::fabs(x - value) < 1e-4f; }))
+            values.push_back(value);
+    }
+    std::sort(values.begin(), values.end());
+    return values;
+}
+float X(const UiVertex& v) { return v.position.x; }
+float U(const UiVertex& v) { return v.uv.x; }
+float T(const UiVertex& v) { return v.uv.y; }
+
+void ExpectValues(const std::vector<float>& actual, std::vector<float> expected) {
+    ASSERT_EQ(actual.size(), expected.size()) << ::testing::PrintToString(actual);
+    for (std::size_t i = 0; i < actual.size(); ++i) EXPECT_NEAR(actual[i], expected[i], 1e-3f) << "value " << i;
+}
+
+}  // namespace
+
+TEST(SdlUiGeometry, PlainImagesShowTheirFillWithTheSpriteUpsideUp) {
+    UiDrawItem item = ImageItem({{10, 20}, {110, 70}});
+    std::vector<UiVertex> whole = ImageTriangles(item);
+    ASSERT_EQ(whole.size(), 6u);
+    ExpectValues(Distinct(whole, X), {10, 110});
+    // The picture's top row is texture row 0: the rectangle's top shows t = 0.
+    for (const UiVertex& v : whole) EXPECT_NEAR(v.uv.y, v.position.y == 70 ? 0.0f : 1.0f, 1e-6f);
+
+    item.fillAmount = 0.25f;
+    std::vector<UiVertex> quarter = ImageTriangles(item);
+    ExpectValues(Distinct(quarter, X), {10, 35});
+    ExpectValues(Distinct(quarter, U), {0, 0.25f});
+    item.fillFromEnd = true;
+    ExpectValues(Distinct(ImageTriangles(item), X), {85, 110});
+    item.fillDirection = FillDirection::Vertical;
+    item.fillFromEnd = false;
+    ExpectValues(Distinct(ImageTriangles(item), T), {0.75f, 1});  // the bottom quarter of the picture
+    item.fillAmount = 0;
+    EXPECT_TRUE(ImageTriangles(item).empty());
+}
+
+TEST(SdlUiGeometry, NineSlicedSpritesKeepTheirCornersAndStretchTheRest) {
+    struct Case {
+        const char* what;
+        float width;
+        Vec2 unitScale;
+        float fill;
+        std::vector<float> xs;
+        std::vector<float> us;
+    };
+    // A 10-pixel sprite with 2-pixel borders on every side.
+    const Case cases[] = {
+        {"corners one reference pixel each", 100, {1, 1}, 1, {0, 2, 98, 100}, {0, 0.2f, 0.8f, 1}},
+        {"a canvas scaled up twice", 100, {2, 2}, 1, {0, 4, 96, 100}, {0, 0.2f, 0.8f, 1}},
+        {"narrower than its borders: they shrink together", 3, {1, 1}, 1, {0, 1.5f, 3}, {0, 0.2f, 0.8f, 1}},
+        {"half filled: the right border is not shown", 100, {1, 1}, 0.5f, {0, 2, 50}, {0, 0.2f, 0.5f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UiDrawItem item = ImageItem({{0, 0}, {c.width, 40}}, Framed(10, 2), c.unitScale);
+        item.fillAmount = c.fill;
+        std::vector<UiVertex> triangles = ImageTriangles(item);
+        ExpectValues(Distinct(triangles, X), c.xs);
+        ExpectValues(Distinct(triangles, U), c.us);
+    }
+    // All nine cells of the full one.
+    EXPECT_EQ(ImageTriangles(ImageItem({{0, 0}, {100, 40}}, Framed(10, 2))).size(), 9u * 6u);
+}
+
+TEST(SdlUiGeometry, TextsSitInTheirRectangleByAlignment) {
+    UiDrawItem item;
+    item.kind = UiDrawItem::Kind::Text;
+    item.corners = Box2{{0, 0}, {200, 100}}.Corners();
+    item.textSize = 20;
+    struct Case {
+        HorizontalAlign h;
+        VerticalAlign v;
+        Vec2 bottomLeft;
+    };
+    const Case cases[] = {
+        {HorizontalAlign::Left, VerticalAlign::Top, {0, 80}},
+        {HorizontalAlign::Center, VerticalAlign::Middle, {75, 40}},
+        {HorizontalAlign::Right, VerticalAlign::Bottom, {150, 0}},
+    };
+    for (const Case& c : cases) {
+        item.alignment = {c.h, c.v};
+        std::array<Vec2, 4> corners = TextCorners(item, {50, 20}, 20);
+        ExpectNear2(corners[0], c.bottomLeft);
+        ExpectNear2(corners[2], c.bottomLeft + Vec2{50, 20});
+    }
+    // A text longer than its rectangle runs past both sides when centred.
+    item.alignment = {};
+    EXPECT_NEAR(TextCorners(item, {300, 20}, 20)[0].x, -50, 1e-3f);
+    // Rasterised at a rounded size, the picture is scaled to the size asked.
+    item.textSize = 30;
+    ExpectNear2(TextCorners(item, {40, 20}, 20)[2] - TextCorners(item, {40, 20}, 20)[0], {60, 30});
+    // On a rectangle turned a quarter to the left, the text turns with it.
+    item.textSize = 20;
+    item.corners = {Vec2{100, 0}, Vec2{100, 200}, Vec2{0, 200}, Vec2{0, 0}};
+    item.alignment = {HorizontalAlign::Left, VerticalAlign::Bottom};
+    std::array<Vec2, 4> turned = TextCorners(item, {50, 20}, 20);
+    ExpectNear2(turned[1], {100, 50});
+    ExpectNear2(turned[3], {80, 0});
 }

@@ -1,24 +1,208 @@
+// The window backend for real: a window under Xvfb with a GL ES 3 context,
+// frames drawn and read back as PNG screenshots, input events through the UI,
+// resizing, closing and the application's life-cycle events. Run by CTest
+// under xvfb-run (label "window"), with the disk audio driver.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
 #include <stb_image.h>
 
+#include <memory>
+#include <optional>
+
+#include "engine/App.h"
+#include "engine/Camera.h"
+#include "engine/Entity.h"
 #include "engine/FrameLoop.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/Ui.h"
 #include "engine/support/TempFolder.h"
 #include "platform/sdl/SdlPlatform.h"
 
-TEST(Window, Spike) {
+using namespace Engine;
+
+namespace {
+
+// A PNG read back from the disk, RGBA.
+struct Png {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> pixels;
+
+    static std::optional<Png> Load(const std::filesystem::path& path) {
+        int w = 0, h = 0, n = 0;
+        unsigned char* data = stbi_load(path.c_str(), &w, &h, &n, 4);
+        if (!data) return std::nullopt;
+        Png png{w, h, std::vector<unsigned char>(data, data + static_cast<std::size_t>(w) * h * 4)};
+        stbi_image_free(data);
+        return png;
+    }
+    // x from the left, y from the top (the file's order).
+    Color At(int x, int y) const {
+        const unsigned char* p = &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
+        return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+    }
+};
+
+bool Near(Color a, Color b, float eps = 0.06f) {
+    return std::fabs(a.r - b.r) < eps && std::fabs(a.g - b.g) < eps && std::fabs(a.b - b.b) < eps;
+}
+
+class WindowTest : public ::testing::Test {
+protected:
     TestSupport::TempFolder folder;
-    Engine::Runtime runtime{{.dataFolder = folder.Path()}};
-    Engine::Sdl::SdlPlatform window(runtime);
-    bool saved = false;
-    window.RequestScreenshot(folder.Path() / "shot.png", [&](bool ok) { saved = ok; });
-    Engine::Tick(runtime, window);
-    EXPECT_TRUE(saved);
-    int w = 0, h = 0, n = 0;
-    unsigned char* data = stbi_load((folder.Path() / "shot.png").c_str(), &w, &h, &n, 4);
-    ASSERT_NE(data, nullptr);
-    EXPECT_EQ(w, 540);
-    EXPECT_EQ(h, 960);
-    stbi_image_free(data);
+    Runtime runtime{{.dataFolder = folder.Path()}};
+    std::unique_ptr<Sdl::SdlPlatform> window = std::make_unique<Sdl::SdlPlatform>(runtime);
+
+    void RunFrames(int frames) {
+        for (int i = 0; i < frames; ++i) Tick(runtime, *window);
+    }
+
+    // Saves the next frame and reads it back.
+    std::optional<Png> Shoot(const char* name) {
+        std::filesystem::path path = folder.Path() / name;
+        bool saved = false;
+        window->RequestScreenshot(path, [&](bool ok) { saved = ok; });
+        RunFrames(1);
+        EXPECT_TRUE(saved);
+        return Png::Load(path);
+    }
+
+    static void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
+
+    // A screen canvas with one image of `color` in the middle, 200 x 200
+    // reference pixels.
+    Entity& MiddleSquare(Color color, const std::string& sprite = {}) {
+        Entity& canvas = Scenes::Active().CreateEntity("Canvas");
+        canvas.Add<UiCanvas>();
+        Entity& square = canvas.CreateChild("Square");
+        square.Add<UiRect>().size = {200, 200};
+        Image& image = square.Add<Image>();
+        image.color = color;
+        image.sprite = sprite;
+        return square;
+    }
+};
+
+}  // namespace
+
+TEST_F(WindowTest, OpensAPortraitWindowWithAGlEs3Context) {
+    EXPECT_EQ(window->ScreenSize(), (Vec2i{540, 960}));
+    EXPECT_EQ(Screen::Size(), (Vec2i{540, 960}));
+    // The measure comes from the real font now, not from the estimate.
+    Vec2 measured = window->MeasureText("Fonts/Main", 40, "Play");
+    EXPECT_GT(measured.x, 0);
+    EXPECT_NE(measured, ApproximateTextSize(40, "Play"));
+    EXPECT_FALSE(window->QuitRequested());
+}
+
+TEST_F(WindowTest, DrawsTheUiAndSavesTheFrameAsAPng) {
+    Sprites::Register("Test/Green", [] { return Sprite::Filled("", 8, 8, Color(0, 1, 0)); });
+    Entity& square = MiddleSquare(Color(1, 0, 0));
+    // A tinted sprite in the bottom-left corner and a text at the top.
+    Entity& corner = square.Parent()->CreateChild("Corner");
+    corner.Add<UiRect>().AnchorAt({0, 0}).size = {100, 100};
+    corner.Add<Image>().sprite = "Test/Green";
+    Entity& title = square.Parent()->CreateChild("Title");
+    UiRect& titleRect = title.Add<UiRect>();
+    titleRect.AnchorAt({0.5f, 1});
+    titleRect.size = {1000, 200};
+    Text& text = title.Add<Text>();
+    text.text = "Играть";
+    text.size = 120;
+    text.color = Color::White();
+
+    std::optional<Png> shot = Shoot("frame.png");
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->width, 540);
+    EXPECT_EQ(shot->height, 960);
+    // The canvas is drawn at half the reference size: the square covers
+    // 100 x 100 pixels around the middle, the sprite 50 x 50 in the corner.
+    EXPECT_TRUE(Near(shot->At(270, 480), Color(1, 0, 0)));
+    EXPECT_TRUE(Near(shot->At(20, 940), Color(0, 1, 0)));
+    Color background = shot->At(100, 700);
+    EXPECT_FALSE(Near(background, Color(1, 0, 0)));
+    int textPixels = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 540; ++x) textPixels += Near(shot->At(x, y), Color::White(), 0.2f) ? 1 : 0;
+    EXPECT_GT(textPixels, 200) << "the title's glyphs";
+}
+
+TEST_F(WindowTest, AMouseClickPressesAButtonOnce) {
+    Entity& square = MiddleSquare(Color::White());
+    int clicks = 0;
+    auto subscription = square.Add<Button>().Clicked.SubscribeScoped([&] { ++clicks; });
+    RunFrames(1);
+
+    SDL_Event down{};
+    down.type = SDL_MOUSEBUTTONDOWN;
+    down.button.button = SDL_BUTTON_LEFT;
+    down.button.state = SDL_PRESSED;
+    down.button.x = 270;
+    down.button.y = 480;
+    SDL_Event up = down;
+    up.type = SDL_MOUSEBUTTONUP;
+    up.button.state = SDL_RELEASED;
+    Push(down);
+    Push(up);
+    RunFrames(1);
+    ASSERT_EQ(Input::Touches().size(), 1u);
+    EXPECT_EQ(Input::Touches()[0].phase, TouchPhase::Began);
+    RunFrames(2);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WindowTest, ResizingChangesTheScreenSize) {
+    SDL_Window* handle = SDL_GL_GetCurrentWindow();
+    ASSERT_NE(handle, nullptr);
+    SDL_SetWindowSize(handle, 400, 600);
+    for (int i = 0; i < 50 && window->ScreenSize() != Vec2i{400, 600}; ++i) {
+        SDL_Delay(10);
+        RunFrames(1);
+    }
+    EXPECT_EQ(window->ScreenSize(), (Vec2i{400, 600}));
+    std::optional<Png> shot = Shoot("resized.png");
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->width, 400);
+    EXPECT_EQ(shot->height, 600);
+}
+
+TEST_F(WindowTest, ClosingAndTheSystemsLifeCycleReachTheApp) {
+    std::vector<std::string> heard;
+    auto background = App::ToBackground().SubscribeScoped([&] { heard.push_back("background"); });
+    auto foreground = App::ToForeground().SubscribeScoped([&] { heard.push_back("foreground"); });
+    auto quitting = App::Quitting().SubscribeScoped([&] { heard.push_back("quitting"); });
+
+    SDL_Event event{};
+    event.type = SDL_APP_WILLENTERBACKGROUND;
+    Push(event);
+    RunFrames(1);
+    event.type = SDL_APP_DIDENTERFOREGROUND;
+    Push(event);
+    RunFrames(1);
+    EXPECT_FALSE(window->QuitRequested());
+
+    event.type = SDL_QUIT;
+    Push(event);
+    Push(event);  // the window's close and the program's quit: heard once
+    RunFrames(1);
+    EXPECT_TRUE(window->QuitRequested());
+    EXPECT_EQ(heard, (std::vector<std::string>{"background", "foreground", "quitting"}));
+}
+
+TEST_F(WindowTest, AScreenshotThatCannotBeWrittenIsReportedAsFailed) {
+    LogCapture log;
+    std::optional<bool> saved;
+    window->RequestScreenshot(folder.Path() / "missing-folder-is-a-file", [](bool) {});
+    RunFrames(1);
+    std::filesystem::path blocked = folder.Path() / "missing-folder-is-a-file" / "shot.png";
+    window->RequestScreenshot(blocked, [&](bool ok) { saved = ok; });
+    RunFrames(1);
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_FALSE(*saved);
+    EXPECT_TRUE(log.Contains("cannot save the screenshot"));
 }
