@@ -41,6 +41,20 @@ struct Mesh {
     void Append(const Mesh& other, Vec3 position = {}, Quat rotation = {}, Vec3 scale = Vec3::One());
     // Recolours every vertex by multiplying with a tint.
     void Tint(Color tint);
+
+    // Faceted shading: every triangle gets three vertices of its own (colours
+    // and uvs copied) whose normal is the triangle's face normal. Both
+    // throw std::out_of_range for an index past the vertices.
+    void ComputeFlatNormals();
+    // Soft shading: each vertex normal becomes the area-weighted mean of the
+    // faces around its position. Vertices at one position share the normal
+    // even when they are separate (a colour seam), so a seam shows no crease.
+    void ComputeSmoothNormals();
+
+    // Every index names a vertex, the triangles are whole and normals,
+    // colours (and uvs, if any) match the positions one to one: what a
+    // backend must know before it hands the arrays to the GPU.
+    bool IsWellFormed() const;
 };
 
 using MeshRef = std::shared_ptr<const Mesh>;

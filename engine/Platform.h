@@ -9,6 +9,7 @@
 
 namespace Engine {
 
+class AudioDevice;
 class Runtime;
 struct InputState;
 
@@ -24,7 +25,8 @@ public:
     // Fills in this frame's touches and mouse (see engine/Input.h for what
     // each frame must report).
     virtual void PollInput(InputState& input) = 0;
-    // Draws (or records) the frame the runtime holds now.
+    // Draws (or records) the frame the runtime holds now: the 3D world from
+    // CollectRenderList (engine/RenderList.h).
     virtual void Present(Runtime& runtime) = 0;
     // The user or the system asked the program to end.
     virtual bool QuitRequested() const = 0;
@@ -34,6 +36,9 @@ public:
     // default only approximates it from the text (ApproximateTextSize); a
     // backend with real fonts measures.
     virtual Vec2 MeasureText(std::string_view font, float size, std::string_view text) const;
+
+    // The sound output; nullptr when there is none (the game then runs silent).
+    virtual AudioDevice* Audio() { return nullptr; }
 };
 
 namespace Screen {

@@ -5,12 +5,14 @@
 
 #include "engine/App.h"
 #include "engine/Assets.h"
+#include "engine/AudioSystem.h"
 #include "engine/Camera.h"
 #include "engine/Entity.h"
 #include "engine/Input.h"
 #include "engine/Lifecycle.h"
 #include "engine/Physics.h"
 #include "engine/Prefs.h"
+#include "engine/RenderView.h"
 #include "engine/Routine.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
@@ -38,6 +40,8 @@ Runtime::Runtime(RuntimeOptions options)
       tweens_(std::make_unique<TweenManager>(random_)),
       physics_(std::make_unique<PhysicsWorld>()),
       cameras_(std::make_unique<CameraRegistry>()),
+      render_(std::make_unique<RenderWorld>()),
+      audio_(std::make_unique<AudioSystem>(*this)),
       lifecycle_(std::make_unique<Lifecycle>(*this)),
       templates_(std::make_unique<TemplateRegistry>(*this)),
       scenes_(std::make_unique<SceneDirector>(*this)) {
@@ -54,6 +58,11 @@ Runtime::~Runtime() {
     scenes_->Shutdown();
     for (auto it = shutdownHooks_.rbegin(); it != shutdownHooks_.rend(); ++it) (*it)();
     current = nullptr;
+}
+
+void Runtime::AttachPlatform(Platform* platform) {
+    platform_ = platform;
+    audio_->PlatformChanged();
 }
 
 Runtime& Runtime::Current() {

@@ -18,11 +18,13 @@ namespace Engine {
 
 class AppInfo;
 class AssetStore;
+class AudioSystem;
 class CameraRegistry;
 class Lifecycle;
 class PhysicsWorld;
 class Platform;
 class Preferences;
+class RenderWorld;
 class RoutineScheduler;
 class SceneDirector;
 class SpriteRegistry;
@@ -70,11 +72,14 @@ public:
     CameraRegistry& Cameras() { return *cameras_; }
     UiSystem& Ui() { return *ui_; }
     SpriteRegistry& Sprites() { return *sprites_; }
+    RenderWorld& Render() { return *render_; }
+    AudioSystem& Audio() { return *audio_; }
 
     // The backend the frame loop runs on; nullptr while none is attached.
-    // Backends attach themselves for their lifetime.
+    // Backends attach themselves for their lifetime. The sound voices of the
+    // previous backend count as ended from then on.
     Platform* GetPlatform() const { return platform_; }
-    void AttachPlatform(Platform* platform) { platform_ = platform; }
+    void AttachPlatform(Platform* platform);
 
     // Called when the runtime ends, after the scenes are gone; the game's static
     // access points register their resets here so no dangling pointer survives.
@@ -99,6 +104,9 @@ private:
     // Before the scenes, so that they outlive every collider and camera.
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<CameraRegistry> cameras_;
+    // Views and players leave these while the scenes end.
+    std::unique_ptr<RenderWorld> render_;
+    std::unique_ptr<AudioSystem> audio_;
     std::unique_ptr<Lifecycle> lifecycle_;
     std::unique_ptr<TemplateRegistry> templates_;
     std::unique_ptr<SceneDirector> scenes_;

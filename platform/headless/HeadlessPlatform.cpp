@@ -36,6 +36,11 @@ bool HeadlessPlatform::RunUntil(const std::function<bool()>& done, int maxFrames
 
 void HeadlessPlatform::PollInput(InputState& input) { input_.Fill(input); }
 
-void HeadlessPlatform::Present(Runtime&) { ++framesRun_; }
+void HeadlessPlatform::Present(Runtime& runtime) {
+    CollectRenderList(runtime, renderList_);
+    // The frame's sound has been heard: its real time has passed for the voices.
+    audio_.Advance(frameTime_);
+    ++framesRun_;
+}
 
 }  // namespace Engine::Headless

@@ -2,13 +2,17 @@
 // The backend of every test and tool: a fixed frame time for game and
 // unscaled time alike (no wall clock, so every run is deterministic), a screen
 // of a set size, scripted touches and mouse clicks (see ScriptedInput.h), no
-// window and no sound device.
+// window. Instead of drawing it keeps the last frame's render list, and
+// instead of a sound card it has a recorder (HeadlessAudio) whose voices run
+// on the frames' real time.
 
 #include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "engine/Platform.h"
+#include "engine/RenderList.h"
+#include "platform/headless/HeadlessAudio.h"
 #include "platform/headless/ScriptedInput.h"
 
 namespace Engine::Headless {
@@ -54,11 +58,17 @@ public:
     void SetMouseIsTouch(bool mirrored) { input_.SetMouseIsTouch(mirrored); }
     bool InputPending() const { return input_.Pending(); }
 
+    // What the last frame would have drawn of the 3D world.
+    const RenderList& LastRenderList() const { return renderList_; }
+    // Every sound call so far, and the voices' states.
+    HeadlessAudio& AudioRecorder() { return audio_; }
+
     float FrameDelta() override { return frameTime_; }
     Vec2i ScreenSize() const override { return screenSize_; }
     void PollInput(InputState& input) override;
     void Present(Runtime& runtime) override;
     bool QuitRequested() const override { return quitRequested_; }
+    AudioDevice* Audio() override { return &audio_; }
 
 private:
     Runtime& runtime_;
@@ -67,6 +77,8 @@ private:
     std::int64_t framesRun_ = 0;
     bool quitRequested_ = false;
     ScriptedInput input_;
+    RenderList renderList_;
+    HeadlessAudio audio_;
 };
 
 }  // namespace Engine::Headless

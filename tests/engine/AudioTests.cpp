@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/AudioPlayer.h"
+#include "engine/Entity.h"
+#include "engine/Lifecycle.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "support/EngineFixture.h"
+
+using namespace Engine;
+using Texts = std::vector<std::string>;
+
+namespace {
+
+ClipRef MakeClip(const std::string& name, float seconds) {
+    auto clip = std::make_shared<Clip>();
+    clip->name = name;
+    clip->samples.assign(static_cast<std::size_t>(seconds * static_cast<float>(clip->sampleRate)), 0);
+    return clip;
+}
+
+// Frames of an eighth of a second, so clip lengths fall on frame boundaries.
+class AudioTest : public TestSupport::EngineFixture {
+protected:
+    AudioTest() { headless.SetFrameTime(0.125f); }
+
+    Headless::HeadlessAudio& Recorder() { return headless.AudioRecorder(); }
+    AudioPlayer& Player(const std::string& name) { return Scenes::Active().CreateEntity(name).Add<AudioPlayer>(); }
+
+    ClipRef click = MakeClip("click", 0.25f);
+    ClipRef horn = MakeClip("horn", 1.0f);
+    ClipRef music = MakeClip("music", 0.5f);
+};
+
+}  // namespace
+
+TEST_F(AudioTest, OneShotsOverlapAndEndAfterTheirLength) {
+    AudioPlayer& sound = Player("Sound");
+    sound.PlayOnce(horn, 0.5f);
+    headless.RunFrames(1);
+    sound.PlayOnce(click);
+    sound.PlayOnce(click, 0.8f);
+    EXPECT_EQ(Recorder().CallTexts(),
+              (Texts{"Sound Start horn 0.5 once", "Sound Start click 1 once", "Sound Start click 0.8 once"}));
+    EXPECT_EQ(sound.OneShotsPlaying(), 3u);
+    EXPECT_FALSE(sound.IsPlaying());  // one-shots are not the player's own clip
+
+    // The clicks last two frames; the horn, started a frame earlier, eight.
+    headless.RunFrames(1);
+    EXPECT_EQ(sound.OneShotsPlaying(), 3u);
+    headless.RunFrames(1);
+    EXPECT_EQ(sound.OneShotsPlaying(), 1u);
+    headless.RunFrames(4);
+    EXPECT_EQ(sound.OneShotsPlaying(), 1u);
+    headless.RunFrames(1);
+    EXPECT_EQ(sound.OneShotsPlaying(), 0u);
+    EXPECT_EQ(Recorder().PlayingCount(), 0u);
+    EXPECT_EQ(Recorder().Calls().size(), 3u);  // they ended by themselves
+}
+
+TEST_F(AudioTest, SoundIsNotSlowedByTheTimeScale) {
+    AudioPlayer& sound = Player("Sound");
+    for (float scale : {0.0f, 10.0f}) {
+        Time::SetScale(scale);
+        sound.PlayOnce(click);
+        headless.RunFrames(1);
+        EXPECT_EQ(sound.OneShotsPlaying(), 1u) << "scale " << scale;
+        headless.RunFrames(1);
+        EXPECT_EQ(sound.OneShotsPlaying(), 0u) << "scale " << scale;
+    }
+}
+
+TEST_F(AudioTest, PauseHoldsTheClipAndPlayResumesWhereItPaused) {
+    AudioPlayer& player = Player("Music");
+    player.SetClip(music);
+    player.Play();
+    headless.RunFrames(1);
+    player.Pause();
+    EXPECT_FALSE(player.IsPlaying());
+    EXPECT_TRUE(player.IsPaused());
+    headless.RunFrames(10);  // far past the clip's length: a pause holds it
+
+    player.Play();
+    EXPECT_TRUE(player.IsPlaying());
+    VoiceId voice = Recorder().Calls().front().voice;
+    ASSERT_TRUE(Recorder().Find(voice));
+    EXPECT_DOUBLE_EQ(Recorder().Find(voice)->position, 0.125);
+    player.Play();  // already playing: no restart
+    EXPECT_EQ(Recorder().CallTexts(), (Texts{"Music Start music 1 once", "Music Pause music 1 once",
+                                             "Music Resume music 1 once"}));
+
+    // The rest of the half second plays out, then it has ended.
+    headless.RunFrames(3);
+    EXPECT_FALSE(player.IsPlaying());
+    EXPECT_FALSE(player.IsPaused());
+    // Played again after it ended: from the beginning.
+    player.Play();
+    EXPECT_EQ(Recorder().CallTexts(3), (Texts{"Music Start music 1 once"}));
+}
+
+TEST_F(AudioTest, StopEndsTheClipAndTheOneShotsAndPlayStartsAfresh) {
+    AudioPlayer& player = Player("Music");
+    player.SetClip(music);
+    player.SetLoop(true);
+    player.Play();
+    player.PlayOnce(horn);
+    headless.RunFrames(1);
+    player.Stop();
+    EXPECT_FALSE(player.IsPlaying());
+    EXPECT_EQ(Recorder().PlayingCount(), 0u);
+    player.Pause();  // nothing to pause
+    player.Play();
+    EXPECT_EQ(Recorder().CallTexts(), (Texts{"Music Start music 1 loop", "Music Start horn 1 once",
+                                             "Music Stop music 1 loop", "Music Stop horn 1 once",
+                                             "Music Start music 1 loop"}));
+}
+
+TEST_F(AudioTest, ALoopingClipPlaysUntilPausedAndTheLoopFlagReachesThePlayingClip) {
+    AudioPlayer& player = Player("Music");
+    player.SetClip(music);
+    player.SetLoop(true);
+    player.Play();
+    headless.RunFrames(20);  // five times its length
+    EXPECT_TRUE(player.IsPlaying());
+
+    // No longer looping: it plays to the end of the current round and stops.
+    player.SetLoop(false);
+    EXPECT_EQ(Recorder().CallTexts(1), (Texts{"Music SetLoop music 1 once"}));
+    headless.RunFrames(4);
+    EXPECT_FALSE(player.IsPlaying());
+    player.SetLoop(true);  // on an ended clip: nothing to tell the device
+    EXPECT_EQ(Recorder().Calls().size(), 2u);
+}
+
+TEST_F(AudioTest, VolumesAreClampedAndTheirChangeReachesWhatPlays) {
+    AudioPlayer& player = Player("Sound");
+    struct Case {
+        float volume;
+        float heard;
+    };
+    const Case cases[] = {{0.5f, 0.5f}, {-1.0f, 0.0f}, {3.0f, 1.0f}, {std::nanf(""), 0.0f}};
+    for (const Case& c : cases) {
+        player.PlayOnce(click, c.volume);
+        EXPECT_EQ(Recorder().Calls().back().volume, c.heard) << c.volume;
+    }
+    player.Stop();
+
+    // The player's volume scales its one-shots and its own clip, at once.
+    player.SetClip(horn);
+    player.SetVolume(0.5f);
+    player.Play();
+    player.PlayOnce(click, 0.5f);
+    std::size_t from = Recorder().Calls().size();
+    player.SetVolume(1);
+    EXPECT_EQ(Recorder().CallTexts(from - 2),
+              (Texts{"Sound Start horn 0.5 once", "Sound Start click 0.25 once", "Sound SetVolume horn 1 once",
+                     "Sound SetVolume click 0.5 once"}));
+}
+
+TEST_F(AudioTest, PlayBeforeThePlayerIsLiveStartsItWhenItIsSwitchedOn) {
+    Entity* root = nullptr;
+    {
+        BuildScope build;
+        root = &Scenes::Active().CreateEntity("Main");
+        AudioPlayer& player = root->Add<AudioPlayer>(music, true);
+        player.Play();  // as a builder, or an OnCreate, would
+        EXPECT_TRUE(Recorder().Calls().empty());
+    }
+    EXPECT_EQ(Recorder().CallTexts(), (Texts{"Main Start music 1 loop"}));
+    EXPECT_TRUE(root->Get<AudioPlayer>()->IsPlaying());
+}
+
+TEST_F(AudioTest, SwitchingThePlayerOffHoldsItsClipAndEndsItsOneShots) {
+    AudioPlayer& player = Player("Music");
+    player.SetClip(music);
+    player.SetLoop(true);
+    player.Play();
+    player.PlayOnce(horn);
+    Entity& entity = player.GetEntity();
+    entity.SetActive(false);
+    EXPECT_FALSE(player.IsPlaying());
+
+    LogCapture log;
+    player.PlayOnce(click);  // not heard from a hidden object
+    EXPECT_TRUE(log.Contains("switched off"));
+
+    entity.SetActive(true);
+    EXPECT_TRUE(player.IsPlaying());
+    EXPECT_EQ(player.OneShotsPlaying(), 0u);
+    EXPECT_EQ(Recorder().CallTexts(), (Texts{"Music Start music 1 loop", "Music Start horn 1 once",
+                                             "Music Pause music 1 loop", "Music Stop horn 1 once",
+                                             "Music Resume music 1 loop"}));
+
+    // Paused while switched off: it stays paused when switched on again.
+    player.Pause();
+    player.SetEnabled(false);
+    player.SetEnabled(true);
+    EXPECT_TRUE(player.IsPaused());
+
+    // Destroyed: nothing of it keeps sounding.
+    player.Play();
+    entity.Destroy();
+    headless.RunFrames(1);
+    EXPECT_EQ(Recorder().PlayingCount(), 0u);
+    EXPECT_EQ(Recorder().CallTexts(6), (Texts{"Music Resume music 1 loop", "Music Pause music 1 loop",
+                                              "Music Stop music 1 loop"}));
+}
+
+TEST_F(AudioTest, ChangingTheClipEndsTheOldOne) {
+    AudioPlayer& player = Player("Music");
+    player.SetClip(music);
+    player.Play();
+    player.SetClip(music);  // the same clip: nothing changes
+    EXPECT_TRUE(player.IsPlaying());
+    player.SetClip(horn);
+    EXPECT_FALSE(player.IsPlaying());
+    player.Play();
+    EXPECT_EQ(Recorder().CallTexts(), (Texts{"Music Start music 1 once", "Music Stop music 1 once",
+                                             "Music Start horn 1 once"}));
+}
+
+TEST(AudioBackend, VoicesOfADetachedBackendCountAsEnded) {
+    TestSupport::TempFolder folder;
+    Runtime runtime{{.dataFolder = folder.Path()}};
+    auto first = std::make_unique<Headless::HeadlessPlatform>(runtime);
+    AudioPlayer& player = Scenes::Active().CreateEntity("Music").Add<AudioPlayer>(MakeClip("music", 1), true);
+    player.Play();
+    ASSERT_TRUE(player.IsPlaying());
+
+    first.reset();  // the window closed under a playing player
+    EXPECT_FALSE(player.IsPlaying());
+    player.Pause();
+    player.Stop();  // nothing reaches the device that is gone
+
+    Headless::HeadlessPlatform second(runtime);
+    player.Play();
+    EXPECT_TRUE(player.IsPlaying());
+    EXPECT_EQ(second.AudioRecorder().CallTexts(), (Texts{"Music Start music 1 loop"}));
+}
