@@ -18,7 +18,7 @@ void TrailView::SetTimeToLive(float seconds) {
 void TrailView::OnEnable() {
     RenderView::OnEnable();
     samples_.clear();
-    if (emitting_) Record();
+    if (recording_) Record();
 }
 
 void TrailView::OnDisable() {
@@ -31,9 +31,9 @@ void TrailView::OnLateFrame() {
     std::size_t old = 0;
     while (old < samples_.size() && now - samples_[old].time > timeToLive_) ++old;
     samples_.erase(samples_.begin(), samples_.begin() + static_cast<std::ptrdiff_t>(old));
-    if (!emitting_) return;
+    if (!recording_) return;
     Vec3 here = GetTransform().WorldPosition();
-    if (samples_.empty() || Vec3::Distance(here, samples_.back().position) >= minVertexDistance_) Record();
+    if (samples_.empty() || Vec3::Distance(here, samples_.back().position) >= sampleSpacing_) Record();
 }
 
 void TrailView::Record() { samples_.push_back({GetTransform().WorldPosition(), Engine::Time::Elapsed()}); }
@@ -46,7 +46,7 @@ void TrailView::AppendRibbon(std::vector<RibbonPoint>& out, float now) const {
     std::size_t first = 0;
     while (first < samples_.size() && now - samples_[first].time > timeToLive_) ++first;
     for (std::size_t i = first; i < samples_.size(); ++i) point(samples_[i].position, now - samples_[i].time);
-    if (!emitting_) return;
+    if (!recording_) return;
     // The head follows the entity between samples, so the trail never lags a
     // step behind the object it hangs from.
     Vec3 here = GetTransform().WorldPosition();

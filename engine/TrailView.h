@@ -6,7 +6,7 @@
 // colour of alpha 0).
 //
 // It samples after everything of the frame has moved (OnLateFrame), adding a
-// point once the entity has gone MinVertexDistance() from the last one, and
+// point once the entity has gone SampleSpacing() from the last one, and
 // drops points older than its time. Game time drives it: at a time scale of 0
 // the trail stands still, fast-forwarded it shortens with the game.
 // Switched off, it forgets its points, so it never draws a streak from where
@@ -44,12 +44,13 @@ public:
         startColor_ = start;
         endColor_ = end;
     }
-    float MinVertexDistance() const { return minVertexDistance_; }
-    void SetMinVertexDistance(float distance) { minVertexDistance_ = distance; }
+    float SampleSpacing() const { return sampleSpacing_; }
+    void SetSampleSpacing(float distance) { sampleSpacing_ = distance; }
 
-    // Not emitting: no new points; the old ones still age away.
-    bool Emitting() const { return emitting_; }
-    void SetEmitting(bool emitting) { emitting_ = emitting; }
+    // Not recording: no new points, and the head no longer follows the
+    // entity; the old points still age away (a wake left behind).
+    bool Recording() const { return recording_; }
+    void SetRecording(bool recording) { recording_ = recording; }
     // Forgets every point (after a jump that should leave no streak).
     void Clear() { samples_.clear(); }
 
@@ -73,8 +74,8 @@ private:
     float width_ = 0.2f;
     Color startColor_ = Color::White();
     Color endColor_ = Color(1, 1, 1, 0);
-    float minVertexDistance_ = 0.1f;
-    bool emitting_ = true;
+    float sampleSpacing_ = 0.1f;
+    bool recording_ = true;
 };
 
 }  // namespace Engine

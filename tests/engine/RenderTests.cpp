@@ -257,7 +257,7 @@ TEST_F(RenderTest, ATrailDropsPointsOlderThanItsTime) {
     Entity& ship = Scenes::Active().CreateEntity("Ship");
     TrailView& trail = ship.Add<TrailView>();
     trail.SetTimeToLive(0.5f);
-    trail.SetMinVertexDistance(0.01f);
+    trail.SetSampleSpacing(0.01f);
     trail.SetColors(Color(1, 1, 1, 1), Color(1, 1, 1, 0));
 
     // One unit per second along +z for a second and a half.
