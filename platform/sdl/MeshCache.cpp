@@ -37,6 +37,7 @@ std::unique_ptr<GpuMesh> Upload(const Mesh& mesh) {
     gpu->vertices = MakeBuffer();
     gpu->indices = MakeBuffer();
     gpu->indexCount = static_cast<GLsizei>(indices.size());
+    for (const MeshVertex& v : vertices) gpu->translucent = gpu->translucent || v.color[3] < 1.0f;
 
     glBindVertexArray(gpu->vertexArray.Id());
     glBindBuffer(GL_ARRAY_BUFFER, gpu->vertices.Id());

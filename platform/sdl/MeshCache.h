@@ -21,6 +21,7 @@ struct GpuMesh {
     GlBuffer vertices;
     GlBuffer indices;
     GLsizei indexCount = 0;
+    bool translucent = false;  // some vertex colour is not opaque
 
     void Draw() const;
 };

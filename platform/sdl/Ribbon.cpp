@@ -14,7 +14,7 @@ Vec3 AnyPerpendicular(Vec3 d) {
 
 }  // namespace
 
-std::vector<RibbonVertex> BuildRibbon(const std::vector<RibbonPoint>& input, Vec3 cameraPosition) {
+std::vector<RibbonVertex> BuildRibbon(std::span<const RibbonPoint> input, Vec3 cameraPosition) {
     std::vector<RibbonPoint> points;
     points.reserve(input.size());
     for (const RibbonPoint& p : input) {

@@ -4,10 +4,12 @@
 // and the direction to the camera. The ribbon is drawn as a triangle strip
 // with culling off, so its winding does not matter.
 
+#include <span>
 #include <vector>
 
 #include "engine/Color.h"
 #include "engine/Math.h"
+#include "engine/RenderList.h"
 
 namespace Engine::Sdl {
 
@@ -16,17 +18,11 @@ struct RibbonVertex {
     Color color;
 };
 
-struct RibbonPoint {
-    Vec3 position;
-    float width = 0.1f;
-    Color color;
-};
-
 // Two vertices per point, in strip order (left, right, left, right, ...).
 // Points that repeat the previous one are skipped (they have no direction);
 // fewer than two distinct points make no ribbon. The side turns smoothly with
 // the line; where the line runs straight at the camera (no side to speak of)
 // the previous point's side is kept.
-std::vector<RibbonVertex> BuildRibbon(const std::vector<RibbonPoint>& points, Vec3 cameraPosition);
+std::vector<RibbonVertex> BuildRibbon(std::span<const RibbonPoint> points, Vec3 cameraPosition);
 
 }  // namespace Engine::Sdl

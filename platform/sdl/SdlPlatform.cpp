@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlPlatform.h"
 
+#include <cstdio>
 #include <exception>
 
 #include <GLES3/gl3.h>
@@ -10,14 +11,16 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "engine/Sprite.h"
 #include "engine/Time.h"
 #include "engine/UiSystem.h"
 #include "platform/sdl/FramePacer.h"
-#include "platform/sdl/MeshPainter.h"
+#include "platform/sdl/ScenePainter.h"
 #include "platform/sdl/Screenshot.h"
+#include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlInput.h"
-#include "platform/sdl/SdlMixer.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/SpriteTextures.h"
 #include "platform/sdl/TextCache.h"
 #include "platform/sdl/UiPainter.h"
 
@@ -48,12 +51,13 @@ SdlPlatform::SdlPlatform(Runtime& runtime, SdlOptions options) : runtime_(runtim
                                                          .multisamples = options.multisamples});
     drawableSize_ = window_->DrawableSize();
     pacer_ = std::make_unique<FramePacer>(!window_->HasVsync());
-    painter_ = std::make_unique<MeshPainter>();
+    sprites_ = std::make_unique<SpriteTextures>();
+    scene_ = std::make_unique<ScenePainter>(*sprites_);
     rasterizer_ = std::make_unique<TextRasterizer>(std::move(options.fonts));
     texts_ = std::make_unique<TextCache>(*rasterizer_);
-    ui_ = std::make_unique<UiPainter>(*texts_);
+    ui_ = std::make_unique<UiPainter>(*texts_, *sprites_);
     input_ = std::make_unique<SdlInput>(options.mouseAsTouch);
-    mixer_ = std::make_unique<SdlMixer>(MixerOptions{.enabled = options.audio});
+    audio_ = std::make_unique<SdlAudio>(AudioOptions{.enabled = options.audio});
 
     const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
@@ -68,12 +72,13 @@ SdlPlatform::~SdlPlatform() {
     if (runtime_.GetPlatform() == this) runtime_.AttachPlatform(nullptr);
     // Sound first (its thread reads the chunks), then everything that holds
     // GL objects, then the window with the context, then SDL itself.
-    mixer_.reset();
+    audio_.reset();
     input_.reset();
     ui_.reset();
     texts_.reset();
     rasterizer_.reset();
-    painter_.reset();
+    scene_.reset();
+    sprites_.reset();
     pacer_.reset();
     window_.reset();
     SDL_Quit();
@@ -100,7 +105,9 @@ void SdlPlatform::SetFullScreen(bool fullScreen) {
     drawableSize_ = window_->DrawableSize();
 }
 
-bool SdlPlatform::HasSound() const { return mixer_->Active(); }
+AudioDevice* SdlPlatform::Audio() { return audio_->Active() ? audio_.get() : nullptr; }
+
+bool SdlPlatform::HasSound() const { return audio_->Active(); }
 bool SdlPlatform::HasVsync() const { return window_->HasVsync(); }
 int SdlPlatform::Multisamples() const { return window_->Samples(); }
 
@@ -151,13 +158,13 @@ void SdlPlatform::HandleAppEvent(std::uint32_t type) {
             if (inBackground_) break;
             inBackground_ = true;
             input_->CancelAll();
-            mixer_->SuspendAll();
+            audio_->SuspendAll();
             Raise(runtime_.App().ToBackground, "ToBackground");
             break;
         case SDL_APP_DIDENTERFOREGROUND:
             if (!inBackground_) break;
             inBackground_ = false;
-            mixer_->ResumeSuspended();
+            audio_->ResumeSuspended();
             Raise(runtime_.App().ToForeground, "ToForeground");
             break;
         default:
@@ -180,32 +187,22 @@ void SdlPlatform::PollInput(InputState& input) {
 
 void SdlPlatform::DrawFrame(Runtime& runtime) {
     glViewport(0, 0, drawableSize_.x, drawableSize_.y);
-    glClearColor(0.1f, 0.2f, 0.3f, 1.0f);
+    glClearColor(0.08f, 0.11f, 0.15f, 1.0f);
     glClearDepthf(1.0f);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
+    CollectRenderList(runtime, renderList_);
     UiDrawList items = runtime.Ui().CollectDrawItems();
-    if (Camera* camera = Camera::Main()) {
-        FrameSetup setup;
-        setup.view = camera->ViewMatrix();
-        setup.projection = camera->ProjectionMatrix();
-        setup.cameraPosition = camera->GetTransform().WorldPosition();
-        setup.time = runtime.Time().UnscaledElapsed();
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LEQUAL);
-        glEnable(GL_CULL_FACE);
-        glCullFace(GL_BACK);
-        // Meshes list their triangles clockwise seen from the front, and the
-        // view matrix keeps them so on the screen.
-        glFrontFace(GL_CW);
-        painter_->BeginFrame(setup);
-        ui_->DrawWorld(items, setup.projection * setup.view);
+    if (renderList_.camera) {
+        scene_->Draw(renderList_, runtime.Sprites(), runtime.Time().UnscaledElapsed());
+        ui_->DrawWorld(items, renderList_.camera->projection * renderList_.camera->view);
     }
     ui_->DrawScreen(items, drawableSize_);
 }
 
 void SdlPlatform::Present(Runtime& runtime) {
+    audio_->Update();
     // In the background a phone may have taken the GL surface away; nothing
     // is drawn until the application is back, and without swaps there is no
     // vsync to pace the loop.
@@ -215,12 +212,18 @@ void SdlPlatform::Present(Runtime& runtime) {
     }
     drawableSize_ = window_->DrawableSize();
     DrawFrame(runtime);
+    // A GL error means a bug of this backend; said once, not every frame.
+    if (GLenum error = glGetError(); error != GL_NO_ERROR && !glErrorLogged_) {
+        glErrorLogged_ = true;
+        char code[16];
+        std::snprintf(code, sizeof code, "0x%04X", error);
+        Log::Error(std::string("[Sdl] GL error ") + code + " while drawing a frame");
+    }
     SaveScreenshots();
     window_->Swap();
-    painter_->EndFrame();
-    ui_->EndFrame();
+    scene_->EndFrame();
+    sprites_->Sweep();
     texts_->EndFrame();
-    mixer_->Sweep();
 }
 
 void SdlPlatform::SaveScreenshots() {

@@ -22,15 +22,17 @@
 
 #include "engine/Event.h"
 #include "engine/Platform.h"
+#include "engine/RenderList.h"
 #include "platform/sdl/TextRasterizer.h"
 
 namespace Engine::Sdl {
 
 class FramePacer;
-class MeshPainter;
+class ScenePainter;
+class SdlAudio;
 class SdlInput;
-class SdlMixer;
 class SdlWindow;
+class SpriteTextures;
 class TextCache;
 class UiPainter;
 
@@ -60,6 +62,8 @@ public:
     // Measured with the real font; a missing font falls back to the engine's
     // estimate (its texts do not show, but layouts that measure still work).
     Vec2 MeasureText(std::string_view font, float size, std::string_view text) const override;
+    // nullptr when there is no sound (no device, or sound switched off).
+    AudioDevice* Audio() override;
 
     void RequestQuit() { quitRequested_ = true; }
     void SetFullScreen(bool fullScreen);
@@ -89,17 +93,20 @@ private:
     // Declared first, so it goes last: every GL object below needs its context.
     std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<FramePacer> pacer_;
-    std::unique_ptr<MeshPainter> painter_;
+    std::unique_ptr<SpriteTextures> sprites_;
+    std::unique_ptr<ScenePainter> scene_;
     std::unique_ptr<TextRasterizer> rasterizer_;
     std::unique_ptr<TextCache> texts_;
     std::unique_ptr<UiPainter> ui_;
     std::unique_ptr<SdlInput> input_;
-    std::unique_ptr<SdlMixer> mixer_;
+    std::unique_ptr<SdlAudio> audio_;
+    RenderList renderList_;  // refilled every frame, keeping its storage
     std::vector<PendingShot> shots_;
     Vec2i drawableSize_;
     bool quitRequested_ = false;
     bool quittingRaised_ = false;
     bool inBackground_ = false;
+    bool glErrorLogged_ = false;
 };
 
 }  // namespace Engine::Sdl

@@ -26,7 +26,9 @@ void main() {
     vWorldPosition = world.xyz;
     vNormal = uNormalMatrix * aNormal;
     vColor = aColor;
-    vUv = aUv;
+    // Texture rows are uploaded from the top; uv (0, 0) is the picture's
+    // bottom-left corner, as on UI quads.
+    vUv = vec2(aUv.x, 1.0 - aUv.y);
     gl_Position = uViewProjection * world;
 }
 )";
@@ -40,7 +42,7 @@ in vec4 vColor;
 in vec2 vUv;
 
 uniform vec4 uColor;
-uniform bool uTextured;
+// White where the view has no texture.
 uniform sampler2D uTexture;
 // The way the light travels, in world space, unit length.
 uniform vec3 uLightDirection;
@@ -61,8 +63,7 @@ vec3 Lit(vec3 albedo, vec3 normal) {
 }
 
 void main() {
-    vec4 base = vColor * uColor;
-    if (uTextured) base *= texture(uTexture, vUv);
+    vec4 base = vColor * uColor * texture(uTexture, vUv);
     vec3 normal = normalize(vNormal);
     if (!gl_FrontFacing) normal = -normal;
 #if defined(LIT)
@@ -133,12 +134,17 @@ void main() { fragColor = texture(uTexture, vUv) * uColor; }
 
 std::string MeshVertex() { return std::string(MESH_VERTEX); }
 
-std::string MeshFragment(MeshSurface surface) {
+std::string MeshFragment(MaterialKind material) {
     std::string source = "#version 300 es\n";
-    if (surface == MeshSurface::Lit) source += "#define LIT 1\n";
-    if (surface == MeshSurface::Water) source += "#define WATER 1\n";
+    if (material == MaterialKind::Lit) source += "#define LIT 1\n";
+    if (material == MaterialKind::Water) source += "#define WATER 1\n";
     source += MESH_FRAGMENT;
     return source;
+}
+
+std::string PresenceUniform(std::string_view property) {
+    while (!property.empty() && property.front() == '_') property.remove_prefix(1);
+    return "uHas" + std::string(property);
 }
 
 std::string_view LineVertex() { return LINE_VERTEX; }

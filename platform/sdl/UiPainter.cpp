@@ -4,8 +4,9 @@
 
 namespace Engine::Sdl {
 
-UiPainter::UiPainter(TextCache& texts)
+UiPainter::UiPainter(TextCache& texts, SpriteTextures& sprites)
     : texts_(texts),
+      sprites_(sprites),
       program_("ui", Shaders::UiVertex(), Shaders::UiFragment()),
       array_(MakeVertexArray()),
       buffer_(MakeBuffer()) {
@@ -18,28 +19,8 @@ UiPainter::UiPainter(TextCache& texts)
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
                           reinterpret_cast<const void*>(offsetof(UiVertex, uv)));
     glBindVertexArray(0);
-
-    RgbaImage white{1, 1, {255, 255, 255, 255}};
-    white_ = UploadTexture(white);
     program_.Use();
     glUniform1i(program_.Uniform("uTexture"), 0);
-}
-
-GLuint UiPainter::SpriteTexture(const std::shared_ptr<const Sprite>& sprite) {
-    if (!sprite) return white_.Id();
-    auto found = sprites_.find(sprite.get());
-    if (found != sprites_.end()) {
-        if (found->second.owner.lock() == sprite) return found->second.texture.Id();
-        sprites_.erase(found);
-    }
-    // The registry hands out well-formed sprites only; a bad one drawn
-    // anyway must not make GL read past its pixels.
-    if (!sprite->Problem().empty()) return white_.Id();
-    RgbaImage image{sprite->width, sprite->height, sprite->pixels};
-    GlTexture texture = UploadTexture(image);
-    GLuint id = texture.Id();
-    sprites_.emplace(sprite.get(), SpriteEntry{sprite, std::move(texture)});
-    return id;
 }
 
 void UiPainter::DrawTriangles(const std::vector<UiVertex>& vertices, GLuint texture, Color color,
@@ -56,7 +37,7 @@ void UiPainter::DrawTriangles(const std::vector<UiVertex>& vertices, GLuint text
 
 void UiPainter::DrawItem(const UiDrawItem& item, const Matrix4& transform) {
     if (item.kind == UiDrawItem::Kind::Image) {
-        DrawTriangles(ImageTriangles(item), item.sprite ? SpriteTexture(item.sprite) : white_.Id(), item.color,
+        DrawTriangles(ImageTriangles(item), sprites_.Get(item.sprite).id, item.color,
                       transform);
         return;
     }
@@ -98,15 +79,6 @@ void UiPainter::DrawScreen(const UiDrawList& items, Vec2i screen) {
     for (const UiDrawItem& item : items)
         if (item.space == UiSpace::Screen) DrawItem(item, toClip);
     glBindVertexArray(0);
-}
-
-void UiPainter::EndFrame() {
-    for (auto it = sprites_.begin(); it != sprites_.end();) {
-        if (it->second.owner.expired())
-            it = sprites_.erase(it);
-        else
-            ++it;
-    }
 }
 
 }  // namespace Engine::Sdl

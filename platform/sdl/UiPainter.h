@@ -6,11 +6,11 @@
 // the 3D scene, depth-tested against it but not hiding each other.
 
 #include <memory>
-#include <unordered_map>
 
 #include "engine/Matrix4.h"
 #include "engine/UiDrawList.h"
 #include "platform/sdl/GlProgram.h"
+#include "platform/sdl/SpriteTextures.h"
 #include "platform/sdl/TextCache.h"
 #include "platform/sdl/UiGeometry.h"
 
@@ -18,31 +18,21 @@ namespace Engine::Sdl {
 
 class UiPainter {
 public:
-    explicit UiPainter(TextCache& texts);
+    UiPainter(TextCache& texts, SpriteTextures& sprites);
 
     // The world-space items, seen through the frame's camera.
     void DrawWorld(const UiDrawList& items, const Matrix4& viewProjection);
     // The screen-space items over everything.
     void DrawScreen(const UiDrawList& items, Vec2i screen);
-    // Frees textures of sprites nobody holds any more.
-    void EndFrame();
-
 private:
     void DrawItem(const UiDrawItem& item, const Matrix4& transform);
     void DrawTriangles(const std::vector<UiVertex>& vertices, GLuint texture, Color color, const Matrix4& transform);
-    GLuint SpriteTexture(const std::shared_ptr<const Sprite>& sprite);
-
-    struct SpriteEntry {
-        std::weak_ptr<const Sprite> owner;
-        GlTexture texture;
-    };
 
     TextCache& texts_;
+    SpriteTextures& sprites_;
     GlProgram program_;
     GlVertexArray array_;
     GlBuffer buffer_;
-    GlTexture white_;
-    std::unordered_map<const Sprite*, SpriteEntry> sprites_;
 };
 
 }  // namespace Engine::Sdl

@@ -1,10 +1,15 @@
 // The parts of the window backend that need no window: coordinate
 // conversion, frame pacing, line ribbons, screenshot rows, clip conversion and
 // text rasterisation (SDL2_ttf runs without a display), UI geometry and the
-// translation of input events (made up here, as SDL would deliver them).
+// translation of input events (made up here, as SDL would deliver them), and
+// the sound device on SDL's disk driver.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <cmath>
+#include <cstdlib>
+#include <optional>
 
 #include "engine/Log.h"
 #include "platform/sdl/ClipConversion.h"
@@ -12,11 +17,13 @@
 #include "platform/sdl/Ribbon.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/ScreenMapping.h"
+#include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/TextCache.h"
 #include "platform/sdl/TextRasterizer.h"
 #include "platform/sdl/UiGeometry.h"
 #include "support/MathExpect.h"
+#include "support/TempFolder.h"
 
 using namespace Engine;
 using namespace Engine::Sdl;
@@ -79,11 +86,11 @@ TEST(SdlFramePacer, CapsTheDeltaAndHoldsSixtyFramesWithoutVsync) {
 TEST(SdlRibbon, SpreadsEachPointAcrossTheLineFacingTheCamera) {
     // A hairpin on the ground, seen from high above: out along +x, back along -x.
     std::vector<RibbonPoint> points = {
-        {{0, 0, 0}, 0.2f, Color::White()},
-        {{0, 0, 0}, 0.2f, Color::White()},  // a repeat: no direction, skipped
-        {{1, 0, 0}, 0.4f, Color(1, 0, 0, 1)},
-        {{1, 0, 1}, 0.2f, Color::White()},
-        {{0, 0, 1}, 0.2f, Color::White()},
+        {{0, 0, 0}, Color::White(), 0.2f},
+        {{0, 0, 0}, Color::White(), 0.2f},  // a repeat: no direction, skipped
+        {{1, 0, 0}, Color(1, 0, 0, 1), 0.4f},
+        {{1, 0, 1}, Color::White(), 0.2f},
+        {{0, 0, 1}, Color::White(), 0.2f},
     };
     const Vec3 camera{0.5f, 20, 0.5f};
     std::vector<RibbonVertex> strip = BuildRibbon(points, camera);
@@ -103,10 +110,13 @@ TEST(SdlRibbon, SpreadsEachPointAcrossTheLineFacingTheCamera) {
     }
 
     // Too short to draw.
-    EXPECT_TRUE(BuildRibbon({{{1, 1, 1}, 0.1f, {}}}, camera).empty());
-    EXPECT_TRUE(BuildRibbon({{{1, 1, 1}, 0.1f, {}}, {{1, 1, 1}, 0.1f, {}}}, camera).empty());
+    const RibbonPoint single[] = {{{1, 1, 1}, {}, 0.1f}};
+    EXPECT_TRUE(BuildRibbon(single, camera).empty());
+    const RibbonPoint repeated[] = {{{1, 1, 1}, {}, 0.1f}, {{1, 1, 1}, {}, 0.1f}};
+    EXPECT_TRUE(BuildRibbon(repeated, camera).empty());
     // A line pointing straight at the camera still gets a width.
-    std::vector<RibbonVertex> endOn = BuildRibbon({{{0, 0, 0}, 0.5f, {}}, {{0, 1, 0}, 0.5f, {}}}, {0, 10, 0});
+    const RibbonPoint upright[] = {{{0, 0, 0}, {}, 0.5f}, {{0, 1, 0}, {}, 0.5f}};
+    std::vector<RibbonVertex> endOn = BuildRibbon(upright, {0, 10, 0});
     ASSERT_EQ(endOn.size(), 4u);
     EXPECT_NEAR(Vec3::Distance(endOn[0].position, endOn[1].position), 0.5f, 1e-4f);
 }
@@ -546,4 +556,166 @@ TEST(SdlUiGeometry, TextsSitInTheirRectangleByAlignment) {
     std::array<Vec2, 4> turned = TextCorners(item, {50, 20}, 20);
     ExpectNear2(turned[1], {100, 50});
     ExpectNear2(turned[3], {80, 0});
+}
+
+// ---- Sound: the mixer's voices (SDL's disk driver stands in for a sound card) ----
+
+namespace {
+
+// SDL reads its audio driver from the environment when the device opens.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnv() {
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+ClipRef Beep(const char* name, float seconds) {
+    auto clip = std::make_shared<Clip>();
+    clip->name = name;
+    const int frames = static_cast<int>(seconds * static_cast<float>(clip->sampleRate));
+    for (int i = 0; i < frames; ++i) clip->samples.push_back(static_cast<std::int16_t>((i / 50) % 2 ? 12000 : -12000));
+    return clip;
+}
+
+// Waits (real time: sound runs on it) until the voice's state is `wanted`.
+bool WaitFor(SdlAudio& audio, VoiceId voice, VoiceState wanted, int maxMs = 3000) {
+    for (int waited = 0; waited < maxMs; waited += 10) {
+        audio.Update();
+        if (audio.State(voice) == wanted) return true;
+        SDL_Delay(10);
+    }
+    return false;
+}
+
+class SdlAudioTest : public ::testing::Test {
+protected:
+    TestSupport::TempFolder folder;
+    ScopedEnv driver{"SDL_AUDIODRIVER", "disk"};
+    ScopedEnv file{"SDL_DISKAUDIOFILE", (folder.Path() / "out.raw").string()};
+    ScopedEnv pace{"SDL_DISKAUDIODELAY", "5"};
+};
+
+}  // namespace
+
+TEST_F(SdlAudioTest, VoicesPlayPauseResumeAndEnd) {
+    SdlAudio audio;
+    ASSERT_TRUE(audio.Active());
+    ClipRef beep = Beep("beep", 0.15f);
+    VoiceId voice = audio.Start({.player = "Player", .clip = beep, .volume = 0.5f});
+    ASSERT_NE(voice, 0u);
+    EXPECT_EQ(audio.State(voice), VoiceState::Playing);
+    audio.Pause(voice);
+    EXPECT_EQ(audio.State(voice), VoiceState::Paused);
+    SDL_Delay(300);  // longer than the clip: a paused voice does not run out
+    audio.Update();
+    EXPECT_EQ(audio.State(voice), VoiceState::Paused);
+    audio.Resume(voice);
+    EXPECT_EQ(audio.State(voice), VoiceState::Playing);
+    EXPECT_TRUE(WaitFor(audio, voice, VoiceState::Ended));  // by itself, after its length
+
+    VoiceId stopped = audio.Start({.player = "Player", .clip = beep});
+    audio.Stop(stopped);
+    EXPECT_EQ(audio.State(stopped), VoiceState::Ended);
+    audio.Pause(stopped);  // a voice that ended takes no orders
+    EXPECT_EQ(audio.State(stopped), VoiceState::Ended);
+    EXPECT_EQ(audio.State(12345), VoiceState::Ended);
+}
+
+TEST_F(SdlAudioTest, LoopsRunOnUntilToldOtherwise) {
+    SdlAudio audio;
+    ASSERT_TRUE(audio.Active());
+    ClipRef beep = Beep("beep", 0.1f);
+    VoiceId looping = audio.Start({.player = "Music", .clip = beep, .loop = true});
+    // A voice started without looping and told to loop while it plays.
+    VoiceId later = audio.Start({.player = "Hum", .clip = beep});
+    audio.SetLoop(later, true);
+    for (int i = 0; i < 30; ++i) {  // three passes and more
+        audio.Update();
+        SDL_Delay(10);
+    }
+    EXPECT_EQ(audio.State(looping), VoiceState::Playing);
+    EXPECT_EQ(audio.State(later), VoiceState::Playing);
+    // Looping off: the pass that sounds ends, then the voice.
+    audio.SetLoop(looping, false);
+    EXPECT_TRUE(WaitFor(audio, looping, VoiceState::Ended, 1000));
+    audio.Stop(later);
+}
+
+TEST_F(SdlAudioTest, OneShotsOverlapAndVoicesKeepTheirOwnChannels) {
+    LogCapture log;
+    SdlAudio audio(AudioOptions{.oneShotChannels = 2, .voiceChannels = 2});
+    ASSERT_TRUE(audio.Active());
+    ClipRef beep = Beep("beep", 1.0f);
+    VoiceId music = audio.Start({.player = "Music", .clip = beep, .loop = true});
+    VoiceId a = audio.Start({.player = "Fx", .clip = beep, .oneShot = true});
+    VoiceId b = audio.Start({.player = "Fx", .clip = beep, .oneShot = true});
+    EXPECT_EQ(audio.State(a), VoiceState::Playing);
+    EXPECT_EQ(audio.State(b), VoiceState::Playing);
+    // A third one-shot takes the oldest one's channel, never the music's.
+    VoiceId c = audio.Start({.player = "Fx", .clip = beep, .oneShot = true});
+    EXPECT_EQ(audio.State(a), VoiceState::Ended);
+    EXPECT_EQ(audio.State(c), VoiceState::Playing);
+    EXPECT_EQ(audio.State(music), VoiceState::Playing);
+    // Voices do not steal: with both reserved channels busy, a third stays silent.
+    VoiceId second = audio.Start({.player = "Hum", .clip = beep});
+    EXPECT_NE(second, 0u);
+    EXPECT_EQ(audio.Start({.player = "Extra", .clip = beep}), 0u);
+    EXPECT_EQ(audio.Start({.player = "Extra", .clip = beep}), 0u);
+    EXPECT_EQ(log.Lines().size(), 1u) << ::testing::PrintToString(log.Texts());
+    // A stopped voice frees its channel.
+    audio.Stop(second);
+    EXPECT_NE(audio.Start({.player = "Extra", .clip = beep}), 0u);
+}
+
+TEST_F(SdlAudioTest, TheBackgroundPausesWhatSoundsAndBringsBackOnlyThat) {
+    SdlAudio audio;
+    ASSERT_TRUE(audio.Active());
+    ClipRef beep = Beep("beep", 1.0f);
+    VoiceId music = audio.Start({.player = "Music", .clip = beep, .loop = true});
+    VoiceId held = audio.Start({.player = "Hum", .clip = beep, .loop = true});
+    audio.Pause(held);  // the game paused this one itself
+    audio.SuspendAll();
+    EXPECT_EQ(audio.State(music), VoiceState::Paused);
+    audio.ResumeSuspended();
+    EXPECT_EQ(audio.State(music), VoiceState::Playing);
+    EXPECT_EQ(audio.State(held), VoiceState::Paused);
+}
+
+TEST_F(SdlAudioTest, BadClipsAreRefusedWithOneWarning) {
+    LogCapture log;
+    SdlAudio audio;
+    auto odd = std::make_shared<Clip>(Clip{.name = "odd", .sampleRate = 44100, .channels = 2, .samples = {1, 2, 3}});
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(audio.Start({.player = "Player", .clip = odd}), 0u);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains("\"odd\""));
+}
+
+TEST(SdlAudioWithoutDevice, RunsSilentAfterOneWarning) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
+    LogCapture log;
+    SdlAudio audio;
+    EXPECT_FALSE(audio.Active());
+    EXPECT_EQ(audio.Start({.player = "Player", .clip = Beep("beep", 0.1f)}), 0u);
+    audio.Update();
+    audio.SuspendAll();
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].level, LogLevel::Warning);
+    EXPECT_TRUE(log.Contains("runs silent"));
+
+    LogCapture off;
+    SdlAudio switchedOff(AudioOptions{.enabled = false});
+    EXPECT_FALSE(switchedOff.Active());
+    EXPECT_EQ(off.Lines().size(), 1u);
 }

@@ -7,15 +7,21 @@
 #include <SDL.h>
 #include <stb_image.h>
 
+#include <cstdlib>
 #include <memory>
 #include <optional>
 
 #include "engine/App.h"
+#include "engine/AudioPlayer.h"
 #include "engine/Camera.h"
 #include "engine/Entity.h"
+#include "engine/Files.h"
 #include "engine/FrameLoop.h"
 #include "engine/Input.h"
+#include "engine/Light.h"
+#include "engine/LineView.h"
 #include "engine/Log.h"
+#include "engine/MeshView.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
@@ -130,6 +136,102 @@ TEST_F(WindowTest, DrawsTheUiAndSavesTheFrameAsAPng) {
     for (int y = 0; y < 100; ++y)
         for (int x = 0; x < 540; ++x) textPixels += Near(shot->At(x, y), Color::White(), 0.2f) ? 1 : 0;
     EXPECT_GT(textPixels, 200) << "the title's glyphs";
+}
+
+TEST_F(WindowTest, DrawsLitMeshesLinesAndTheUiUnmirrored) {
+    // The camera stands at z = -5 looking along +z, the light shines the same
+    // way; at z = 0 the view is 3.25 wide and 5.77 high.
+    Entity& eye = Scenes::Active().CreateEntity("Camera");
+    eye.GetTransform().SetLocalPosition({0, 0, -5});
+    eye.Add<Camera>();
+    Entity& sun = Scenes::Active().CreateEntity("Sun");
+    sun.Add<Light>().SetAmbient(Color(0.2f, 0.2f, 0.2f));
+
+    auto quads = std::make_shared<Mesh>();
+    // Left of the middle and wound clockwise as the camera sees it: its front.
+    quads->AddFlatQuad({-1, -1, 0}, {-1, 1, 0}, {-0.2f, 1, 0}, {-0.2f, -1, 0}, Color(1, 0, 0));
+    // Right of the middle and wound the other way: its back, culled.
+    quads->AddFlatQuad({0.2f, -1, 0}, {1, -1, 0}, {1, 1, 0}, {0.2f, 1, 0}, Color(0, 0, 1));
+    Scenes::Active().CreateEntity("Quads").Add<MeshView>(quads);
+    // A dim quad, unlit, above: its plain colour, not lit up.
+    auto dim = std::make_shared<Mesh>();
+    dim->AddFlatQuad({-0.5f, 1.5f, 0}, {-0.5f, 2.5f, 0}, {0.5f, 2.5f, 0}, {0.5f, 1.5f, 0}, Color(0.3f, 0.3f, 0.3f));
+    Scenes::Active().CreateEntity("Dim").Add<MeshView>(dim, MaterialKind::Unlit);
+
+    // A two-pixel sprite on an unlit quad: uv (0, 0) is the sprite's bottom-left.
+    Sprite stripes = Sprite::Filled("", 1, 2, Color(0, 1, 1));
+    stripes.SetPixel(0, 1, Color(1, 0, 1));  // the bottom row
+    Sprites::Add(Sprite{.name = "Test/Stripes", .width = 1, .height = 2, .pixels = stripes.pixels});
+    auto board = std::make_shared<Mesh>();
+    std::uint32_t bl = board->AddVertex({-0.4f, -2.8f, 0}, {0, 0, -1}, Color::White(), {0, 0});
+    std::uint32_t tl = board->AddVertex({-0.4f, -2.0f, 0}, {0, 0, -1}, Color::White(), {0, 1});
+    std::uint32_t tr = board->AddVertex({0.4f, -2.0f, 0}, {0, 0, -1}, Color::White(), {1, 1});
+    std::uint32_t br = board->AddVertex({0.4f, -2.8f, 0}, {0, 0, -1}, Color::White(), {1, 0});
+    board->AddTriangle(bl, tl, tr);
+    board->AddTriangle(bl, tr, br);
+    Scenes::Active().CreateEntity("Board").Add<MeshView>(board, MaterialKind::Unlit).SetTexture("Test/Stripes");
+    // Water with a property of its own, in the top-right corner.
+    auto pool = std::make_shared<Mesh>();
+    pool->AddFlatQuad({0.6f, 1.5f, 0}, {0.6f, 2.5f, 0}, {1.2f, 2.5f, 0}, {1.2f, 1.5f, 0}, Color(0.2f, 0.5f, 0.9f));
+    Scenes::Active().CreateEntity("Pool").Add<MeshView>(pool, MaterialKind::Water).SetVectorProperty(
+        "_StartPosition", Vec4(0.9f, 2, 0, 0));
+
+    LineView& line = Scenes::Active().CreateEntity("Line").Add<LineView>();
+    const Vec3 points[] = {{-1.2f, -1.5f, 0}, {1.2f, -1.5f, 0}};
+    line.SetPoints(points);
+    line.SetWidth(0.3f);
+    line.SetColors(Color(0, 1, 0), Color(0, 1, 0));
+
+    MiddleSquare(Color(1, 1, 0)).Get<UiRect>()->AnchorAt({1, 0});
+
+    LogCapture log(true);
+    std::optional<Png> shot = Shoot("scene.png");
+    ASSERT_TRUE(shot);
+    EXPECT_TRUE(log.Lines().empty()) << ::testing::PrintToString(log.Texts());
+    EXPECT_EQ(shot->width, 540);
+    EXPECT_EQ(shot->height, 960);
+    const Color background = shot->At(20, 20);
+    // The front of the red quad on the left (x = -0.6 shows at 170), fully
+    // lit; the blue one's back is culled on the right.
+    EXPECT_TRUE(Near(shot->At(170, 480), Color(1, 0, 0)));
+    EXPECT_TRUE(Near(shot->At(370, 480), background));
+    EXPECT_TRUE(Near(shot->At(270, 148), Color(0.3f, 0.3f, 0.3f)));
+    // The line 1.5 below the middle, across the screen.
+    EXPECT_TRUE(Near(shot->At(270, 729), Color(0, 1, 0)));
+    EXPECT_TRUE(Near(shot->At(100, 729), Color(0, 1, 0)));
+    // The sprite upright on its quad, the water drawn.
+    EXPECT_TRUE(Near(shot->At(270, 846), Color(0, 1, 1)));
+    EXPECT_TRUE(Near(shot->At(270, 912), Color(1, 0, 1)));
+    EXPECT_FALSE(Near(shot->At(420, 148), background, 0.1f));
+    // The UI over everything, in the bottom-right corner.
+    EXPECT_TRUE(Near(shot->At(500, 920), Color(1, 1, 0)));
+}
+
+TEST_F(WindowTest, APlayersSoundComesOutOfTheDevice) {
+    const char* output = std::getenv("SDL_DISKAUDIOFILE");
+    if (!output || std::string(std::getenv("SDL_AUDIODRIVER") ? std::getenv("SDL_AUDIODRIVER") : "") != "disk")
+        GTEST_SKIP() << "needs SDL_AUDIODRIVER=disk and SDL_DISKAUDIOFILE (CTest sets them)";
+    ASSERT_TRUE(window->HasSound());
+    auto clip = std::make_shared<Clip>();
+    clip->name = "tone";
+    for (int i = 0; i < 4410; ++i) clip->samples.push_back(static_cast<std::int16_t>((i / 50) % 2 ? 20000 : -20000));
+    AudioPlayer& player = Scenes::Active().CreateEntity("Speaker").Add<AudioPlayer>();
+    player.PlayOnce(clip, 1.0f);
+    EXPECT_EQ(player.OneShotsPlaying(), 1u);
+    const Uint64 until = SDL_GetTicks64() + 400;
+    while (SDL_GetTicks64() < until) RunFrames(1);
+    EXPECT_EQ(player.OneShotsPlaying(), 0u);  // a tenth of a second, long over
+
+    window.reset();  // closes the device, which finishes the file
+    std::optional<std::string> mixed = Files::ReadAll(output);
+    ASSERT_TRUE(mixed);
+    int loud = 0;
+    for (std::size_t i = 0; i + 1 < mixed->size(); i += 2) {
+        auto sample = static_cast<std::int16_t>(static_cast<std::uint8_t>((*mixed)[i]) |
+                                                (static_cast<std::uint8_t>((*mixed)[i + 1]) << 8));
+        loud += std::abs(sample) > 15000 ? 1 : 0;
+    }
+    EXPECT_GT(loud, 4000) << "of " << mixed->size() / 2 << " samples";
 }
 
 TEST_F(WindowTest, AMouseClickPressesAButtonOnce) {

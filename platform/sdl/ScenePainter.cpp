@@ -1,0 +1,159 @@
+#include "platform/sdl/ScenePainter.h"
+
+#include "engine/Entity.h"
+#include "engine/Log.h"
+#include "engine/MeshView.h"
+#include "platform/sdl/Shaders.h"
+
+namespace Engine::Sdl {
+
+namespace {
+
+// The 3x3 that carries normals: the inverse transpose of the model's turn and
+// scale (its plain 3x3 when it has no inverse, e.g. a flattened mesh).
+void NormalMatrix(const Matrix4& model, float out[9]) {
+    std::optional<Matrix4> inverse = model.Inverse();
+    for (int column = 0; column < 3; ++column)
+        for (int row = 0; row < 3; ++row)
+            out[column * 3 + row] = inverse ? inverse->At(column, row) : model.At(row, column);
+}
+
+}  // namespace
+
+ScenePainter::ScenePainter(SpriteTextures& sprites)
+    : sprites_(sprites),
+      lit_("mesh lit", Shaders::MeshVertex(), Shaders::MeshFragment(MaterialKind::Lit)),
+      unlit_("mesh unlit", Shaders::MeshVertex(), Shaders::MeshFragment(MaterialKind::Unlit)),
+      water_("mesh water", Shaders::MeshVertex(), Shaders::MeshFragment(MaterialKind::Water)),
+      line_("line", Shaders::LineVertex(), Shaders::LineFragment()),
+      ribbonArray_(MakeVertexArray()),
+      ribbonBuffer_(MakeBuffer()) {
+    glBindVertexArray(ribbonArray_.Id());
+    glBindBuffer(GL_ARRAY_BUFFER, ribbonBuffer_.Id());
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(RibbonVertex),
+                          reinterpret_cast<const void*>(offsetof(RibbonVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(RibbonVertex),
+                          reinterpret_cast<const void*>(offsetof(RibbonVertex, color)));
+    glBindVertexArray(0);
+}
+
+const GlProgram& ScenePainter::ProgramFor(MaterialKind material) const {
+    switch (material) {
+        case MaterialKind::Lit: return lit_;
+        case MaterialKind::Unlit: return unlit_;
+        case MaterialKind::Water: return water_;
+    }
+    return lit_;
+}
+
+void ScenePainter::SetFrame(const RenderList& list, float time) {
+    const CameraSetup& camera = *list.camera;
+    const Matrix4 viewProjection = camera.projection * camera.view;
+    // Without a light, lit meshes show their plain colours under the ambient one.
+    Vec3 direction{0, -1, 0};
+    Color light = Color::Black();
+    if (list.light) {
+        direction = list.light->direction.Normalized();
+        if (direction.SqrLength() == 0) direction = {0, -1, 0};
+        light = list.light->color * list.light->intensity;
+    }
+    for (const GlProgram* program : {&lit_, &unlit_, &water_}) {
+        program->Use();
+        glUniformMatrix4fv(program->Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.Data());
+        glUniform3f(program->Uniform("uLightDirection"), direction.x, direction.y, direction.z);
+        glUniform3f(program->Uniform("uLightColor"), light.r, light.g, light.b);
+        glUniform3f(program->Uniform("uAmbient"), list.ambient.r, list.ambient.g, list.ambient.b);
+        glUniform3f(program->Uniform("uCameraPosition"), camera.position.x, camera.position.y, camera.position.z);
+        glUniform1f(program->Uniform("uTime"), time);
+        glUniform1i(program->Uniform("uTexture"), 0);
+    }
+    line_.Use();
+    glUniformMatrix4fv(line_.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.Data());
+    glUniform4f(line_.Uniform("uColor"), 1, 1, 1, 1);
+}
+
+void ScenePainter::DrawMesh(const MeshDraw& draw, const GpuMesh& gpu, GLuint texture) {
+    const GlProgram& program = ProgramFor(draw.material);
+    program.Use();
+    glUniformMatrix4fv(program.Uniform("uModel"), 1, GL_FALSE, draw.world.Data());
+    float normal[9];
+    NormalMatrix(draw.world, normal);
+    glUniformMatrix3fv(program.Uniform("uNormalMatrix"), 1, GL_FALSE, normal);
+    glUniform4f(program.Uniform("uColor"), draw.tint.r, draw.tint.g, draw.tint.b, draw.tint.a);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    // The view's own properties hold for this draw only: set, drawn, reset.
+    for (const VectorProperty& property : draw.properties) {
+        glUniform4f(program.Uniform(property.name), property.value.x, property.value.y, property.value.z,
+                    property.value.w);
+        glUniform1i(program.Uniform(Shaders::PresenceUniform(property.name)), 1);
+    }
+    gpu.Draw();
+    for (const VectorProperty& property : draw.properties) {
+        glUniform4f(program.Uniform(property.name), 0, 0, 0, 0);
+        glUniform1i(program.Uniform(Shaders::PresenceUniform(property.name)), 0);
+    }
+}
+
+void ScenePainter::DrawRibbon(const std::vector<RibbonVertex>& vertices) {
+    if (vertices.size() < 4) return;
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(RibbonVertex)), vertices.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, static_cast<GLsizei>(vertices.size()));
+}
+
+void ScenePainter::Draw(const RenderList& list, SpriteRegistry& sprites, float time) {
+    if (!list.camera) return;
+    SetFrame(list, time);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
+
+    struct Pending {
+        const MeshDraw* draw;
+        const GpuMesh* gpu;
+        GLuint texture;
+    };
+    std::vector<Pending> blended;
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    for (const MeshDraw& draw : list.meshes) {
+        const GpuMesh* gpu = meshes_.Get(draw.mesh);
+        if (!gpu) continue;
+        SpriteTexture texture = sprites_.White();
+        if (!draw.texture.empty()) {
+            std::shared_ptr<const Sprite> sprite = sprites.Find(draw.texture);
+            if (!sprite && missingTextures_.insert(draw.texture).second)
+                Log::Warning("[Sdl] There is no sprite \"" + draw.texture + "\" for the mesh of \"" +
+                             (draw.view ? draw.view->GetEntity().Name() : std::string("?")) + "\"");
+            texture = sprites_.Get(sprite);
+        }
+        if (draw.tint.a < 1.0f || gpu->translucent || texture.translucent)
+            blended.push_back({&draw, gpu, texture.id});
+        else
+            DrawMesh(draw, *gpu, texture.id);
+    }
+
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (const Pending& pending : blended) DrawMesh(*pending.draw, *pending.gpu, pending.texture);
+
+    // Ribbons have no front or back.
+    glDisable(GL_CULL_FACE);
+    line_.Use();
+    glBindVertexArray(ribbonArray_.Id());
+    glBindBuffer(GL_ARRAY_BUFFER, ribbonBuffer_.Id());
+    for (const std::vector<RibbonDraw>* ribbons : {&list.lines, &list.trails})
+        for (const RibbonDraw& ribbon : *ribbons) DrawRibbon(BuildRibbon(list.PointsOf(ribbon), list.camera->position));
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+}  // namespace Engine::Sdl

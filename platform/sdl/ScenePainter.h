@@ -1,0 +1,54 @@
+#pragma once
+// Draws the 3D part of a frame from the engine's render list: meshes with
+// their material kind (lit, unlit, water), tint, texture and vector
+// properties, then the lines and trails as ribbons facing the camera.
+//
+// Opaque meshes go first, in list order, writing depth; meshes that are not
+// fully opaque (a tint or a vertex colour with alpha below 1, a texture with
+// transparent pixels) follow, blended and depth-tested without writing depth,
+// then the ribbons likewise. Back faces are culled: meshes list their
+// triangles clockwise seen from the front, and the view matrix keeps them
+// clockwise on the screen.
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/RenderList.h"
+#include "platform/sdl/GlProgram.h"
+#include "platform/sdl/MeshCache.h"
+#include "platform/sdl/Ribbon.h"
+#include "platform/sdl/SpriteTextures.h"
+
+namespace Engine::Sdl {
+
+
+class ScenePainter {
+public:
+    explicit ScenePainter(SpriteTextures& sprites);
+
+    // `sprites` resolves the meshes' textures; `time` (seconds) moves water.
+    void Draw(const RenderList& list, SpriteRegistry& sprites, float time);
+    // Frees uploads of meshes that are gone.
+    void EndFrame() { meshes_.Sweep(); }
+
+    MeshCache& Meshes() { return meshes_; }
+
+private:
+    const GlProgram& ProgramFor(MaterialKind material) const;
+    void SetFrame(const RenderList& list, float time);
+    void DrawMesh(const MeshDraw& draw, const GpuMesh& gpu, GLuint texture);
+    void DrawRibbon(const std::vector<RibbonVertex>& vertices);
+
+    SpriteTextures& sprites_;
+    GlProgram lit_;
+    GlProgram unlit_;
+    GlProgram water_;
+    GlProgram line_;
+    MeshCache meshes_;
+    GlVertexArray ribbonArray_;
+    GlBuffer ribbonBuffer_;
+    std::set<std::string, std::less<>> missingTextures_;  // warned about once each
+};
+
+}  // namespace Engine::Sdl

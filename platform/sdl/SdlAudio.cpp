@@ -1,0 +1,281 @@
+#include "platform/sdl/SdlAudio.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "engine/Log.h"
+
+namespace Engine::Sdl {
+
+namespace {
+
+int MixVolume(float volume) {
+    if (!std::isfinite(volume)) return 0;
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+std::uint64_t NowMs() { return SDL_GetTicks64(); }
+
+}  // namespace
+
+void SdlAudio::ChunkCloser::operator()(Mix_Chunk* chunk) const {
+    if (chunk) Mix_FreeChunk(chunk);
+}
+
+SdlAudio::SdlAudio(const AudioOptions& options) {
+    if (!options.enabled) {
+        Log::Info("[Sdl] sound is off, the game runs silent");
+        return;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Warning(std::string("[Sdl] no audio device, the game runs silent: ") + SDL_GetError());
+        return;
+    }
+    audioSystem_ = true;
+    if (Mix_OpenAudio(options.frequency, AUDIO_S16SYS, 2, options.bufferFrames) != 0) {
+        Log::Warning(std::string("[Sdl] no audio device, the game runs silent: ") + Mix_GetError());
+        return;
+    }
+    open_ = true;
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    if (Mix_QuerySpec(&frequency, &format, &channels) != 0) format_ = DeviceFormat{frequency, format, channels};
+
+    voiceChannels_ = std::max(0, options.voiceChannels);
+    totalChannels_ = Mix_AllocateChannels(voiceChannels_ + std::max(1, options.oneShotChannels));
+    // The first channels carry voices, the rest one-shots; every channel is
+    // chosen here, never by the mixer.
+    channelVoice_.assign(static_cast<std::size_t>(totalChannels_), 0);
+}
+
+SdlAudio::~SdlAudio() {
+    if (open_) {
+        Mix_HaltChannel(-1);
+        voices_.clear();
+        chunks_.clear();
+        Mix_CloseAudio();
+    }
+    if (audioSystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* SdlAudio::ChunkFor(const ClipRef& clip) {
+    if (!open_ || !clip) return nullptr;
+    auto found = chunks_.find(clip.get());
+    if (found != chunks_.end()) {
+        if (found->second.owner.lock() == clip) return found->second.chunk.get();
+        // A clip at the address of one that is gone.
+        chunks_.erase(found);
+    }
+    std::string problem = ClipProblem(*clip);
+    if (!problem.empty()) {
+        if (warned_.insert(clip->name).second)
+            Log::Warning("[Sdl] the clip \"" + clip->name + "\" cannot be played: " + problem);
+        return nullptr;
+    }
+    CachedChunk cached;
+    cached.owner = clip;
+    cached.samples = ConvertClip(*clip, format_);
+    if (cached.samples.empty()) return nullptr;
+    cached.chunk.reset(Mix_QuickLoad_RAW(cached.samples.data(), static_cast<Uint32>(cached.samples.size())));
+    if (!cached.chunk) return nullptr;
+    Mix_Chunk* chunk = cached.chunk.get();
+    chunks_.emplace(clip.get(), std::move(cached));
+    return chunk;
+}
+
+const SdlAudio::Voice* SdlAudio::Find(VoiceId id) const {
+    auto found = voices_.find(id);
+    if (found == voices_.end()) return nullptr;
+    // A one-shot's channel may have gone to a newer one-shot.
+    if (channelVoice_[static_cast<std::size_t>(found->second.channel)] != id) return nullptr;
+    return &found->second;
+}
+
+SdlAudio::Voice* SdlAudio::Find(VoiceId id) { return const_cast<Voice*>(std::as_const(*this).Find(id)); }
+
+int SdlAudio::OneShotChannel() const {
+    // A free one, else the one whose one-shot started first (ids only grow).
+    int oldest = -1;
+    for (int channel = voiceChannels_; channel < totalChannels_; ++channel) {
+        VoiceId owner = channelVoice_[static_cast<std::size_t>(channel)];
+        if (owner == 0) return channel;
+        if (oldest < 0 || owner < channelVoice_[static_cast<std::size_t>(oldest)]) oldest = channel;
+    }
+    return oldest;
+}
+
+int SdlAudio::FreeVoiceChannel() const {
+    for (int channel = 0; channel < voiceChannels_; ++channel)
+        if (channelVoice_[static_cast<std::size_t>(channel)] == 0) return channel;
+    return -1;
+}
+
+void SdlAudio::Play(Voice& voice, int loops) {
+    Mix_PlayChannel(voice.channel, voice.chunk, loops);
+    voice.startedMs = NowMs();
+}
+
+VoiceId SdlAudio::Start(const VoiceStart& start) {
+    Mix_Chunk* chunk = ChunkFor(start.clip);
+    if (!chunk) return 0;
+    Update();  // frees the channels of voices that ended since the last frame
+    int channel = -1;
+    if (start.oneShot) {
+        channel = OneShotChannel();
+    } else {
+        channel = FreeVoiceChannel();
+        if (channel < 0 && !warnedNoChannel_) {
+            warnedNoChannel_ = true;
+            Log::Warning("[Sdl] more than " + std::to_string(voiceChannels_) +
+                         " sounds play at once; the extra ones stay silent");
+        }
+    }
+    if (channel < 0) return 0;
+    VoiceId& owner = channelVoice_[static_cast<std::size_t>(channel)];
+    if (owner != 0) voices_.erase(owner);
+    Mix_HaltChannel(channel);
+
+    const VoiceId id = nextId_++;
+    owner = id;
+    Voice& voice = voices_[id];
+    voice.channel = channel;
+    voice.loop = start.loop;
+    voice.chunk = chunk;
+    voice.clip = start.clip;
+    voice.lengthMs = static_cast<double>(start.clip->Length()) * 1000.0;
+    // The volume is set before the sound starts, so its first samples are
+    // already at the right level.
+    Mix_Volume(channel, MixVolume(start.volume));
+    Play(voice, start.loop ? -1 : 0);
+    return id;
+}
+
+void SdlAudio::Pause(VoiceId id) {
+    Voice* voice = Find(id);
+    if (!voice || voice->paused || Mix_Playing(voice->channel) == 0) return;
+    Mix_Pause(voice->channel);
+    voice->paused = true;
+    voice->pausedAtMs = NowMs();
+}
+
+void SdlAudio::Resume(VoiceId id) {
+    Voice* voice = Find(id);
+    if (!voice || !voice->paused) return;
+    voice->paused = false;
+    voice->startedMs += NowMs() - voice->pausedAtMs;
+    // Resumed in the background, it stays held until the application is back.
+    if (std::find(suspended_.begin(), suspended_.end(), id) != suspended_.end()) return;
+    Mix_Resume(voice->channel);
+    if (voice->endAfterPass) {
+        voice->endAfterPass = false;
+        EndAfterPass(*voice);
+    }
+}
+
+void SdlAudio::Stop(VoiceId id) {
+    Voice* voice = Find(id);
+    if (!voice) return;
+    Mix_HaltChannel(voice->channel);
+    channelVoice_[static_cast<std::size_t>(voice->channel)] = 0;
+    voices_.erase(id);
+}
+
+void SdlAudio::SetVolume(VoiceId id, float volume) {
+    if (Voice* voice = Find(id)) Mix_Volume(voice->channel, MixVolume(volume));
+}
+
+void SdlAudio::SetLoop(VoiceId id, bool loop) {
+    Voice* voice = Find(id);
+    if (!voice) return;
+    const bool wasLooping = voice->loop;
+    voice->loop = loop;
+    if (loop) {
+        // A pass that was to end now runs on; a voice that was started
+        // without looping starts its next pass when this one ends (Update).
+        voice->endAfterPass = false;
+        Mix_ExpireChannel(voice->channel, -1);
+        return;
+    }
+    if (!wasLooping) return;
+    // A paused voice is timed when it resumes.
+    if (voice->paused)
+        voice->endAfterPass = true;
+    else
+        EndAfterPass(*voice);
+}
+
+void SdlAudio::EndAfterPass(Voice& voice) {
+    if (voice.lengthMs <= 0) return;
+    // The mixer cannot turn looping off on a playing channel; it is halted
+    // when the pass that sounds now ends.
+    double played = static_cast<double>(NowMs() - voice.startedMs);
+    double left = voice.lengthMs - std::fmod(played, voice.lengthMs);
+    Mix_ExpireChannel(voice.channel, std::max(1, static_cast<int>(std::lround(left))));
+}
+
+VoiceState SdlAudio::State(VoiceId id) const {
+    const Voice* voice = Find(id);
+    if (!voice) return VoiceState::Ended;
+    if (voice->paused) return VoiceState::Paused;
+    // A looping voice whose pass ended is started again by the next Update.
+    if (Mix_Playing(voice->channel) == 0) return voice->loop ? VoiceState::Playing : VoiceState::Ended;
+    return VoiceState::Playing;
+}
+
+void SdlAudio::SuspendAll() {
+    if (!open_) return;
+    for (auto& [id, voice] : voices_) {
+        if (channelVoice_[static_cast<std::size_t>(voice.channel)] != id || voice.paused) continue;
+        if (Mix_Playing(voice.channel) == 0) continue;
+        Mix_Pause(voice.channel);
+        voice.paused = true;
+        voice.pausedAtMs = NowMs();
+        suspended_.push_back(id);
+    }
+}
+
+void SdlAudio::ResumeSuspended() {
+    std::vector<VoiceId> suspended = std::move(suspended_);
+    suspended_.clear();
+    for (VoiceId id : suspended) Resume(id);
+}
+
+void SdlAudio::Update() {
+    if (!open_) return;
+    for (auto it = voices_.begin(); it != voices_.end();) {
+        Voice& voice = it->second;
+        const bool owned = channelVoice_[static_cast<std::size_t>(voice.channel)] == it->first;
+        if (owned && !voice.paused && Mix_Playing(voice.channel) == 0) {
+            if (voice.loop) {
+                Play(voice, -1);
+            } else {
+                channelVoice_[static_cast<std::size_t>(voice.channel)] = 0;
+                it = voices_.erase(it);
+                continue;
+            }
+        }
+        if (!owned) {
+            it = voices_.erase(it);
+            continue;
+        }
+        ++it;
+    }
+    for (auto it = chunks_.begin(); it != chunks_.end();) {
+        bool sounding = false;
+        if (it->second.owner.expired()) {
+            for (int channel = 0; channel < totalChannels_ && !sounding; ++channel)
+                sounding = Mix_Playing(channel) != 0 && Mix_GetChunk(channel) == it->second.chunk.get();
+        }
+        if (it->second.owner.expired() && !sounding)
+            it = chunks_.erase(it);
+        else
+            ++it;
+    }
+}
+
+}  // namespace Engine::Sdl

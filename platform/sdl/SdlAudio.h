@@ -1,0 +1,108 @@
+#pragma once
+// The window backend's sound device: the engine's voices mixed by SDL2_mixer.
+//
+// Clips become mixer chunks the first time they play (converted to the
+// device's format) and stay while anyone holds the clip or a channel still
+// plays it. One-shots overlap on a pool of channels of their own (the oldest
+// one-shot gives way when all are busy); every other voice gets a reserved
+// channel for as long as it lasts, so a burst of effects never cuts the music.
+//
+// With no audio device (or with sound switched off) the device logs one line
+// and stays silent: no voice starts, and the game runs on without sound.
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/AudioDevice.h"
+#include "platform/sdl/ClipConversion.h"
+
+struct Mix_Chunk;
+
+namespace Engine::Sdl {
+
+struct AudioOptions {
+    bool enabled = true;
+    int oneShotChannels = 16;
+    int voiceChannels = 8;
+    int frequency = 44100;
+    int bufferFrames = 1024;
+};
+
+class SdlAudio final : public AudioDevice {
+public:
+    explicit SdlAudio(const AudioOptions& options = {});
+    ~SdlAudio() override;
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
+
+    // The device is open and sound comes out.
+    bool Active() const { return open_; }
+    const DeviceFormat& Format() const { return format_; }
+
+    VoiceId Start(const VoiceStart& voice) override;
+    void Pause(VoiceId voice) override;
+    void Resume(VoiceId voice) override;
+    void Stop(VoiceId voice) override;
+    void SetVolume(VoiceId voice, float volume) override;
+    void SetLoop(VoiceId voice, bool loop) override;
+    VoiceState State(VoiceId voice) const override;
+
+    // The application goes to the background: everything sounding is paused,
+    // and ResumeSuspended resumes exactly those voices (one the game had paused
+    // itself stays paused).
+    void SuspendAll();
+    void ResumeSuspended();
+
+    // Once a frame: restarts voices that were told to loop after they began
+    // without looping, forgets voices that ended, and frees the chunks of
+    // clips nobody holds that no channel plays.
+    void Update();
+
+private:
+    struct ChunkCloser {
+        void operator()(Mix_Chunk* chunk) const;
+    };
+    struct CachedChunk {
+        std::weak_ptr<const Clip> owner;
+        std::vector<std::uint8_t> samples;  // the chunk plays from these
+        std::unique_ptr<Mix_Chunk, ChunkCloser> chunk;
+    };
+    struct Voice {
+        int channel = -1;
+        bool loop = false;
+        Mix_Chunk* chunk = nullptr;
+        ClipRef clip;                // kept while the voice lasts
+        double lengthMs = 0;         // of one pass through the clip
+        std::uint64_t startedMs = 0;  // when the current pass began, paused time excluded
+        std::uint64_t pausedAtMs = 0;
+        bool paused = false;
+        bool endAfterPass = false;  // looping was switched off while paused
+    };
+
+    Mix_Chunk* ChunkFor(const ClipRef& clip);
+    const Voice* Find(VoiceId id) const;
+    Voice* Find(VoiceId id);
+    int FreeVoiceChannel() const;
+    int OneShotChannel() const;
+    void Play(Voice& voice, int loops);
+    void EndAfterPass(Voice& voice);
+
+    bool open_ = false;
+    bool audioSystem_ = false;
+    DeviceFormat format_;
+    int voiceChannels_ = 0;
+    int totalChannels_ = 0;
+    VoiceId nextId_ = 1;
+    std::unordered_map<const Clip*, CachedChunk> chunks_;
+    std::unordered_map<VoiceId, Voice> voices_;
+    std::vector<VoiceId> channelVoice_;  // which voice each channel plays (0: none)
+    std::vector<VoiceId> suspended_;
+    std::set<std::string> warned_;  // clips that cannot be played, by name
+    bool warnedNoChannel_ = false;
+};
+
+}  // namespace Engine::Sdl
