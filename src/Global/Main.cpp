@@ -6,8 +6,10 @@
 
 #include "Global/ABTest.h"
 #include "Global/Analytics/AnalyticManager.h"
+#include "Global/AudioManager.h"
 #include "Global/DataManager.h"
 #include "Global/GameData.h"
+#include "Global/ISoundPlayer.h"
 #include "Global/LevelsManager.h"
 #include "Global/SocialManager.h"
 #include "Localization/Localizator.h"
@@ -41,8 +43,9 @@ Main& Main::Instance() {
 
 bool Main::Exists() { return instance != nullptr; }
 
-void Main::InstallLanguageSource() {
+void Main::InstallSources() {
     Localization::Localizator::SetLanguageSource([] { return Instance().Data().Settings().Language(); });
+    ISoundPlayer::SetSource([]() -> ISoundPlayer* { return &Instance().Audio(); });
 }
 
 void Main::OnCreate() {
@@ -68,15 +71,18 @@ void Main::OnCreate() {
 }
 
 void Main::StartUp() {
+    // Template data, but every sound of the game depends on it: say so at once.
+    if (!audioManager) throw std::logic_error("[Main] The root's template gives it no audio manager");
     analytic_ = std::make_unique<Analytics::AnalyticManager>(ignoreEvents);
     timerTest_ = std::make_unique<ABTest>(*analytic_);
     social_ = std::make_unique<SocialManager>();
     dataManager_ = std::make_unique<DataManager>();
     LoadData();
     levelsManager_ = std::make_unique<Global::LevelsManager>(data_->General(), *analytic_);
-    InstallLanguageSource();
+    InstallSources();
     languageSubscription_ = Localization::Localizator::Instance().OnLanguageChanged.SubscribeScoped(
         [this](Localization::Languages language) { LanguageChanged(language); });
+    audioManager->Init(data_->Settings());
 }
 
 void Main::OnDestroy() {

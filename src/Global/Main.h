@@ -27,6 +27,7 @@ class LevelCompleteTransaction;
 namespace Orvik::Global {
 
 class ABTest;
+class AudioManager;
 class DataManager;
 class GameData;
 class LevelsManager;
@@ -48,16 +49,20 @@ public:
     static Main& Instance();
     // Whether a root exists, without creating one.
     static bool Exists();
-    // Makes the localization service start in the player's language. The
-    // game's set-up installs it before anything can reach the service; the
-    // start-up installs it again in case the template is spawned on its own.
-    static void InstallLanguageSource();
+    // Points the services that must not depend on the root at it: the
+    // localization service starts in the player's language, and the board's
+    // sounds play through the root's audio manager. The game's set-up
+    // installs them before anything can reach those services; the start-up
+    // installs them again in case the template is spawned on its own.
+    static void InstallSources();
 
     // Template data.
     SceneTransfer sceneTransfer;
+    AudioManager* audioManager = nullptr;  // on the root's own tree
     bool ignoreEvents = false;             // true switches all analytics off
 
     SceneTransfer& Transfer() { return sceneTransfer; }
+    AudioManager& Audio() const { return *audioManager; }
     GameData& Data() const { return *data_; }
     Global::LevelsManager& LevelsManager() const { return *levelsManager_; }
     Analytics::AnalyticManager& Analytic() const { return *analytic_; }

@@ -11,9 +11,10 @@
 namespace Orvik::Scenes {
 
 void GameContent::Register() {
-    // Before anything can take the localization service, so that even a
-    // text created ahead of the root starts in the player's language.
-    Global::Main::InstallLanguageSource();
+    // Before anything can take the localization service or the sound
+    // player, so that even a text created ahead of the root starts in the
+    // player's language.
+    Global::Main::InstallSources();
 
     Engine::Templates::Register(Global::Main::TEMPLATE_NAME, MainTemplate::Build);
 

@@ -107,6 +107,17 @@ TEST_F(SceneFlow, TheRootAndItsDataSurviveTheSceneChanges) {
         << "the level chosen in the menu reaches the level scene";
 }
 
+TEST_F(SceneFlow, TheMusicPlaysOnThroughSceneChanges) {
+    Orvik::Scenes::GameContent::LoadFirstScene();
+    RunUntilScene(MainMenuScene::NAME);
+    Main::Instance().Transfer().LoadScene(SceneName::Game);
+    RunUntilScene(LevelScene::NAME);
+    Main::Instance().Transfer().LoadScene(SceneName::MainMenu);
+    RunUntilScene(MainMenuScene::NAME);
+    // Started once by the root's start-up, never stopped or restarted.
+    EXPECT_EQ(headless.AudioRecorder().CallTexts(), (std::vector<std::string>{"Music Start music 1 loop"}));
+}
+
 TEST_F(SceneFlow, ASceneNameWithoutAnEntryFailsAndChangesNothing) {
     Orvik::Scenes::GameContent::LoadFirstScene();
     RunUntilScene(MainMenuScene::NAME);
