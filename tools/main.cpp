@@ -1,12 +1,69 @@
-// orvik-levels: the designers' level tool.
+// orvik-levels: the designers' level tool, on the headless backend.
+//
+// One executable, a small table of commands; each command is its own source
+// file (see Commands.h). Exit codes: 0 success, 1 a finding, 2 bad usage.
 #include <cstdio>
-#include <cstring>
+#include <exception>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Commands.h"
+#include "ToolSupport.h"
+
+namespace {
+
+using Orvik::Tools::Command;
+
+constexpr Command COMMANDS[] = {
+    {"route", "LEVEL [--assets DIR] [--rotate X,Y[:N]]... [--turning X,Y]...",
+     "the route the ship would sail after turning tiles, as JSON", &Orvik::Tools::RunRoute},
+};
+
+void PrintHelp(std::FILE* to) {
+    std::fputs("usage: orvik-levels <command> [options]\n\ncommands:\n", to);
+    for (const Command& command : COMMANDS) {
+        std::fprintf(to, "  %.*s %.*s\n      %.*s\n", static_cast<int>(command.name.size()), command.name.data(),
+                     static_cast<int>(command.usage.size()), command.usage.data(),
+                     static_cast<int>(command.summary.size()), command.summary.data());
+    }
+    std::fputs("\nexit codes: 0 success, 1 a finding, 2 bad usage\n", to);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-        std::puts("usage: orvik-levels <command> [options]\n(no commands yet)");
-        return 0;
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty()) {
+        PrintHelp(stderr);
+        return Orvik::Tools::EXIT_USAGE;
     }
-    std::fputs("usage: orvik-levels <command> [options]; see --help\n", stderr);
-    return 2;
+    if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+        PrintHelp(stdout);
+        return Orvik::Tools::EXIT_SUCCESS_CODE;
+    }
+    for (const Command& command : COMMANDS) {
+        if (args[0] != command.name) continue;
+        const std::vector<std::string> rest(args.begin() + 1, args.end());
+        if (!rest.empty() && (rest[0] == "--help" || rest[0] == "-h")) {
+            std::printf("usage: orvik-levels %.*s %.*s\n  %.*s\n", static_cast<int>(command.name.size()),
+                        command.name.data(), static_cast<int>(command.usage.size()), command.usage.data(),
+                        static_cast<int>(command.summary.size()), command.summary.data());
+            return Orvik::Tools::EXIT_SUCCESS_CODE;
+        }
+        try {
+            return command.run(rest);
+        } catch (const Orvik::Tools::UsageError& e) {
+            std::fprintf(stderr, "orvik-levels %s: %s\n", args[0].c_str(), e.what());
+            return Orvik::Tools::EXIT_USAGE;
+        } catch (const Orvik::Tools::Finding& e) {
+            std::fprintf(stderr, "%s\n", e.what());
+            return Orvik::Tools::EXIT_FINDING;
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "orvik-levels %s: %s\n", args[0].c_str(), e.what());
+            return Orvik::Tools::EXIT_FINDING;
+        }
+    }
+    std::fprintf(stderr, "orvik-levels: unknown command \"%s\"; see --help\n", args[0].c_str());
+    return Orvik::Tools::EXIT_USAGE;
 }

@@ -1,0 +1,84 @@
+#include "ToolSupport.h"
+
+#include <charconv>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <system_error>
+
+#include "engine/Runtime.h"
+#include "platform/headless/HeadlessPlatform.h"
+
+namespace Orvik::Tools {
+
+namespace {
+
+std::optional<int> ParseInt(std::string_view text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc{} || ptr != end || text.empty()) return std::nullopt;
+    return value;
+}
+
+std::filesystem::path NewTemporaryFolder() {
+    std::random_device seed;
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("orvik-levels-" + std::to_string(seed()) + std::to_string(seed()));
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+}  // namespace
+
+std::optional<Engine::Vec2i> ParsePosition(std::string_view text) {
+    const auto comma = text.find(',');
+    if (comma == std::string_view::npos) return std::nullopt;
+    const auto x = ParseInt(text.substr(0, comma));
+    const auto y = ParseInt(text.substr(comma + 1));
+    if (!x || !y) return std::nullopt;
+    return Engine::Vec2i{*x, *y};
+}
+
+std::optional<int> ParseCount(std::string_view text) {
+    if (!text.empty() && text.front() == '-') return std::nullopt;
+    return ParseInt(text);
+}
+
+std::string PositionText(Engine::Vec2i position) {
+    return std::to_string(position.x) + "," + std::to_string(position.y);
+}
+
+ToolRuntime::ToolRuntime(const std::optional<std::filesystem::path>& assetRoot) {
+    if (assetRoot && !std::filesystem::is_directory(*assetRoot))
+        throw UsageError("--assets " + assetRoot->string() + ": no such folder");
+    dataFolder = NewTemporaryFolder();
+    runtime = std::make_unique<Engine::Runtime>(
+        Engine::RuntimeOptions{.assetRoot = assetRoot.value_or(std::filesystem::path()), .dataFolder = dataFolder});
+    headless = std::make_unique<Engine::Headless::HeadlessPlatform>(*runtime);
+}
+
+ToolRuntime::~ToolRuntime() {
+    headless.reset();
+    runtime.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(dataFolder, ignored);
+}
+
+Levels::LevelConfig ReadLevelFile(const std::filesystem::path& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) throw UsageError(path.string() + ": no such level file");
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    if (!in && !in.eof()) throw Finding(path.string() + ": cannot be read");
+    const Levels::Json json = Levels::Json::parse(text.str(), nullptr, false);
+    if (json.is_discarded()) throw Finding(path.string() + ": not valid JSON");
+    try {
+        return Levels::LevelConfig::FromJson(json, path.string());
+    } catch (const std::exception& e) {
+        throw Finding(e.what());
+    }
+}
+
+}  // namespace Orvik::Tools

@@ -1,0 +1,63 @@
+#pragma once
+// What the commands of orvik-levels share: the errors that become exit codes,
+// argument parsing, a runtime on the headless backend over a chosen asset
+// root, and reading a level file.
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "Levels/LevelConfig.h"
+#include "engine/Math.h"
+
+namespace Engine {
+class Runtime;
+namespace Headless {
+class HeadlessPlatform;
+}
+}  // namespace Engine
+
+namespace Orvik::Tools {
+
+// Bad usage: exit 2 with this message.
+struct UsageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+// A problem found in the level (or the search): exit 1 with this message.
+struct Finding : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// "X,Y" with optional minus signs; nothing for anything else.
+std::optional<Engine::Vec2i> ParsePosition(std::string_view text);
+// A whole non-negative decimal number that fits an int; nothing otherwise.
+std::optional<int> ParseCount(std::string_view text);
+std::string PositionText(Engine::Vec2i position);
+
+// A runtime on the headless backend, its assets under `assetRoot` (empty: the
+// usual search, ORVIK_ASSETS or next to the executable) and its data in a
+// temporary folder that is removed with it. A missing asset folder is a
+// UsageError.
+class ToolRuntime {
+public:
+    explicit ToolRuntime(const std::optional<std::filesystem::path>& assetRoot);
+    ~ToolRuntime();
+    ToolRuntime(const ToolRuntime&) = delete;
+    ToolRuntime& operator=(const ToolRuntime&) = delete;
+
+    Engine::Headless::HeadlessPlatform& Headless() { return *headless; }
+
+private:
+    std::filesystem::path dataFolder;
+    std::unique_ptr<Engine::Runtime> runtime;
+    std::unique_ptr<Engine::Headless::HeadlessPlatform> headless;
+};
+
+// The level in the file at `path`. A file that is not there is a UsageError;
+// one that is not a readable level is a Finding naming the file and the place.
+Levels::LevelConfig ReadLevelFile(const std::filesystem::path& path);
+
+}  // namespace Orvik::Tools
