@@ -1,0 +1,127 @@
+// FindPath as the voyage calls it (several times for every turn of a tile):
+// on the largest starter level, and on an adversarial board of about sixty
+// branching tiles joined into rings, where the unbounded search would never
+// end. Each run also reports how many allocations one FindPath makes once the
+// finder's buffers have grown (expected: none).
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <utility>
+#include <new>
+#include <vector>
+
+#include "Game/PathFinder.h"
+#include "Game/PointyHexMap.h"
+#include "Game/TileAnimation.h"
+#include "Game/Visual/TilePresenter.h"
+#include "Levels/LevelConfig.h"
+#include "Levels/MapData.h"
+#include "Scenes/BoardTemplates.h"
+#include "engine/Runtime.h"
+#include "engine/Scene.h"
+#include "platform/headless/HeadlessPlatform.h"
+
+namespace {
+// Allocations made by this program so far.
+long allocations = 0;
+}  // namespace
+
+// GCC pairs our operator new with the library's malloc and warns about the
+// free below, though both sides are ours and match.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+namespace {
+
+using Orvik::Game::Core::Transition;
+
+// A runtime with one board, generated from a map by the real generator.
+struct Bench {
+    void Build(const Orvik::Levels::MapData& map) {
+        Engine::Entity& entity = Engine::Scenes::Active().CreateEntity("Board");
+        board = &Orvik::Scenes::BoardTemplates::BuildBoard(entity);
+        board->Generate(map);
+    }
+    Engine::Runtime runtime;
+    Engine::Headless::HeadlessPlatform headless{runtime};
+    Orvik::Game::PointyHexMap* board = nullptr;
+};
+
+void Run(benchmark::State& state, const Orvik::Game::PointyHexMap& board) {
+    Orvik::Game::PathFinder finder;
+    Orvik::Game::PathFinder::Route route;
+    finder.FindPath(board, board.StartTilePosition(), Transition::Left, route);  // the buffers grow here
+    const long before = allocations;
+    long calls = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(finder.FindPath(board, board.StartTilePosition(), Transition::Left, route));
+        ++calls;
+    }
+    state.counters["route"] = static_cast<double>(route.size());
+    state.counters["allocs/call"] = calls ? static_cast<double>(allocations - before) / static_cast<double>(calls) : 0;
+}
+
+// Triples on two thirds of a parallelogram, turned so that every channel meets
+// a channel: the tiles form a honeycomb of rings, each of six branching tiles.
+// The start tile feeds into one corner; the castle stands apart, unreachable,
+// so every branch is followed to its end.
+Orvik::Levels::MapData Honeycomb(int width, int height) {
+    Orvik::Levels::MapData map;
+    auto tile = [&map](Engine::Vec2i p, const char* kind, int rotation, Orvik::Game::TileContentType content) {
+        Orvik::Levels::TileData t;
+        t.position = p;
+        t.tileId = kind;
+        t.startRotation = rotation;
+        t.contentType = content;
+        map.tiles.push_back(t);
+    };
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const Engine::Vec2i p{x - y / 2, y};
+            const int type = ((p.x - p.y) % 3 + 3) % 3;
+            if (type == 1) continue;
+            tile(p, "triple", type == 0 ? 0 : 1, Orvik::Game::TileContentType::None);
+        }
+    }
+    // (0, 0) is of the first kind: its Left faces the start at (-1, 0).
+    tile({-1, 0}, "start", 0, Orvik::Game::TileContentType::Drakkar);
+    tile({-10, 20}, "castle", 0, Orvik::Game::TileContentType::Castle);
+    return map;
+}
+
+// The level as the player leaves it when the ship sets off: turned into its
+// winning arrangement, so the route runs through its branching tile to the castle.
+void BM_FindPathLargestStarterLevel(benchmark::State& state) {
+    Bench bench;
+    bench.Build(Orvik::Levels::LevelConfig::Load("Levels/1-07").data.map);
+    const std::pair<Engine::Vec2i, int> taps[] = {{{1, 0}, 1}, {{3, 0}, 1}, {{2, 1}, 2},
+                                                  {{3, 1}, 2}, {{4, 1}, 1}, {{5, 0}, 1}};
+    for (const auto& [position, count] : taps) {
+        auto& animation = bench.board->Tiles().At(position).Animation();
+        animation.SetCurrentRotation(animation.CurrentRotation() + count);
+    }
+    Run(state, *bench.board);
+}
+
+void BM_FindPathRingsOfBranchingTiles(benchmark::State& state) {
+    Bench bench;
+    bench.Build(Honeycomb(10, 9));
+    state.counters["tiles"] = static_cast<double>(bench.board->Tiles().Count());
+    Run(state, *bench.board);
+}
+
+}  // namespace
+
+BENCHMARK(BM_FindPathLargestStarterLevel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FindPathRingsOfBranchingTiles)->Unit(benchmark::kMicrosecond);
