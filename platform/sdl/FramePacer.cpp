@@ -17,6 +17,13 @@ float FramePacer::BeginFrame(double now) {
     }
     double delta = std::clamp(now - last_, 0.0, static_cast<double>(MAX_DELTA));
     last_ = std::max(last_, now);
+    if (!cap_) {
+        shortFrames_ = delta < IMPLAUSIBLE_FRAME_TIME ? shortFrames_ + 1 : 0;
+        if (shortFrames_ >= IMPLAUSIBLE_RUN) {
+            cap_ = true;
+            capFoundNeeded_ = true;
+        }
+    }
     return static_cast<float>(delta);
 }
 

@@ -86,7 +86,11 @@ SdlPlatform::~SdlPlatform() {
 
 float SdlPlatform::FrameDelta() {
     WaitSeconds(pacer_->WaitBefore(NowSeconds()));
-    return pacer_->BeginFrame(NowSeconds());
+    const bool capped = pacer_->CapsFrameRate();
+    float delta = pacer_->BeginFrame(NowSeconds());
+    if (!capped && pacer_->CapFoundNeeded())
+        Log::Info("[Sdl] vsync does not pace the frames here; holding them to 60 a second");
+    return delta;
 }
 
 Vec2i SdlPlatform::ScreenSize() const { return drawableSize_; }

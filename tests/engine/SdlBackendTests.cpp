@@ -76,6 +76,19 @@ TEST(SdlFramePacer, CapsTheDeltaAndHoldsSixtyFramesWithoutVsync) {
     EXPECT_NEAR(uncapped.BeginFrame(12.02), 0.02f, 1e-6f);               // counted from the latest time seen
     EXPECT_EQ(uncapped.WaitBefore(12.021), 0.0);
 
+    // Vsync granted but not waited for: a run of impossibly short frames
+    // turns the cap on; a single short frame does not.
+    FramePacer fooled(false);
+    double t = 0;
+    fooled.BeginFrame(t);
+    fooled.BeginFrame(t += 0.0001);
+    fooled.BeginFrame(t += 0.016);
+    for (int i = 0; i < FramePacer::IMPLAUSIBLE_RUN - 1; ++i) fooled.BeginFrame(t += 0.0001);
+    EXPECT_FALSE(fooled.CapsFrameRate());
+    fooled.BeginFrame(t += 0.0001);
+    EXPECT_TRUE(fooled.CapsFrameRate());
+    EXPECT_TRUE(fooled.CapFoundNeeded());
+
     FramePacer capped(true);
     EXPECT_EQ(capped.WaitBefore(5.0), 0.0);  // nothing to wait for before the first frame
     capped.BeginFrame(5.0);

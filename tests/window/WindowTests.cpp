@@ -176,6 +176,23 @@ TEST_F(WindowTest, DrawsLitMeshesLinesAndTheUiUnmirrored) {
     Scenes::Active().CreateEntity("Pool").Add<MeshView>(pool, MaterialKind::Water).SetVectorProperty(
         "_StartPosition", Vec4(0.9f, 2, 0, 0));
 
+    // A banner in the world (a world-space canvas seen from its -z side):
+    // its left half orange, its right half white, left on the screen too.
+    Entity& banner = Scenes::Active().CreateEntity("Banner");
+    banner.GetTransform().SetLocalPosition({-1, 2, -0.1f});
+    UiCanvas& bannerCanvas = banner.Add<UiCanvas>();
+    bannerCanvas.space = UiCanvas::Space::World;
+    bannerCanvas.worldSize = {100, 100};
+    bannerCanvas.worldUnitsPerPixel = 0.005f;
+    for (int half = 0; half < 2; ++half) {
+        Entity& part = banner.CreateChild(half == 0 ? "Left" : "Right");
+        UiRect& rect = part.Add<UiRect>();
+        rect.anchorMin = {0.5f * static_cast<float>(half), 0};
+        rect.anchorMax = {0.5f * static_cast<float>(half + 1), 1};
+        rect.size = {0, 0};
+        part.Add<Image>().color = half == 0 ? Color(1, 0.5f, 0) : Color::White();
+    }
+
     LineView& line = Scenes::Active().CreateEntity("Line").Add<LineView>();
     const Vec3 points[] = {{-1.2f, -1.5f, 0}, {1.2f, -1.5f, 0}};
     line.SetPoints(points);
@@ -199,6 +216,9 @@ TEST_F(WindowTest, DrawsLitMeshesLinesAndTheUiUnmirrored) {
     // The line 1.5 below the middle, across the screen.
     EXPECT_TRUE(Near(shot->At(270, 729), Color(0, 1, 0)));
     EXPECT_TRUE(Near(shot->At(100, 729), Color(0, 1, 0)));
+    // The banner, 0.5 wide around x = -1 (104 on the screen), unmirrored.
+    EXPECT_TRUE(Near(shot->At(84, 148), Color(1, 0.5f, 0)));
+    EXPECT_TRUE(Near(shot->At(124, 148), Color::White()));
     // The sprite upright on its quad, the water drawn.
     EXPECT_TRUE(Near(shot->At(270, 846), Color(0, 1, 1)));
     EXPECT_TRUE(Near(shot->At(270, 912), Color(1, 0, 1)));
@@ -256,6 +276,16 @@ TEST_F(WindowTest, AMouseClickPressesAButtonOnce) {
     EXPECT_EQ(Input::Touches()[0].phase, TouchPhase::Began);
     RunFrames(2);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WindowTest, FullScreenCoversTheDisplay) {
+    window.reset();
+    window = std::make_unique<Sdl::SdlPlatform>(runtime, Sdl::SdlOptions{.fullScreen = true, .audio = false});
+    RunFrames(2);
+    // The display xvfb-run makes for the window tests.
+    EXPECT_EQ(window->ScreenSize(), (Vec2i{1280, 1024}));
+    EXPECT_FALSE(window->HasSound());
+    EXPECT_EQ(window->Audio(), nullptr);
 }
 
 TEST_F(WindowTest, ResizingChangesTheScreenSize) {
