@@ -7,11 +7,8 @@
 #include <SDL.h>
 
 #include "engine/App.h"
-#include "engine/Camera.h"
-#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
-#include "engine/Sprite.h"
 #include "engine/Time.h"
 #include "engine/UiSystem.h"
 #include "platform/sdl/FramePacer.h"
@@ -81,8 +78,9 @@ SdlPlatform::~SdlPlatform() {
     sprites_.reset();
     pacer_.reset();
     window_.reset();
-    SDL_Quit();
 }
+
+SdlPlatform::SdlLibrary::~SdlLibrary() { SDL_Quit(); }
 
 float SdlPlatform::FrameDelta() {
     WaitSeconds(pacer_->WaitBefore(NowSeconds()));

@@ -65,6 +65,8 @@ public:
     // nullptr when there is no sound (no device, or sound switched off).
     AudioDevice* Audio() override;
 
+    // The program itself ends the loop (a script ran out); App::Quitting is
+    // for the user's and the system's requests and is not raised.
     void RequestQuit() { quitRequested_ = true; }
     void SetFullScreen(bool fullScreen);
 
@@ -89,8 +91,15 @@ private:
     void DrawFrame(Runtime& runtime);
     void SaveScreenshots();
 
+    // Ends SDL after everything below is gone, also when the constructor fails
+    // half way.
+    struct SdlLibrary {
+        ~SdlLibrary();
+    };
+
     Runtime& runtime_;
-    // Declared first, so it goes last: every GL object below needs its context.
+    SdlLibrary library_;
+    // Before every GL object below, so it goes after them: they need its context.
     std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<FramePacer> pacer_;
     std::unique_ptr<SpriteTextures> sprites_;
