@@ -1,5 +1,6 @@
 #include "Scenes/BoardTemplates.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "Game/Visual/TilePresenter.h"
 #include "Levels/TileTemplateData.h"
 #include "Levels/TilesConfig.h"
+#include "Scenes/BoardLooks.h"
 #include "Scenes/StandInTileContent.h"
 #include "engine/Collider.h"
 #include "engine/Entity.h"
@@ -37,11 +39,12 @@ std::string NameOf(TileContentType type) {
     return name ? std::string(*name) : std::to_string(static_cast<int>(type));
 }
 
-// The one place where the looks of the board's objects are attached: the tile
-// meshes of the procedural art and their mesh views, once both exist. `kind`
-// names what is being dressed ("straight", "Hex", "HexWall", "Background").
-// Until then the objects are bare and the headless backend draws nothing.
-void AttachLooks(Engine::Entity& /*object*/, std::string_view /*kind*/) {}
+// The one place where the board's objects get their looks: the procedural
+// art's meshes, shown by mesh views on a "Looks" child, so that the art can be
+// swapped without touching what the objects do.
+void AttachLooks(Engine::Entity& object, const std::function<void(Engine::Entity&)>& dress) {
+    dress(object.CreateChild("Looks"));
+}
 
 // The tile's collider on the tile layer: a hexagonal prism as large as the
 // tile, standing on the board. The tap's ray cast finds the tile by it.
@@ -110,8 +113,13 @@ void BuildTile(Engine::Entity& root, const Levels::TileTemplateData& data, float
     content.banner = &banner;
 
     AttachTileCollider(root, Levels::TileTemplateData::CIRCUMRADIUS * scale);
-    AttachLooks(root.CreateChild("Looks"), kind);
+    AttachLooks(root, [&](Engine::Entity& looks) {
+        BoardLooks::DressTile(looks, std::string(kind), data);
+        looks.GetTransform().SetLocalScale(Engine::Vec3::One() * scale);
+    });
 }
+
+float TileScale() { return Levels::TilesConfig::Size().y / (2.0f * Levels::TileTemplateData::CIRCUMRADIUS); }
 
 void RegisterTile(const std::string& templateName) {
     if (Engine::Templates::Has(templateName)) return;
@@ -120,15 +128,17 @@ void RegisterTile(const std::string& templateName) {
     const std::string kind = templateName.substr(templateName.find_last_of('/') + 1);
     Engine::Templates::Register(templateName, [cache, templateName, kind](Engine::Entity& root) {
         if (!*cache) *cache = Levels::TileTemplateData::Load(templateName);
-        const float scale = Levels::TilesConfig::Size().y / (2.0f * Levels::TileTemplateData::CIRCUMRADIUS);
-        BuildTile(root, **cache, scale, kind);
+        BuildTile(root, **cache, TileScale(), kind);
     });
 }
 
-void RegisterBare(std::string_view name, std::string_view kind) {
+void RegisterPiece(std::string_view name, void (*dress)(Engine::Entity&)) {
     if (Engine::Templates::Has(name)) return;
-    Engine::Templates::Register(std::string(name), [kind = std::string(kind)](Engine::Entity& root) {
-        AttachLooks(root, kind);
+    Engine::Templates::Register(std::string(name), [dress](Engine::Entity& root) {
+        AttachLooks(root, [dress](Engine::Entity& looks) {
+            if (dress) dress(looks);
+            looks.GetTransform().SetLocalScale(Engine::Vec3::One() * TileScale());
+        });
     });
 }
 
@@ -138,14 +148,15 @@ std::string BoardTemplates::ContentTemplate(TileContentType type) { return "Cont
 
 void BoardTemplates::Register() {
     for (const auto& kind : Levels::TilesConfig::Instance().data) RegisterTile(kind.tileTemplate);
-    RegisterBare(HEX_TEMPLATE, "Hex");
-    RegisterBare(HEX_WALL_TEMPLATE, "HexWall");
-    RegisterBare(BACKGROUND_TEMPLATE, "Background");
+    RegisterPiece(HEX_TEMPLATE, &BoardLooks::DressHex);
+    RegisterPiece(HEX_WALL_TEMPLATE, &BoardLooks::DressHexWall);
+    RegisterPiece(BACKGROUND_TEMPLATE, nullptr);  // the sea is the scene's, not the board's
     for (TileContentType type : CONTENT_KINDS) {
         const std::string name = ContentTemplate(type);
         if (Engine::Templates::Has(name)) continue;
         Engine::Templates::Register(name, [type](Engine::Entity& root) {
             root.Add<StandInTileContent>().contentType = type;
+            AttachLooks(root, [type](Engine::Entity& looks) { BoardLooks::DressContent(looks, type); });
         });
     }
 }

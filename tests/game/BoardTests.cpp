@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "Scenes/StandInTileContent.h"
 #include "engine/Physics.h"
 #include "engine/Collider.h"
+#include "engine/MeshView.h"
 #include "engine/Templates.h"
 #include "support/BoardFixture.h"
 
@@ -349,4 +351,29 @@ TEST_F(BoardTest, ARayOnTheTileLayerFindsTheTileUnderIt) {
     StartTurn(At(board, {1, 0}));
     headless.RunFrames(4);  // lifted and half turned: still found where it stands
     EXPECT_EQ(tileUnder(2 * apothem, 0), &At(board, {1, 0}));
+}
+
+TEST_F(BoardTest, EveryObjectOfTheBoardIsDressed) {
+    PointyHexMap& board = Build({Tile({0, 0}, "start", 0, TileContentType::Drakkar), Tile({1, 0}, "straight"),
+                                 Tile({2, 0}, "fork", 0, TileContentType::Tower), Tile({3, 0}, "curve_wide"),
+                                 Tile({4, 0}, "triple", 0, TileContentType::Shipyard), Tile({5, 0}, "deadend"),
+                                 Tile({6, 0}, "curve_sharp"), Tile({7, 0}, "start_fork"),
+                                 Tile({8, 0}, "castle_straight"), Tile({9, 0}, "castle", 0, TileContentType::Castle)});
+    auto dressed = [](const Engine::Entity& object) {
+        const Engine::Entity* looks = object.FindChild("Looks");
+        const auto* view = looks ? looks->Get<Engine::MeshView>() : nullptr;
+        return view && view->GetMesh() && !view->GetMesh()->Empty();
+    };
+    std::set<const Engine::Mesh*> islands;
+    for (const auto& entry : board.Tiles()) {
+        EXPECT_TRUE(dressed(entry.tile->GetEntity())) << entry.tile->OriginData().id;
+        islands.insert(entry.tile->GetEntity().FindChild("Looks")->Get<Engine::MeshView>()->GetMesh().get());
+        if (auto* content = entry.tile->Content().Placed()) {
+            EXPECT_TRUE(dressed(content->GetEntity()));
+        }
+    }
+    EXPECT_EQ(islands.size(), board.Tiles().Count()) << "each kind its own island";
+    const Engine::Entity* hexes = Engine::Scenes::Active().Find("Map/Hexes");
+    for (std::size_t i = 0; i < hexes->GetTransform().ChildCount(); ++i)
+        EXPECT_TRUE(dressed(hexes->GetTransform().Child(i).GetEntity()));
 }
