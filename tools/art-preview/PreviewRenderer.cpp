@@ -165,6 +165,85 @@ void PreviewRenderer::Text(const std::string& text, int x, int yFromTop, Color c
     }
 }
 
+namespace {
+// Where a target position along one axis reads the sprite: 9-slice borders
+// keep their size (shrinking together when the target is smaller than both).
+float SliceSource(float t, float target, float source, float border0, float border1) {
+    if (border0 + border1 <= 0) return t * source / target;
+    const float fit = std::min(1.0f, target / (border0 + border1));
+    const float b0 = border0 * fit, b1 = border1 * fit;
+    if (t < b0) return t / fit;
+    if (t > target - b1) return source - (target - t) / fit;
+    const float middle = target - b0 - b1;
+    return border0 + (middle > 0 ? (t - b0) / middle : 0.0f) * (source - border0 - border1);
+}
+}  // namespace
+
+void PreviewRenderer::Rect(int x, int yFromTop, int width, int height, Color color) {
+    for (int py = 0; py < height * ss_; ++py) {
+        const int row = sh_ - 1 - (yFromTop * ss_ + py);
+        if (row < 0 || row >= sh_) continue;
+        for (int px = 0; px < width * ss_; ++px) {
+            const int col = x * ss_ + px;
+            if (col < 0 || col >= sw_) continue;
+            Color& d = color_[static_cast<std::size_t>(row * sw_ + col)];
+            d = Color::Lerp(d, {color.r, color.g, color.b, 1}, color.a);
+        }
+    }
+}
+
+int PreviewRenderer::TextWidth(const std::string& text, int scale) {
+    std::vector<char> chars(text.begin(), text.end());
+    chars.push_back('\0');
+    return stb_easy_font_width(chars.data()) * scale;
+}
+
+void PreviewRenderer::Image(const Engine::Sprite& sprite, int x, int yFromTop, int width, int height, float borderScale,
+                            Color tint, const Viewport* clip) {
+    if (width <= 0 || height <= 0) return;
+    const auto texel = [&](int sx, int sy) {
+        sx = std::clamp(sx, 0, sprite.width - 1);
+        sy = std::clamp(sy, 0, sprite.height - 1);
+        return sprite.PixelAt(sx, sy);
+    };
+    const float w = static_cast<float>(width * ss_), h = static_cast<float>(height * ss_);
+    const float ss = static_cast<float>(ss_);
+    for (int py = 0; py < height * ss_; ++py) {
+        const int row = sh_ - 1 - (yFromTop * ss_ + py);
+        if (row < 0 || row >= sh_) continue;
+        // Clip rows are final pixels from the bottom, like viewports.
+        if (clip && (row < clip->y * ss_ || row >= (clip->y + clip->height) * ss_)) continue;
+        const float v = SliceSource((static_cast<float>(py) + 0.5f) / ss / borderScale, h / ss / borderScale,
+                                    static_cast<float>(sprite.height), static_cast<float>(sprite.borders.top),
+                                    static_cast<float>(sprite.borders.bottom)) - 0.5f;
+        for (int px = 0; px < width * ss_; ++px) {
+            const int col = x * ss_ + px;
+            if (col < 0 || col >= sw_) continue;
+            if (clip && (col < clip->x * ss_ || col >= (clip->x + clip->width) * ss_)) continue;
+            const float u = SliceSource((static_cast<float>(px) + 0.5f) / ss / borderScale, w / ss / borderScale,
+                                        static_cast<float>(sprite.width), static_cast<float>(sprite.borders.left),
+                                        static_cast<float>(sprite.borders.right)) - 0.5f;
+            const int u0 = static_cast<int>(std::floor(u)), v0 = static_cast<int>(std::floor(v));
+            const float fu = u - static_cast<float>(u0), fv = v - static_cast<float>(v0);
+            // Bilinear in premultiplied colour, so transparent texels do not darken edges.
+            float r = 0, g = 0, b = 0, a = 0;
+            const auto add = [&](Color c, float weight) {
+                const float alpha = c.a * tint.a * weight;
+                r += c.r * tint.r * alpha;
+                g += c.g * tint.g * alpha;
+                b += c.b * tint.b * alpha;
+                a += alpha;
+            };
+            add(texel(u0, v0), (1 - fu) * (1 - fv));
+            add(texel(u0 + 1, v0), fu * (1 - fv));
+            add(texel(u0, v0 + 1), (1 - fu) * fv);
+            add(texel(u0 + 1, v0 + 1), fu * fv);
+            Color& d = color_[static_cast<std::size_t>(row * sw_ + col)];
+            d = {r + d.r * (1 - a), g + d.g * (1 - a), b + d.b * (1 - a), 1};
+        }
+    }
+}
+
 bool PreviewRenderer::WritePng(const std::string& path) const {
     std::vector<unsigned char> pixels(static_cast<std::size_t>(width_ * height_ * 3));
     const float samples = static_cast<float>(ss_ * ss_);

@@ -12,6 +12,7 @@
 #include "engine/CameraView.h"
 #include "engine/Color.h"
 #include "engine/Mesh.h"
+#include "engine/Sprite.h"
 
 namespace ArtPreview {
 
@@ -50,6 +51,18 @@ public:
     void FlushTransparent();
     // A line of text in final pixels (the built-in small font), its top-left corner at x, y from the top.
     void Text(const std::string& text, int x, int yFromTop, Engine::Color color, int scale = 2);
+
+    // A sprite over the picture, blended by its alpha and tinted, stretched
+    // to the rectangle (final pixels, its top-left corner at x, y from the
+    // top); a sprite with borders stretches as a 9-slice, its borders
+    // `borderScale` pixels per sprite pixel. With `clip`, only what falls in
+    // it is drawn (an image shown in part).
+    void Image(const Engine::Sprite& sprite, int x, int yFromTop, int width, int height, float borderScale = 1,
+               Engine::Color tint = Engine::Color::White(), const Viewport* clip = nullptr);
+    // A plain rectangle blended by the colour's alpha.
+    void Rect(int x, int yFromTop, int width, int height, Engine::Color color);
+    // How wide Text() writes a line, in final pixels.
+    static int TextWidth(const std::string& text, int scale);
 
     // Writes the averaged picture; false when the file could not be written.
     bool WritePng(const std::string& path) const;

@@ -2,12 +2,16 @@
 // that art can be judged without the game's renderer.
 //
 //   art-preview [--out DIR] [--assets DIR] [--backfaces] [--only NAME]
+//   art-preview --sprites [--out DIR] [--only SPRITE]
 //
 // Writes DIR/contact-sheet.png (every mesh on its own), DIR/board-<palette>.png
 // (a sample board in each location's palette, seen from the game's camera
 // angle) and DIR/closeup-<palette>.png (the harbour end of that board).
 // --backfaces draws faces turned away from the camera in magenta; --only NAME
 // draws one mesh of the contact sheet large, into DIR/NAME.png, and nothing else.
+// --sprites draws the 2D art instead: DIR/sprites.png and DIR/ui-mock.png
+// (sample menus built with the UI kit), or with --only one sprite enlarged
+// (see SpriteSheet.h, UiMock.h).
 
 #include <cmath>
 #include <cstdio>
@@ -19,6 +23,8 @@
 #include "Levels/TileTemplateData.h"
 #include "Levels/TilesConfig.h"
 #include "PreviewRenderer.h"
+#include "SpriteSheet.h"
+#include "UiMock.h"
 #include "Scenes/Art/ContentArt.h"
 #include "Scenes/Art/Palette.h"
 #include "Scenes/Art/SeaArt.h"
@@ -39,6 +45,7 @@ struct Options {
     std::filesystem::path out = "art-preview";
     std::filesystem::path assets;
     bool backFaces = false;
+    bool sprites = false;
     std::string only;  // one contact-sheet entry, drawn large
 };
 
@@ -253,14 +260,23 @@ int main(int argc, char** argv) {
             options.only = argv[++i];
         } else if (arg == "--backfaces") {
             options.backFaces = true;
+        } else if (arg == "--sprites") {
+            options.sprites = true;
         } else {
-            std::fputs("usage: art-preview [--out DIR] [--assets DIR] [--backfaces] [--only NAME]\n", stderr);
+            std::fputs("usage: art-preview [--out DIR] [--assets DIR] [--backfaces] [--only NAME]\n"
+                       "       art-preview --sprites [--out DIR] [--only SPRITE]\n",
+                       stderr);
             return arg == "--help" || arg == "-h" ? 0 : 2;
         }
     }
     try {
         Engine::Runtime runtime({.assetRoot = options.assets});
         std::filesystem::create_directories(options.out);
+        if (options.sprites) {
+            if (int status = ArtPreview::SpriteSheet(options.out, options.only); status != 0 || !options.only.empty())
+                return status;
+            return ArtPreview::UiMock(options.out);
+        }
         std::vector<Kind> kinds;
         for (const auto& origin : Orvik::Levels::TilesConfig::Instance().data)
             kinds.push_back({origin.id, TileTemplateData::Load(origin.tileTemplate)});

@@ -1,0 +1,104 @@
+// The world banner's plate and badges: round, strongly coloured badges with a
+// white emblem, readable at the size of a fingertip over the sea. Red is the
+// enemy's tower, green the friendly shipyard, violet the castle, gold the
+// ship's own power.
+
+#include <cmath>
+
+#include "Scenes/Art/Canvas2D.h"
+#include "Scenes/Art/SpriteArt.h"
+#include "Scenes/Art/SpriteNames.h"
+#include "Scenes/Art/UiStyle.h"
+
+namespace Orvik::Scenes::Art {
+
+using Engine::Color;
+using Engine::Vec2;
+
+namespace {
+
+constexpr int SIZE = 96;
+constexpr Vec2 C{48, 49};
+
+Color Darker(Color c, float by) { return {c.r * (1 - by), c.g * (1 - by), c.b * (1 - by), c.a}; }
+Color Lighter(Color c, float by) { return Color::Lerp(c, Color::White(), by); }
+
+Engine::Sprite Badge(const std::string& name, Color color, const Shape2D& emblem) {
+    Canvas2D canvas(SIZE, SIZE);
+    const Shape2D disc = Shape2D::Circle(C, 42);
+    canvas.Shadow(disc, Color(0, 0, 0, 0.35f), {0, -3}, 4);
+    canvas.Fill(disc.Grown(3), Color::White());
+    canvas.Fill(disc, Paints::Linear({0, 8}, Darker(color, 0.2f), {0, 90}, Lighter(color, 0.2f)));
+    canvas.Shadow(emblem, Color(0, 0, 0, 0.3f), {0, -2}, 2.5f);
+    canvas.Fill(emblem, Color::White());
+    return canvas.ToSprite(name);
+}
+
+// A watchtower with battlements and a slit window.
+Shape2D TowerEmblem() {
+    Shape2D tower = Shape2D::Polygon({{34, 20}, {62, 20}, {58, 62}, {38, 62}}) | Shape2D::Rect({31, 60}, {65, 70});
+    for (float x : {31.0f, 45.0f, 59.0f}) tower = tower | Shape2D::Rect({x, 68}, {x + 6, 78});
+    return tower - Shape2D::RoundedRect({45, 38}, {51, 52}, 3) - Shape2D::RoundedRect({43, 18}, {53, 32}, 5);
+}
+
+// A hammer over a plank: where ships are mended.
+Shape2D ShipyardEmblem() {
+    const Shape2D handle = Shape2D::Segment({30, 24}, {58, 62}, 8);
+    const Shape2D head = Shape2D::RoundedRect({40, 58}, {74, 74}, 3).Turned(-36, {57, 66});
+    const Shape2D plank = Shape2D::RoundedRect({20, 22}, {76, 30}, 3);
+    return handle | head | plank;
+}
+
+// A keep with three towers.
+Shape2D CastleEmblem() {
+    Shape2D keep = Shape2D::Rect({24, 20}, {72, 54});
+    for (float x : {22.0f, 40.0f, 58.0f}) {
+        const float top = x == 40.0f ? 72.0f : 64.0f;
+        keep = keep | Shape2D::Rect({x, 40}, {x + 16, top});
+        keep =
+            keep | Shape2D::Rect({x, top - 2}, {x + 4, top + 6}) | Shape2D::Rect({x + 12, top - 2}, {x + 16, top + 6});
+    }
+    return keep - Shape2D::RoundedRect({41, 18}, {55, 40}, 7);
+}
+
+// A heater shield with a cross of bands: the strength of the ship's crew.
+Shape2D PowerEmblem() {
+    std::vector<Vec2> outline;
+    outline.push_back({24, 76});
+    outline.push_back({72, 76});
+    for (int i = 0; i <= 10; ++i) {
+        const float t = static_cast<float>(i) / 10.0f;
+        outline.push_back({72 - 24 * t + 0.0f * t, 76 - 30 * std::sqrt(t) - 26 * t * t});
+    }
+    for (int i = 10; i >= 0; --i) {
+        const float t = static_cast<float>(i) / 10.0f;
+        outline.push_back({24 + 24 * t, 76 - 30 * std::sqrt(t) - 26 * t * t});
+    }
+    const Shape2D shield = Shape2D::Polygon(outline).Grown(2);
+    const Shape2D bands = Shape2D::Rect({45, 16}, {51, 80}) | Shape2D::Rect({20, 56}, {76, 62});
+    return shield - (bands & shield.Grown(-7));
+}
+
+Engine::Sprite BannerPlate(const std::string& name) {
+    Canvas2D canvas(128, 104);
+    const Shape2D pill = Shape2D::RoundedRect({6, 10}, {122, 98}, 44);
+    canvas.Shadow(pill, Color(0, 0, 0, 0.35f), {0, -4}, 5);
+    canvas.Fill(pill.Grown(3), Color(1, 1, 1, 0.9f));
+    canvas.Fill(pill, Paints::Linear({0, 10}, Color::Hex(0x142231, 0.92f), {0, 98}, Color::Hex(0x2C4057, 0.92f)));
+    return canvas.ToSprite(name, Engine::SpriteBorders{50, 50, 50, 50});
+}
+
+}  // namespace
+
+std::vector<SpriteRecipe> BadgeRecipes() {
+    using namespace Sprites;
+    return {
+        {BANNER_BACKGROUND, [] { return BannerPlate(BANNER_BACKGROUND); }},
+        {BANNER_TOWER, [] { return Badge(BANNER_TOWER, UiStyle::ENEMY, TowerEmblem()); }},
+        {BANNER_SHIPYARD, [] { return Badge(BANNER_SHIPYARD, UiStyle::FRIEND, ShipyardEmblem()); }},
+        {BANNER_CASTLE, [] { return Badge(BANNER_CASTLE, UiStyle::CASTLE, CastleEmblem()); }},
+        {BANNER_POWER, [] { return Badge(BANNER_POWER, UiStyle::GOLD_DARK, PowerEmblem()); }},
+    };
+}
+
+}  // namespace Orvik::Scenes::Art
