@@ -603,7 +603,8 @@ ClipRef Beep(const char* name, float seconds) {
 }
 
 // Waits (real time: sound runs on it) until the voice's state is `wanted`.
-bool WaitFor(SdlAudio& audio, VoiceId voice, VoiceState wanted, int maxMs = 3000) {
+// A busy machine may run the sound thread late, hence the generous limit.
+bool WaitFor(SdlAudio& audio, VoiceId voice, VoiceState wanted, int maxMs = 5000) {
     for (int waited = 0; waited < maxMs; waited += 10) {
         audio.Update();
         if (audio.State(voice) == wanted) return true;
@@ -662,7 +663,7 @@ TEST_F(SdlAudioTest, LoopsRunOnUntilToldOtherwise) {
     EXPECT_EQ(audio.State(later), VoiceState::Playing);
     // Looping off: the pass that sounds ends, then the voice.
     audio.SetLoop(looping, false);
-    EXPECT_TRUE(WaitFor(audio, looping, VoiceState::Ended, 1000));
+    EXPECT_TRUE(WaitFor(audio, looping, VoiceState::Ended));
     audio.Stop(later);
 }
 

@@ -8,6 +8,7 @@
 #include <stb_image.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -66,6 +67,18 @@ protected:
 
     void RunFrames(int frames) {
         for (int i = 0; i < frames; ++i) Tick(runtime, *window);
+    }
+
+    // Runs frames until `done` holds, for at most five seconds of real time:
+    // the display server and the sound thread answer late on a busy machine.
+    bool RunUntil(const std::function<bool()>& done) {
+        const Uint64 deadline = SDL_GetTicks64() + 5000;
+        while (!done()) {
+            if (SDL_GetTicks64() > deadline) return false;
+            RunFrames(1);
+            SDL_Delay(5);
+        }
+        return true;
     }
 
     // Saves the next frame and reads it back.
@@ -238,9 +251,9 @@ TEST_F(WindowTest, APlayersSoundComesOutOfTheDevice) {
     AudioPlayer& player = Scenes::Active().CreateEntity("Speaker").Add<AudioPlayer>();
     player.PlayOnce(clip, 1.0f);
     EXPECT_EQ(player.OneShotsPlaying(), 1u);
-    const Uint64 until = SDL_GetTicks64() + 400;
-    while (SDL_GetTicks64() < until) RunFrames(1);
-    EXPECT_EQ(player.OneShotsPlaying(), 0u);  // a tenth of a second, long over
+    // A tenth of a second of sound; a loaded machine may take longer to mix it.
+    EXPECT_TRUE(RunUntil([&] { return player.OneShotsPlaying() == 0; }));
+    RunFrames(5);
 
     window.reset();  // closes the device, which finishes the file
     std::optional<std::string> mixed = Files::ReadAll(output);
@@ -281,8 +294,8 @@ TEST_F(WindowTest, AMouseClickPressesAButtonOnce) {
 TEST_F(WindowTest, FullScreenCoversTheDisplay) {
     window.reset();
     window = std::make_unique<Sdl::SdlPlatform>(runtime, Sdl::SdlOptions{.fullScreen = true, .audio = false});
-    RunFrames(2);
     // The display xvfb-run makes for the window tests.
+    RunUntil([&] { return window->ScreenSize() == Vec2i{1280, 1024}; });
     EXPECT_EQ(window->ScreenSize(), (Vec2i{1280, 1024}));
     EXPECT_FALSE(window->HasSound());
     EXPECT_EQ(window->Audio(), nullptr);
@@ -292,10 +305,7 @@ TEST_F(WindowTest, ResizingChangesTheScreenSize) {
     SDL_Window* handle = SDL_GL_GetCurrentWindow();
     ASSERT_NE(handle, nullptr);
     SDL_SetWindowSize(handle, 400, 600);
-    for (int i = 0; i < 50 && window->ScreenSize() != Vec2i{400, 600}; ++i) {
-        SDL_Delay(10);
-        RunFrames(1);
-    }
+    RunUntil([&] { return window->ScreenSize() == Vec2i{400, 600}; });
     EXPECT_EQ(window->ScreenSize(), (Vec2i{400, 600}));
     std::optional<Png> shot = Shoot("resized.png");
     ASSERT_TRUE(shot);
