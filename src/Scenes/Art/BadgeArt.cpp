@@ -41,12 +41,14 @@ Shape2D TowerEmblem() {
     return tower - Shape2D::RoundedRect({45, 38}, {51, 52}, 3) - Shape2D::RoundedRect({43, 18}, {53, 32}, 5);
 }
 
-// A hammer over a plank: where ships are mended.
+// A shipwright's hammer: where ships are mended.
 Shape2D ShipyardEmblem() {
-    const Shape2D handle = Shape2D::Segment({30, 24}, {58, 62}, 8);
-    const Shape2D head = Shape2D::RoundedRect({40, 58}, {74, 74}, 3).Turned(-36, {57, 66});
-    const Shape2D plank = Shape2D::RoundedRect({20, 22}, {76, 30}, 3);
-    return handle | head | plank;
+    const Vec2 c{48, 48};
+    const Shape2D handle = Shape2D::RoundedRect({43, 14}, {53, 62}, 5);
+    const Shape2D head = Shape2D::RoundedRect({32, 60}, {62, 76}, 3);
+    const Shape2D face = Shape2D::RoundedRect({60, 56}, {70, 80}, 3);
+    const Shape2D peen = Shape2D::Polygon({{33, 62}, {33, 74}, {18, 70}}).Grown(2);
+    return (handle | head | face | peen).Turned(-40, c).Moved({2, -4});
 }
 
 // A keep with three towers.
@@ -61,22 +63,32 @@ Shape2D CastleEmblem() {
     return keep - Shape2D::RoundedRect({41, 18}, {55, 40}, 7);
 }
 
-// A heater shield with a cross of bands: the strength of the ship's crew.
+// A heater shield parted by a band: the strength of the crew.
+Shape2D ShieldOutline(float inset) {
+    // Straight shoulders, sides that run down and then curve in to the point.
+    const float left = 24 + inset, right = 72 - inset, top = 78 - inset, shoulder = 56, tip = 14 + inset * 1.6f;
+    std::vector<Vec2> outline{{left, top}, {48, top - 4}, {right, top}, {right, shoulder}};
+    for (int i = 1; i < 12; ++i) {
+        // A quadratic curve from the shoulder through (right, tip + 10) to the point.
+        const float t = static_cast<float>(i) / 12.0f, u = 1 - t;
+        outline.push_back(
+            {u * u * right + 2 * u * t * right + t * t * 48, u * u * shoulder + 2 * u * t * (tip + 14) + t * t * tip});
+    }
+    outline.push_back({48, tip});
+    for (int i = 11; i >= 1; --i) {
+        const float t = static_cast<float>(i) / 12.0f, u = 1 - t;
+        outline.push_back(
+            {u * u * left + 2 * u * t * left + t * t * 48, u * u * shoulder + 2 * u * t * (tip + 14) + t * t * tip});
+    }
+    outline.push_back({left, shoulder});
+    return Shape2D::Polygon(outline).Grown(1.5f);
+}
+
 Shape2D PowerEmblem() {
-    std::vector<Vec2> outline;
-    outline.push_back({24, 76});
-    outline.push_back({72, 76});
-    for (int i = 0; i <= 10; ++i) {
-        const float t = static_cast<float>(i) / 10.0f;
-        outline.push_back({72 - 24 * t + 0.0f * t, 76 - 30 * std::sqrt(t) - 26 * t * t});
-    }
-    for (int i = 10; i >= 0; --i) {
-        const float t = static_cast<float>(i) / 10.0f;
-        outline.push_back({24 + 24 * t, 76 - 30 * std::sqrt(t) - 26 * t * t});
-    }
-    const Shape2D shield = Shape2D::Polygon(outline).Grown(2);
-    const Shape2D bands = Shape2D::Rect({45, 16}, {51, 80}) | Shape2D::Rect({20, 56}, {76, 62});
-    return shield - (bands & shield.Grown(-7));
+    const Shape2D shield = ShieldOutline(0);
+    const Shape2D rim = ShieldOutline(7).Outline(3.5f);
+    const Shape2D band = Shape2D::Rect({20, 50}, {76, 54}) | Shape2D::Rect({46, 10}, {50, 80});
+    return shield - ((rim | band) & ShieldOutline(5));
 }
 
 Engine::Sprite BannerPlate(const std::string& name) {

@@ -24,24 +24,28 @@ Vec2 Direction(float degrees) {
     return {std::cos(a), std::sin(a)};
 }
 
+// A hand pointing up with its index finger, the thumb folded across the
+// curled fingers in front, as a pointing hand is drawn.
 Engine::Sprite Hand(const std::string& name) {
     Canvas2D canvas(160, 160);
-    const Shape2D finger = Shape2D::RoundedRect({52, 78}, {78, 154}, 13);
-    const Shape2D palm = Shape2D::RoundedRect({42, 22}, {114, 94}, 24);
-    const Shape2D knuckles = Shape2D::RoundedRect({74, 62}, {96, 100}, 11) |
-                             Shape2D::RoundedRect({92, 58}, {112, 94}, 10) |
-                             Shape2D::RoundedRect({106, 50}, {124, 84}, 9);
-    const Shape2D thumb = Shape2D::Ellipse({42, 62}, {12, 25}).Turned(28, {42, 62});
-    const Shape2D cuff = Shape2D::RoundedRect({48, 4}, {112, 28}, 7);
-    const Shape2D hand = finger | palm | knuckles | thumb;
+    const Shape2D finger = Shape2D::RoundedRect({52, 80}, {78, 154}, 13);
+    const Shape2D palm = Shape2D::RoundedRect({48, 22}, {120, 96}, 24);
+    const Shape2D knuckles = Shape2D::RoundedRect({74, 70}, {96, 104}, 11) |
+                             Shape2D::RoundedRect({92, 66}, {112, 100}, 10) |
+                             Shape2D::RoundedRect({106, 58}, {124, 92}, 9);
+    const Shape2D thumb = Shape2D::RoundedRect({40, 44}, {100, 70}, 13).Turned(12, {70, 57});
+    const Shape2D cuff = Shape2D::RoundedRect({54, 4}, {118, 28}, 7);
+    const Shape2D hand = finger | palm | knuckles;
 
-    canvas.Shadow(hand | cuff, Color(0, 0, 0, 0.3f), {4, -5}, 6);
-    canvas.Fill((hand | cuff).Grown(4), OUTLINE);
+    canvas.Shadow(hand | thumb | cuff, Color(0, 0, 0, 0.3f), {4, -5}, 6);
+    canvas.Fill((hand | thumb | cuff).Grown(4), OUTLINE);
     canvas.Fill(cuff, Paints::Linear({0, 4}, UiStyle::SECONDARY_DARK, {0, 28}, UiStyle::SECONDARY));
     canvas.Fill(hand, Paints::Linear({0, 20}, SKIN_SHADE, {0, 120}, SKIN));
-    // Lines between the curled fingers and along the thumb.
-    for (float x : {94.0f, 109.0f}) canvas.Fill(Shape2D::Segment({x, 64}, {x, 86}, 3), Color(0.35f, 0.2f, 0.1f, 0.6f));
-    canvas.Fill(Shape2D::Arc({58, 56}, 18, 110, 200, 3), Color(0.35f, 0.2f, 0.1f, 0.5f));
+    // Lines between the curled fingers.
+    for (float x : {94.0f, 109.0f}) canvas.Fill(Shape2D::Segment({x, 76}, {x, 94}, 3), Color(0.35f, 0.2f, 0.1f, 0.6f));
+    // The thumb lies over the fingers, with an outline of its own.
+    canvas.Fill(thumb.Grown(3.5f), OUTLINE);
+    canvas.Fill(thumb, Paints::Linear({0, 44}, SKIN_SHADE, {0, 72}, SKIN));
     // The nail and a glint.
     canvas.Fill(Shape2D::RoundedRect({58, 132}, {72, 148}, 6), Color::Hex(0xFFEBDD));
     canvas.Fill(Shape2D::Ellipse({60, 110}, {3, 12}), Color(1, 1, 1, 0.45f));
