@@ -195,6 +195,34 @@ TEST_F(UiKitTest, AButtonAnswersToItsNameAndToATapOnItsIcon) {
     EXPECT_EQ(resumeClicks, 1);
 }
 
+// How a menu uses the kit: built by a scene, its button pressed by a tap,
+// the press playing on unscaled time in a frozen game, then the action.
+TEST_F(UiKitTest, AMenuBuiltByASceneActsOnATapAfterItsPress) {
+    int clicks = 0, acted = 0;
+    Kit::SetClickSound([&clicks] { ++clicks; });
+    Engine::Scenes::Register("Menu", [&acted](Engine::Scene& scene) {
+        Entity& canvas = Kit::MakeScreenCanvas(scene, "Canvas");
+        Kit::Window window = Kit::MakeWindow(canvas, "Pause", {800, 900}, "Pause");
+        Kit::TextButton resume = Kit::MakeTextButton(*window.content, "Continue", "Continue", Kit::ButtonColor::Primary);
+        Entity* button = resume.entity;
+        resume.button->Clicked.Subscribe(
+            [button, &acted] { Kit::Press(*button, ButtonPress::Clock::Unscaled, [&acted] { ++acted; }); });
+    });
+    Engine::Scenes::Load("Menu");
+    headless.RunFrames(1);
+    Engine::Time::SetScale(0);
+    Entity* button = Engine::Scenes::Active().Find("Canvas/Pause/Content/Continue");
+    ASSERT_NE(button, nullptr);
+    headless.Tap(BoundsOf(*button).Center());
+    headless.RunFrames(2);  // press, release: the click
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(acted, 0);
+    EXPECT_LT(button->GetTransform().LocalScale().x, 1.0f);
+    headless.RunFrames(6);
+    EXPECT_EQ(acted, 1);
+    EXPECT_FLOAT_EQ(button->GetTransform().LocalScale().x, 1.0f);
+}
+
 TEST_F(UiKitTest, ABackdropKeepsTapsFromWhatLiesBehindIt) {
     Entity& hud = Canvas();
     Kit::IconButton pause = Kit::MakeIconButton(hud, "Pause", Sprites::ICON_PAUSE, Kit::ButtonColor::Secondary);

@@ -94,26 +94,6 @@ void Canvas2D::InnerShadow(const Shape2D& shape, Color color, Vec2 offset, float
         nullptr, color);
 }
 
-void Canvas2D::Draw(const Canvas2D& layer, Vec2 at, float opacity) {
-    const int ox = static_cast<int>(std::lround(at.x)), oy = static_cast<int>(std::lround(at.y));
-    for (int y = 0; y < layer.height_; ++y) {
-        const int ty = y + oy;
-        if (ty < 0 || ty >= height_) continue;
-        for (int x = 0; x < layer.width_; ++x) {
-            const int tx = x + ox;
-            if (tx < 0 || tx >= width_) continue;
-            const Color s = layer.pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(layer.width_) +
-                                          static_cast<std::size_t>(x)];
-            if (s.a <= 0) continue;
-            Color& d =
-                pixels_[static_cast<std::size_t>(ty) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(tx)];
-            const float keep = 1.0f - s.a * opacity;
-            d = {s.r * opacity + d.r * keep, s.g * opacity + d.g * keep, s.b * opacity + d.b * keep,
-                 s.a * opacity + d.a * keep};
-        }
-    }
-}
-
 Color Canvas2D::At(int x, int y) const {
     const Color p =
         pixels_.at(static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x));

@@ -41,9 +41,6 @@ public:
     void InnerShadow(const Shape2D& shape, Engine::Color color, Engine::Vec2 offset, float softness);
     // An outline band of `width` pixels centred on the shape's edge.
     void Stroke(const Shape2D& shape, float width, Engine::Color color) { Fill(shape.Outline(width), color); }
-    // Another canvas laid over this one, its bottom-left corner at `at`
-    // (whole pixels), scaled by `opacity`.
-    void Draw(const Canvas2D& layer, Engine::Vec2 at, float opacity = 1.0f);
 
     // The colour of a pixel, x from the left and y from the bottom, with its
     // own (not premultiplied) alpha.
