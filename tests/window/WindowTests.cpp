@@ -1,7 +1,8 @@
 // The window backend for real: a window under Xvfb with a GL ES 3 context,
 // frames drawn and read back as PNG screenshots, input events through the UI,
-// resizing, closing and the application's life-cycle events. Run by CTest
-// under xvfb-run (label "window"), with the disk audio driver.
+// resizing, closing and the application's life-cycle events. Run by CTest on
+// a virtual display of 1280 x 1024 (label "window"; scripts/with-display),
+// with the disk audio driver.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -137,8 +138,8 @@ TEST_F(WindowTest, DrawsTheUiAndSavesTheFrameAsAPng) {
 
     std::optional<Png> shot = Shoot("frame.png");
     ASSERT_TRUE(shot);
-    EXPECT_EQ(shot->width, 540);
-    EXPECT_EQ(shot->height, 960);
+    ASSERT_EQ(shot->width, 540);
+    ASSERT_EQ(shot->height, 960);
     // The canvas is drawn at half the reference size: the square covers
     // 100 x 100 pixels around the middle, the sprite 50 x 50 in the corner.
     EXPECT_TRUE(Near(shot->At(270, 480), Color(1, 0, 0)));
@@ -218,8 +219,8 @@ TEST_F(WindowTest, DrawsLitMeshesLinesAndTheUiUnmirrored) {
     std::optional<Png> shot = Shoot("scene.png");
     ASSERT_TRUE(shot);
     EXPECT_TRUE(log.Lines().empty()) << ::testing::PrintToString(log.Texts());
-    EXPECT_EQ(shot->width, 540);
-    EXPECT_EQ(shot->height, 960);
+    ASSERT_EQ(shot->width, 540);
+    ASSERT_EQ(shot->height, 960);
     const Color background = shot->At(20, 20);
     // The front of the red quad on the left (x = -0.6 shows at 170), fully
     // lit; the blue one's back is culled on the right.
@@ -294,7 +295,7 @@ TEST_F(WindowTest, AMouseClickPressesAButtonOnce) {
 TEST_F(WindowTest, FullScreenCoversTheDisplay) {
     window.reset();
     window = std::make_unique<Sdl::SdlPlatform>(runtime, Sdl::SdlOptions{.fullScreen = true, .audio = false});
-    // The display xvfb-run makes for the window tests.
+    // The display the window tests run on.
     RunUntil([&] { return window->ScreenSize() == Vec2i{1280, 1024}; });
     EXPECT_EQ(window->ScreenSize(), (Vec2i{1280, 1024}));
     EXPECT_FALSE(window->HasSound());
@@ -309,8 +310,8 @@ TEST_F(WindowTest, ResizingChangesTheScreenSize) {
     EXPECT_EQ(window->ScreenSize(), (Vec2i{400, 600}));
     std::optional<Png> shot = Shoot("resized.png");
     ASSERT_TRUE(shot);
-    EXPECT_EQ(shot->width, 400);
-    EXPECT_EQ(shot->height, 600);
+    ASSERT_EQ(shot->width, 400);
+    ASSERT_EQ(shot->height, 600);
 }
 
 TEST_F(WindowTest, ClosingAndTheSystemsLifeCycleReachTheApp) {
