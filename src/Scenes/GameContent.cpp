@@ -1,5 +1,6 @@
 #include "Scenes/GameContent.h"
 
+#include "Game/GameBehaviour.h"
 #include "Global/Main.h"
 #include "Scenes/LevelScene.h"
 #include "Scenes/LoaderScene.h"
@@ -15,6 +16,8 @@ void GameContent::Register() {
     // player, so that even a text created ahead of the root starts in the
     // player's language.
     Global::Main::InstallSources();
+    // Banners learn from the level driver's board whether power matters.
+    Game::GameBehaviour::InstallBoardSource();
 
     Engine::Templates::Register(Global::Main::TEMPLATE_NAME, MainTemplate::Build);
 

@@ -1,7 +1,101 @@
 #include "Scenes/LevelScene.h"
 
+#include <string>
+
+#include "Game/CameraRotator.h"
+#include "Game/DrakkarMoveable.h"
+#include "Game/DrakkarPath.h"
+#include "Game/GameBehaviour.h"
+#include "Game/PointyHexMap.h"
+#include "Game/RewindController.h"
+#include "Game/UI/GameEndMenu.h"
+#include "Game/UI/GameMenuManager.h"
+#include "Levels/TileData.h"
+#include "Scenes/BoardTemplates.h"
+#include "Scenes/SoundLibrary.h"
+#include "Scenes/VoyageTemplates.h"
+#include "engine/Camera.h"
+#include "engine/Entity.h"
+
 namespace Orvik::Scenes {
 
-void LevelScene::Build(Engine::Scene& /*scene*/) {}
+namespace {
+
+Levels::TileData TileOf(Engine::Vec2i position, const char* tileId, int rotation, Game::TileContentType content,
+                        int power) {
+    Levels::TileData tile;
+    tile.position = position;
+    tile.tileId = tileId;
+    tile.startRotation = rotation;
+    tile.contentType = content;
+    tile.contentPower = power;
+    return tile;
+}
+
+}  // namespace
+
+Levels::LevelConfig LevelScene::TestLevel() {
+    Levels::LevelConfig level;
+    level.data.general = {.drakkarPower = 1, .highTurnCount = 1, .normalTurnCount = 2};
+    level.data.map.tiles = {
+        TileOf({0, 0}, "start", 0, Game::TileContentType::Drakkar, 0),
+        TileOf({1, 0}, "straight", 2, Game::TileContentType::None, 0),
+        TileOf({2, 0}, "castle", 0, Game::TileContentType::Castle, 1),
+    };
+    return level;
+}
+
+void LevelScene::Build(Engine::Scene& scene) {
+    VoyageTemplates::Register();
+    BoardTemplates::Register();
+    const SoundLibrary& sounds = SoundLibrary::Shared();
+
+    // Created first: it subscribes to the voyage's routes at its creation,
+    // before the driver's creation computes the first one.
+    auto& rewind = scene.CreateEntity("Rewind").Add<Game::RewindController>();
+
+    // The driver; its creation builds and starts the level, so every part it
+    // calls is wired below before the scene goes live.
+    auto& driver = scene.CreateEntity("Level").Add<Game::GameBehaviour>();
+
+    Engine::Entity& boardObject = scene.CreateEntity("Board");
+    Game::PointyHexMap& board = BoardTemplates::BuildBoard(boardObject, sounds.Get(SoundLibrary::TILE_ROTATE),
+                                                           sounds.Get(SoundLibrary::TILE_PATH_CHANGE));
+
+    auto& path = scene.CreateEntity("Route").Add<Game::DrakkarPath>();
+    path.lineHeightPosition = LINE_HEIGHT;
+
+    auto& voyage = scene.CreateEntity("Voyage").Add<Game::DrakkarMoveable>();
+    voyage.map = &board;
+    voyage.drakkarPath = &path;
+    voyage.drakkarTemplate = std::string(VoyageTemplates::DRAKKAR_TEMPLATE);
+    voyage.drakkarMoveDelay = DRAKKAR_MOVE_DELAY;
+    voyage.startHornSound = sounds.Get(SoundLibrary::START_HORN);
+
+    rewind.drakkarMoveable = &voyage;
+    rewind.hexMap = &board;
+
+    Engine::Entity& rig = scene.CreateEntity("CameraRig");
+    auto& rotator = rig.Add<Game::CameraRotator>();
+    rotator.rotateBorders = {CAMERA_PITCH_MIN, CAMERA_PITCH_MAX};
+    Engine::Entity& camera = rig.CreateChild("Camera");
+    camera.Add<Engine::Camera>();
+    rotator.cameraTransform = &camera.GetTransform();
+
+    Engine::Entity& menus = scene.CreateEntity("Menus");
+    auto& manager = menus.Add<Game::UI::GameMenuManager>();
+    Engine::Entity& gameEnd = menus.CreateChild("GameEnd");
+    auto& endMenu = gameEnd.Add<Game::UI::GameEndMenu>();
+    endMenu.manager = &manager;
+    gameEnd.SetActive(false);
+    manager.menus[Game::UI::GameMenuName::GameEnd] = &endMenu;
+
+    driver.menuManager = &manager;
+    driver.hexMap = &board;
+    driver.rewindController = &rewind;
+    driver.cameraRotator = &rotator;
+    driver.drakkarMoveable = &voyage;
+    driver.testLevel = TestLevel();
+}
 
 }  // namespace Orvik::Scenes

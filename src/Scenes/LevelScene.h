@@ -1,17 +1,35 @@
 #pragma once
 
+#include "Levels/LevelConfig.h"
 #include "engine/Scene.h"
 
 namespace Orvik::Scenes {
 
-// The level scene: board, ship, counters and the in-level menus for the
-// selected level. It builds nothing yet; its parts are added here as they
-// are written, in the creation order they depend on.
+// The level scene: the board, the voyage (ship, route line, rewind), the
+// camera rig and the in-level menus, driven by the level driver for the
+// selected level.
+//
+// Its creation order is what the parts rely on at their creation: the rewind
+// control first (it must hear the level's first route), then the level driver
+// (whose creation sets up the whole level), then everything else, which may
+// read the driver as it is created.
 class LevelScene {
 public:
     static constexpr const char* NAME = "Level";
 
+    // The camera rig's pitch range; the start pitch is its middle.
+    static constexpr float CAMERA_PITCH_MIN = 40.0f;
+    static constexpr float CAMERA_PITCH_MAX = 60.0f;
+    // The route line's height: over the water, under the ship's deck.
+    static constexpr float LINE_HEIGHT = 0.15f;
+    // The countdown before the ship sets off, in the group that has one.
+    static constexpr int DRAKKAR_MOVE_DELAY = 3;
+
     static void Build(Engine::Scene& scene);
+
+    // What the scene plays when the selected level has no catalogue entry:
+    // start, one straight tile that needs a turn, and the castle.
+    static Levels::LevelConfig TestLevel();
 };
 
 }  // namespace Orvik::Scenes

@@ -1,0 +1,15 @@
+#include "Game/ContentPulse.h"
+
+#include "engine/Easing.h"
+#include "engine/TweenTransform.h"
+
+namespace Orvik::Game {
+
+void ContentPulse::Play(Engine::Transform& transform) {
+    Engine::Tweens::ScaleTo(transform, TARGET_SCALE, HALF_SECONDS)
+        .Easing(Engine::Ease::Flash)
+        .Loop(LOOPS, Engine::LoopMode::BackAndForth)
+        .Unscaled();
+}
+
+}  // namespace Orvik::Game

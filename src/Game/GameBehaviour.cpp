@@ -1,0 +1,131 @@
+#include "Game/GameBehaviour.h"
+
+#include <stdexcept>
+
+#include "Game/CameraRotator.h"
+#include "Game/DrakkarMoveable.h"
+#include "Game/DrakkarPower.h"
+#include "Game/PointyHexMap.h"
+#include "Game/RewindController.h"
+#include "Game/RotatedBanner.h"
+#include "Game/TurnsCounter.h"
+#include "Game/UI/GameEndData.h"
+#include "Game/UI/GameEndMenu.h"
+#include "Game/UI/GameMenuManager.h"
+#include "Global/Analytics/AnalyticEvents.h"
+#include "Global/Analytics/AnalyticManager.h"
+#include "Global/LevelsManager.h"
+#include "Global/Main.h"
+#include "Transactions/LevelCompleteTransaction.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+
+namespace Orvik::Game {
+
+GameBehaviour* GameBehaviour::instance = nullptr;
+
+GameBehaviour::GameBehaviour() = default;
+GameBehaviour::~GameBehaviour() {
+    if (instance == this) instance = nullptr;
+}
+
+GameBehaviour* GameBehaviour::Instance() { return instance; }
+
+void GameBehaviour::InstallBoardSource() {
+    RotatedBanner::SetBoardSource([]() -> const PointyHexMap* { return instance ? instance->hexMap : nullptr; });
+}
+
+void GameBehaviour::OnCreate() {
+    if (instance && instance != this) {
+        // One driver per level scene: a second would build a second board
+        // and answer for the level in the first one's place.
+        Engine::Log::Warning("[GameBehaviour] A second level driver was created; it is removed");
+        GetEntity().Destroy();
+        return;
+    }
+    instance = this;
+    Init();
+}
+
+void GameBehaviour::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+int GameBehaviour::LevelNumber() const { return Global::LevelsManager::LocalToGlobal(levelData.locate); }
+
+void GameBehaviour::Init() {
+    if (!menuManager || !hexMap || !rewindController || !cameraRotator || !drakkarMoveable)
+        throw std::logic_error("The level driver is missing a part of the level scene");
+    Global::Main& main = Global::Main::Instance();
+    levelData = main.LevelsManager().SelectedLevel();
+    RegisterEventEnterLevel();
+    main.Analytic().LevelProgress().StartLevel(LevelNumber());
+
+    if (levelData.levelInfo) currentLevel = &levelData.levelInfo->Level();
+    else if (testLevel) currentLevel = &*testLevel;
+    else throw std::runtime_error("The level scene has no level to play");
+
+    hexMap->Generate(currentLevel->data.map);
+    turnsCounter = std::make_unique<Game::TurnsCounter>(*hexMap);
+    drakkarPower = std::make_unique<Game::DrakkarPower>(currentLevel->data.general.drakkarPower);
+    powerSubscription = drakkarPower->OnValueChanged.SubscribeScoped([this](int power) { DrakkarPowerChanged(power); });
+    cameraRotator->Init(*hexMap);
+    drakkarMoveable->Init();
+    stopSubscription = drakkarMoveable->OnDrakkarStoped.SubscribeScoped([this] { DrakkarStoped(); });
+    menuManager->Init();
+    if (levelData.levelInfo) {
+        // A level never won opens its tutorial at once; afterwards it is only offered.
+        const bool neverWon = !levelData.levelData || levelData.levelData->Stars() == 0;
+        menuManager->SetTutors(levelData.levelInfo->TutorPanels(), neverWon);
+    }
+}
+
+void GameBehaviour::RegisterEventEnterLevel() {
+    Global::Main::Instance().Analytic().LogEvent(Global::Analytics::AnalyticEvents::LevelEnter(LevelNumber()));
+}
+
+void GameBehaviour::DrakkarPowerChanged(int power) {
+    if (power <= 0) ShowGameDefeat();
+}
+
+void GameBehaviour::DrakkarStoped() { ShowGameDefeat(); }
+
+void GameBehaviour::DrakkarFinished(int castlePower) {
+    if (drakkarPower->Value() < castlePower) {
+        ShowGameDefeat();
+        return;
+    }
+    if (!levelData.levelInfo) return;
+    Transactions::LevelCompleteTransaction transaction =
+        Global::Main::Instance().LevelComplete(levelData, turnsCounter->Value());
+    transaction.Execute();
+    ShowGameEndMenu({transaction.StarsErned(), transaction.TurnsCount(), transaction.BestTurns(),
+                     transaction.NextLevel()});
+}
+
+void GameBehaviour::ShowGameDefeat() {
+    const int turns = turnsCounter->Value();
+    Global::Main& main = Global::Main::Instance();
+    main.Analytic().LogEvent(Global::Analytics::AnalyticEvents::LevelDefeat(LevelNumber(), turns));
+    main.Analytic().LevelProgress().StopLevel({.playerExit = false, .isComplete = false, .route = turns, .stars = 0});
+    ShowGameEndMenu({0, turns, 0, false});
+}
+
+void GameBehaviour::ShowGameEndMenu(const UI::GameEndData& data) {
+    UI::BaseGameMenu& menu = menuManager->OpenMenu(UI::GameMenuName::GameEnd);
+    auto* endMenu = dynamic_cast<UI::GameEndMenu*>(&menu);
+    if (!endMenu) throw std::logic_error("The level scene's end menu is not a GameEndMenu");
+    endMenu->SetUp(data);
+}
+
+void GameBehaviour::ResetLevel() {
+    Engine::Time::SetScale(1.0f);
+    hexMap->ResetState();
+    drakkarMoveable->ResetState();
+    turnsCounter->Reset();
+    drakkarPower->Reset();
+    rewindController->ResetState();
+    Global::Main::Instance().Analytic().LevelProgress().StartLevel(LevelNumber());
+}
+
+}  // namespace Orvik::Game

@@ -1,0 +1,101 @@
+#pragma once
+// The driver of a level scene. At its creation it takes the level the player
+// selected, builds the board, creates the turn counter and the ship's power,
+// frames the camera, prepares the voyage and the menus and reports the level
+// start. During play it watches for the ends of the level: the ship reaching
+// the castle with enough power (victory); its power running out, the ship
+// stopping short, or reaching the castle with too little power (defeat). At
+// either end it records the result and opens the level-end screen; on request
+// it restarts the level in place, reusing every object.
+//
+// Other components of the scene reach the board, the counters and the level
+// through Instance(), so the level scene creates the driver before every
+// component that reads it at its own creation.
+
+#include <memory>
+#include <optional>
+
+#include "Global/CombinedLevelData.h"
+#include "Levels/LevelConfig.h"
+#include "engine/Entity.h"
+#include "engine/Event.h"
+
+namespace Orvik::Game {
+
+class CameraRotator;
+class DrakkarMoveable;
+class DrakkarPower;
+class PointyHexMap;
+class RewindController;
+class TurnsCounter;
+
+namespace UI {
+class GameMenuManager;
+struct GameEndData;
+}  // namespace UI
+
+class GameBehaviour : public Engine::Component {
+public:
+    // Scene data.
+    UI::GameMenuManager* menuManager = nullptr;
+    PointyHexMap* hexMap = nullptr;
+    RewindController* rewindController = nullptr;
+    Game::CameraRotator* cameraRotator = nullptr;
+    Game::DrakkarMoveable* drakkarMoveable = nullptr;
+    // Played when the selected level has no catalogue entry (the level scene
+    // opened on its own).
+    std::optional<Levels::LevelConfig> testLevel;
+
+    GameBehaviour();
+    ~GameBehaviour() override;
+
+    // The driver of the level scene that is running, or null.
+    static GameBehaviour* Instance();
+    // Makes the banners read whether power matters on this board from the
+    // driver's board. The game's set-up installs it once.
+    static void InstallBoardSource();
+
+    UI::GameMenuManager& MenuManager() const { return *menuManager; }
+    PointyHexMap& HexMap() const { return *hexMap; }
+    RewindController& Rewind() const { return *rewindController; }
+    Game::CameraRotator& CameraRotator() const { return *cameraRotator; }
+    Game::DrakkarMoveable& DrakkarMoveable() const { return *drakkarMoveable; }
+    Game::TurnsCounter& TurnsCounter() const { return *turnsCounter; }
+    Game::DrakkarPower& DrakkarPower() const { return *drakkarPower; }
+    const Global::CombinedLevelData& LevelData() const { return levelData; }
+    // The level being played: the catalogue entry's, or the test level.
+    const Levels::LevelConfig& CurrentLevel() const { return *currentLevel; }
+
+    void Init();
+    // "level_enter" with the level's number.
+    void RegisterEventEnterLevel();
+    void DrakkarPowerChanged(int power);
+    void DrakkarStoped();
+    // The ship reached the castle, whose power is `castlePower`: equal power
+    // wins. On the test level a win records nothing and shows nothing.
+    void DrakkarFinished(int castlePower);
+    void ShowGameDefeat();
+    void ShowGameEndMenu(const UI::GameEndData& data);
+    // Restarts the level in place: normal speed; board, voyage, turn count,
+    // power and rewind back to their start, in this order; a new level start
+    // reported.
+    void ResetLevel();
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+private:
+    int LevelNumber() const;
+
+    std::unique_ptr<Game::TurnsCounter> turnsCounter;
+    std::unique_ptr<Game::DrakkarPower> drakkarPower;
+    Global::CombinedLevelData levelData;
+    const Levels::LevelConfig* currentLevel = nullptr;
+    Engine::Subscription powerSubscription;
+    Engine::Subscription stopSubscription;
+
+    static GameBehaviour* instance;
+};
+
+}  // namespace Orvik::Game

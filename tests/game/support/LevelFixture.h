@@ -1,0 +1,233 @@
+#pragma once
+// The real level scene on the headless backend, over a catalogue of the
+// test's own levels: the shipped tile kinds and locale table with a
+// LevelsStorage that lists the given levels in one location. Sounds played
+// through the audio seam are recorded by name, and the ship's events are
+// journaled after the voyage controller has handled each.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Game/Drakkar.h"
+#include "Game/DrakkarMoveable.h"
+#include "Game/DrakkarPath.h"
+#include "Game/DrakkarPower.h"
+#include "Game/GameBehaviour.h"
+#include "Game/PointyHexMap.h"
+#include "Game/RewindController.h"
+#include "Game/TileAnimation.h"
+#include "Game/TileRotateAnimationData.h"
+#include "Game/TurnsCounter.h"
+#include "Game/UI/GameEndMenu.h"
+#include "Game/UI/GameMenuManager.h"
+#include "Game/Visual/TilePresenter.h"
+#include "Global/ABTest.h"
+#include "Global/ISoundPlayer.h"
+#include "Global/LevelsManager.h"
+#include "Global/Main.h"
+#include "Scenes/GameContent.h"
+#include "Scenes/LevelScene.h"
+#include "engine/Files.h"
+#include "engine/Runtime.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "engine/support/TempFolder.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "AnalyticsFixture.h"
+
+namespace TestSupport {
+
+// One tile of a level file.
+struct LevelTile {
+    Engine::Vec2i position;
+    std::string tileId;
+    int rotation = 0;
+    std::string content = "None";
+    int power = 0;
+};
+
+struct LevelSpec {
+    std::vector<LevelTile> tiles;
+    int drakkarPower = 1;
+    int highTurnCount = 2;
+    int normalTurnCount = 4;
+    std::vector<std::string> tutorPanels;
+};
+
+inline nlohmann::ordered_json LevelJson(const LevelSpec& spec) {
+    nlohmann::ordered_json tiles = nlohmann::ordered_json::array();
+    for (const auto& t : spec.tiles)
+        tiles.push_back({{"position", {t.position.x, t.position.y}},
+                         {"tileId", t.tileId},
+                         {"startRotation", t.rotation},
+                         {"contentType", t.content},
+                         {"contentPower", t.power}});
+    return {{"data",
+             {{"general",
+               {{"drakkarPower", spec.drakkarPower},
+                {"highTurnCount", spec.highTurnCount},
+                {"normalTurnCount", spec.normalTurnCount}}},
+              {"map", {{"tiles", tiles}}}}}};
+}
+
+// start (0,0) -> straight ... -> castle, all along the bottom row, connected.
+inline LevelSpec StraightRoute(int straights, int drakkarPower = 1, int castlePower = 1) {
+    LevelSpec spec;
+    spec.drakkarPower = drakkarPower;
+    spec.tiles.push_back({{0, 0}, "start", 0, "Drakkar", 0});
+    for (int i = 1; i <= straights; ++i) spec.tiles.push_back({{i, 0}, "straight", 0});
+    spec.tiles.push_back({{straights + 1, 0}, "castle", 0, "Castle", castlePower});
+    return spec;
+}
+
+class SoundRecorder final : public Orvik::Global::ISoundPlayer {
+public:
+    void PlaySound(const Engine::ClipRef& sound, float /*volume*/) override {
+        played.push_back(sound ? sound->name : std::string("<none>"));
+    }
+    int Count(const std::string& name) const {
+        int n = 0;
+        for (const auto& p : played) n += p == name;
+        return n;
+    }
+    std::vector<std::string> played;
+};
+
+class LevelFixture : public ::testing::Test {
+protected:
+    enum class Group { A, B };
+
+    LevelFixture() {
+        const std::filesystem::path repo =
+            std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
+        std::filesystem::create_directories(AssetRoot() / "Configs");
+        std::filesystem::copy(repo / "assets" / "Tiles", AssetRoot() / "Tiles", std::filesystem::copy_options::recursive);
+        for (const char* config : {"TilesConfig.json", "LocaleConfig.json"})
+            std::filesystem::copy_file(repo / "assets" / "Configs" / config, AssetRoot() / "Configs" / config);
+        Orvik::Scenes::GameContent::Register();
+        Orvik::Global::ISoundPlayer::SetSource([this] { return &sounds; });
+    }
+
+    std::filesystem::path AssetRoot() const { return folder.Path() / "assets"; }
+
+    // Writes the catalogue (one location holding `levels`), selects level
+    // `selected` (or, with NO_ENTRY, a level the catalogue does not have, so
+    // the scene's test level plays), loads the level scene and runs until it
+    // is live. The root is created here, so the catalogue is read once.
+    static constexpr int NO_ENTRY = -1;
+    void Play(const std::vector<LevelSpec>& levels, Group group = Group::B, int selected = 0) {
+        nlohmann::ordered_json entries = nlohmann::ordered_json::array();
+        for (std::size_t i = 0; i < levels.size(); ++i) {
+            const std::string name = "Levels/L" + std::to_string(i);
+            ASSERT_TRUE(Engine::Files::WriteAtomically(AssetRoot() / (name + ".json"), LevelJson(levels[i]).dump(2)));
+            nlohmann::ordered_json entry = {{"level", name}, {"needStarsToOpen", false}, {"starsToOpen", 0}};
+            if (!levels[i].tutorPanels.empty()) entry["tutorPanels"] = levels[i].tutorPanels;
+            entries.push_back(entry);
+        }
+        const nlohmann::ordered_json catalogue = {{"locations", {{{"name", "loc_fjord"}, {"levels", entries}}}}};
+        ASSERT_TRUE(Engine::Files::WriteAtomically(AssetRoot() / "Configs" / "LevelsStorage.json", catalogue.dump(2)));
+
+        Orvik::Global::Main& main = Orvik::Global::Main::Instance();
+        main.TimerTest().SetIdentity(group == Group::B ? 0 : 1);
+        Orvik::Global::LevelsManager& levelsManager = main.LevelsManager();
+        levelsManager.SetSelectedLevel(selected == NO_ENTRY ? Orvik::Global::CombinedLevelData{}
+                                                            : levelsManager.GetLevel({0, selected}));
+        LoadLevelScene();
+    }
+
+    // (Re)loads the level scene at normal speed, as leaving a level does.
+    void LoadLevelScene() {
+        Engine::Time::SetScale(1.0f);
+        Engine::Scenes::Load(Orvik::Scenes::LevelScene::NAME);
+        headless.RunFrames(1);
+        ASSERT_EQ(Engine::Scenes::ActiveName(), Orvik::Scenes::LevelScene::NAME);
+        ASSERT_NE(Driver(), nullptr);
+        JournalShip();
+    }
+
+    static Orvik::Game::GameBehaviour* Driver() { return Orvik::Game::GameBehaviour::Instance(); }
+    static Orvik::Game::PointyHexMap& Board() { return Driver()->HexMap(); }
+    static Orvik::Game::DrakkarMoveable& Voyage() { return Driver()->DrakkarMoveable(); }
+    static Orvik::Game::Drakkar& Ship() { return *Voyage().Ship(); }
+    static Orvik::Game::Visual::TilePresenter& TileAt(Engine::Vec2i p) { return Board().Tiles().At(p); }
+    static Orvik::Game::DrakkarPath& Line() {
+        return *Engine::Scenes::Active().Find("Route")->Get<Orvik::Game::DrakkarPath>();
+    }
+    static Orvik::Game::UI::GameEndMenu& EndMenu() {
+        return *Engine::Scenes::Active().Find("Menus/GameEnd")->Get<Orvik::Game::UI::GameEndMenu>();
+    }
+    // The level-end screen was asked for (it is the current menu).
+    static bool EndShown() { return Driver()->MenuManager().CurrentMenu() == &EndMenu(); }
+
+    // Starts one turn of a tile, as a tap does.
+    void StartTurn(Engine::Vec2i position, int steps = 1) { TileAt(position).Animation().Rotate(steps, animData); }
+    // The heads-up button behind the rewind control (play in group B).
+    static void PressRewind() { Driver()->Rewind().RewindStart(); }
+
+    // Runs until the level-end screen is asked for; false if it never is.
+    bool RunUntilEnd(int maxFrames = 60 * 30) {
+        return headless.RunUntil([] { return EndShown(); }, maxFrames);
+    }
+
+    // "center 1,0" and so on, in the order the ship raised them.
+    void JournalShip() {
+        journal.clear();
+        shipSubscriptions.clear();
+        Orvik::Game::Drakkar& ship = Ship();
+        const auto log = [this](const char* what) {
+            return [this, what](Engine::Vec2i p) {
+                journal.push_back(std::string(what) + " " + std::to_string(p.x) + "," + std::to_string(p.y));
+            };
+        };
+        shipSubscriptions.push_back(ship.OnTileCenter.SubscribeScoped(log("center")));
+        shipSubscriptions.push_back(ship.OnTileEnter.SubscribeScoped(log("enter")));
+        shipSubscriptions.push_back(ship.OnTileMiddleEnter.SubscribeScoped(log("middle")));
+        shipSubscriptions.push_back(ship.OnTileExit.SubscribeScoped(log("exit")));
+        shipSubscriptions.push_back(ship.OnStoped.SubscribeScoped(log("stop")));
+    }
+    int JournalCount(const std::string& entry) const {
+        int n = 0;
+        for (const auto& e : journal) n += e == entry;
+        return n;
+    }
+
+    // The statistics service's records of one kind ("event", "progression_start", ...).
+    std::vector<nlohmann::json> StatsCalls(const std::string& call) const {
+        const auto file = folder.Path() / "data" / Orvik::Global::Analytics::Outbox::FOLDER /
+                          Orvik::Global::Analytics::StatsClient::OUTBOX_FILE;
+        std::vector<nlohmann::json> out;
+        if (!std::filesystem::exists(file)) return out;
+        for (auto& record : ReadRecords(file))
+            if (record.value("call", "") == call) out.push_back(std::move(record));
+        return out;
+    }
+    // The names of the events sent, in order.
+    std::vector<std::string> EventNames() const {
+        std::vector<std::string> names;
+        for (const auto& record : StatsCalls("event")) names.push_back(record.value("name", ""));
+        return names;
+    }
+    int EventCount(const std::string& name) const {
+        int n = 0;
+        for (const auto& e : EventNames()) n += e == name;
+        return n;
+    }
+
+    TempFolder folder;
+    ScopedEnv noAppId{Orvik::Global::Analytics::StatsAnalytic::ENV_APP_ID, std::nullopt};
+    ScopedEnv noSecret{Orvik::Global::Analytics::StatsAnalytic::ENV_SECRET_KEY, std::nullopt};
+    Engine::Runtime runtime{{.assetRoot = AssetRoot(), .dataFolder = folder.Path() / "data", .systemLocale = "en_US.UTF-8"}};
+    Engine::Headless::HeadlessPlatform headless{runtime};
+    SoundRecorder sounds;
+    Orvik::Game::TileRotateAnimationData animData{.moveDistance = 0.3f};
+    std::vector<std::string> journal;
+    std::vector<Engine::Subscription> shipSubscriptions;
+};
+
+}  // namespace TestSupport
