@@ -28,6 +28,7 @@
 #include "Game/UI/GameMenuManager.h"
 #include "Game/Visual/TilePresenter.h"
 #include "Global/ABTest.h"
+#include "Global/Analytics/AnalyticManager.h"
 #include "Global/ISoundPlayer.h"
 #include "Global/LevelsManager.h"
 #include "Global/Main.h"
