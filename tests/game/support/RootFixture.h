@@ -1,7 +1,8 @@
 #pragma once
 // The game's scene data registered on a fresh runtime and headless backend,
 // over assets of its own: the small progression catalogue of
-// tests/game/fixtures/progression and the shipped locale table. The system
+// tests/game/fixtures/progression, the shipped locale table and the shipped
+// tile kinds (the level scene builds a board). The system
 // language is English, so a language that comes from the settings shows.
 
 #include <gtest/gtest.h>
@@ -27,6 +28,10 @@ protected:
                               std::filesystem::copy_options::recursive);
         std::filesystem::copy_file(tests.parent_path() / "assets" / "Configs" / "LocaleConfig.json",
                                    AssetRoot() / "Configs" / "LocaleConfig.json");
+        std::filesystem::copy_file(tests.parent_path() / "assets" / "Configs" / "TilesConfig.json",
+                                   AssetRoot() / "Configs" / "TilesConfig.json");
+        std::filesystem::copy(tests.parent_path() / "assets" / "Tiles", AssetRoot() / "Tiles",
+                              std::filesystem::copy_options::recursive);
         Orvik::Scenes::GameContent::Register();
     }
 
