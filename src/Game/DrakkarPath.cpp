@@ -6,6 +6,7 @@
 #include "Game/Drakkar.h"
 #include "Game/PointyHexMap.h"
 #include "Game/Visual/TilePresenter.h"
+#include "engine/LineView.h"
 
 namespace Orvik::Game {
 
@@ -22,10 +23,12 @@ void DrakkarPath::TracePath(const std::vector<PathTile>* path) {
         return;
     }
     ProcessPoints(*path, dots);
-    SetLinePoints(dots);
+    if (lineRenderer) lineRenderer->SetPoints(dots);
 }
 
-void DrakkarPath::ClearPath() { lineCount = 0; }
+void DrakkarPath::ClearPath() {
+    if (lineRenderer) lineRenderer->SetPointCount(0);
+}
 
 void DrakkarPath::ProcessPoints(const std::vector<PathTile>& path, std::vector<Engine::Vec3>& points) const {
     if (!map) throw std::logic_error("The route line has no board");
@@ -50,16 +53,11 @@ Engine::Vec3 DrakkarPath::GetTilePoint(Engine::Vec2i tilePos, Core::Transition t
     return ProcessPoint(point.position->WorldPosition());
 }
 
-std::span<const Engine::Vec3> DrakkarPath::LinePoints() const { return {line.data(), lineCount}; }
-
-void DrakkarPath::SetLinePoints(std::span<const Engine::Vec3> points) {
-    line.assign(points.begin(), points.end());
-    lineCount = points.size();
+std::span<const Engine::Vec3> DrakkarPath::LinePoints() const {
+    return lineRenderer ? lineRenderer->Points() : std::span<const Engine::Vec3>();
 }
 
-void DrakkarPath::SetLinePoint(std::size_t index, Engine::Vec3 point) {
-    if (index < lineCount) line[index] = point;
-}
+std::size_t DrakkarPath::LinePointCount() const { return lineRenderer ? lineRenderer->PointCount() : 0; }
 
 Engine::Routine DrakkarPath::ManagePath() {
     while (true) {
@@ -68,11 +66,11 @@ Engine::Routine DrakkarPath::ManagePath() {
             // Only points the line has: a cleared line stays cleared.
             if (LinePointCount() > 0 && !dots.empty()) {
                 dots[0] = head;
-                SetLinePoint(0, head);
+                lineRenderer->SetPoint(0, head);
             }
             if (target->DestinateCenter() && LinePointCount() > 1 && dots.size() > 1) {
                 dots[1] = head;
-                SetLinePoint(1, head);
+                lineRenderer->SetPoint(1, head);
             }
         }
         co_await Engine::NextFrame();

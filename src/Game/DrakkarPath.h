@@ -17,6 +17,10 @@
 #include "engine/Entity.h"
 #include "engine/Math.h"
 
+namespace Engine {
+class LineView;
+}
+
 namespace Orvik::Game {
 
 class Drakkar;
@@ -24,7 +28,8 @@ class PointyHexMap;
 
 class DrakkarPath : public Engine::Component {
 public:
-    // Template data: the world height of every point of the line.
+    // Template data: the drawn polyline, and the world height of every point.
+    Engine::LineView* lineRenderer = nullptr;
     float lineHeightPosition = 0.15f;
 
     void SetUp(PointyHexMap& board) { map = &board; }
@@ -51,19 +56,12 @@ public:
 
 private:
     Engine::Routine ManagePath();
-    // The one place that writes the drawn line.
-    void SetLinePoints(std::span<const Engine::Vec3> points);
-    void SetLinePoint(std::size_t index, Engine::Vec3 point);
-    std::size_t LinePointCount() const { return lineCount; }
+    std::size_t LinePointCount() const;
 
     PointyHexMap* map = nullptr;
     Engine::RoutineHandle pathManageRoutine;
     Drakkar* target = nullptr;
     std::vector<Engine::Vec3> dots;
-    // The drawn line: its points keep their storage, and lineCount says how
-    // many of them show.
-    std::vector<Engine::Vec3> line;
-    std::size_t lineCount = 0;
 };
 
 }  // namespace Orvik::Game

@@ -14,7 +14,11 @@
 #include "Scenes/BoardTemplates.h"
 #include "Scenes/SoundLibrary.h"
 #include "Scenes/VoyageTemplates.h"
+#include "Scenes/LevelLooks.h"
 #include "engine/Camera.h"
+#include "engine/Light.h"
+#include "engine/LineView.h"
+#include "engine/MeshView.h"
 #include "engine/Entity.h"
 
 namespace Orvik::Scenes {
@@ -54,6 +58,9 @@ void LevelScene::Build(Engine::Scene& scene) {
     // before the driver's creation computes the first one.
     auto& rewind = scene.CreateEntity("Rewind").Add<Game::RewindController>();
 
+    // Picks the location's palette before the driver builds the board in it.
+    auto& looks = scene.CreateEntity("Surroundings").Add<LevelLooks>();
+
     // The driver; its creation builds and starts the level, so every part it
     // calls is wired below before the scene goes live.
     auto& driver = scene.CreateEntity("Level").Add<Game::GameBehaviour>();
@@ -62,7 +69,13 @@ void LevelScene::Build(Engine::Scene& scene) {
     Game::PointyHexMap& board = BoardTemplates::BuildBoard(boardObject, sounds.Get(SoundLibrary::TILE_ROTATE),
                                                            sounds.Get(SoundLibrary::TILE_PATH_CHANGE));
 
-    auto& path = scene.CreateEntity("Route").Add<Game::DrakkarPath>();
+    Engine::Entity& route = scene.CreateEntity("Route");
+    auto& line = route.Add<Engine::LineView>();
+    line.SetWidth(LINE_WIDTH);
+    line.SetColors(LINE_START_COLOR, LINE_END_COLOR);
+    line.Reserve(64);
+    auto& path = route.Add<Game::DrakkarPath>();
+    path.lineRenderer = &line;
     path.lineHeightPosition = LINE_HEIGHT;
 
     auto& voyage = scene.CreateEntity("Voyage").Add<Game::DrakkarMoveable>();
@@ -81,6 +94,11 @@ void LevelScene::Build(Engine::Scene& scene) {
     Engine::Entity& camera = rig.CreateChild("Camera");
     camera.Add<Engine::Camera>();
     rotator.cameraTransform = &camera.GetTransform();
+
+    Engine::Entity& sea = scene.CreateEntity("Sea");
+    looks.sea = &sea.Add<Engine::MeshView>();
+    looks.light = &scene.CreateEntity("Sun").Add<Engine::Light>();
+    looks.boardCentre = &rig.GetTransform();
 
     Engine::Entity& menus = scene.CreateEntity("Menus");
     auto& manager = menus.Add<Game::UI::GameMenuManager>();

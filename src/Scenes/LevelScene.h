@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Levels/LevelConfig.h"
+#include "engine/Color.h"
 #include "engine/Scene.h"
 
 namespace Orvik::Scenes {
@@ -10,7 +11,8 @@ namespace Orvik::Scenes {
 // selected level.
 //
 // Its creation order is what the parts rely on at their creation: the rewind
-// control first (it must hear the level's first route), then the level driver
+// control first (it must hear the level's first route), the surroundings
+// (which pick the palette the board is built in), then the level driver
 // (whose creation sets up the whole level), then everything else, which may
 // read the driver as it is created.
 class LevelScene {
@@ -20,8 +22,12 @@ public:
     // The camera rig's pitch range; the start pitch is its middle.
     static constexpr float CAMERA_PITCH_MIN = 40.0f;
     static constexpr float CAMERA_PITCH_MAX = 60.0f;
-    // The route line's height: over the water, under the ship's deck.
+    // The route line: over the water, under the ship's deck; a light ribbon
+    // that fades toward its end.
     static constexpr float LINE_HEIGHT = 0.15f;
+    static constexpr float LINE_WIDTH = 0.08f;
+    static constexpr Engine::Color LINE_START_COLOR = Engine::Color(1.0f, 0.96f, 0.82f, 0.9f);
+    static constexpr Engine::Color LINE_END_COLOR = Engine::Color(1.0f, 0.96f, 0.82f, 0.35f);
     // The countdown before the ship sets off, in the group that has one.
     static constexpr int DRAKKAR_MOVE_DELAY = 3;
 

@@ -8,6 +8,7 @@
 #include "Game/ShipyardTileContent.h"
 #include "Game/TowerTileContent.h"
 #include "Scenes/BannerIcons.h"
+#include "Scenes/BoardLooks.h"
 #include "Scenes/BoardTemplates.h"
 #include "Scenes/SoundLibrary.h"
 #include "engine/Entity.h"
@@ -20,10 +21,13 @@ namespace {
 
 using Game::TileContentType;
 
-// Where the artwork of a voyage object is attached ("Tower", "Drakkar",
-// "Crates", ...), once the meshes have views to show them; until then the
-// objects are bare and the headless backend draws nothing.
-void AttachLooks(Engine::Entity& /*object*/, std::string_view /*kind*/) {}
+// The artwork of a content kind (the sailing ship wears the waiting ship's),
+// on a "Looks" child, as the board dresses its own objects.
+Engine::Entity& AttachLooks(Engine::Entity& object, TileContentType type) {
+    Engine::Entity& looks = object.CreateChild("Looks");
+    BoardLooks::DressContent(looks, type);
+    return looks;
+}
 
 template <class Content>
 Content& AddContent(Engine::Entity& root, TileContentType type) {
@@ -51,7 +55,7 @@ void BuildDrakkar(Engine::Entity& root) {
     drakkar.tileLayer = Engine::LayerBit(BoardTemplates::TILE_LAYER);
     drakkar.drakkarSpeed = VoyageTemplates::DRAKKAR_SPEED;
     drakkar.drakkarRotation = VoyageTemplates::DRAKKAR_ROTATION;
-    AttachLooks(root.CreateChild("Looks"), "Drakkar");
+    AttachLooks(root, TileContentType::Drakkar);
 }
 
 }  // namespace
@@ -62,27 +66,25 @@ void VoyageTemplates::Register() {
 
     RegisterContent(TileContentType::Drakkar, [](Engine::Entity& root) {
         AddContent<Game::DrakkarTileContent>(root, TileContentType::Drakkar);
-        AttachLooks(root, "Drakkar");
+        AttachLooks(root, TileContentType::Drakkar);
     });
     RegisterContent(TileContentType::Castle, [](Engine::Entity& root) {
         AddContent<Game::CastleTileContent>(root, TileContentType::Castle);
-        AttachLooks(root, "Castle");
+        AttachLooks(root, TileContentType::Castle);
     });
     RegisterContent(TileContentType::Tower, [battle = sounds.Get(SoundLibrary::TOWER_BATTLE)](Engine::Entity& root) {
         AddContent<Game::TowerTileContent>(root, TileContentType::Tower).battleSound = battle;
-        AttachLooks(root, "Tower");
+        AttachLooks(root, TileContentType::Tower);
     });
     RegisterContent(TileContentType::Shipyard,
                     [battle = sounds.Get(SoundLibrary::SHIPYARD_BATTLE)](Engine::Entity& root) {
                         auto& shipyard = AddContent<Game::ShipyardTileContent>(root, TileContentType::Shipyard);
                         shipyard.battleSound = battle;
-                        AttachLooks(root, "Shipyard");
-                        // The goods on the quay, in the order the art builds them.
-                        Engine::Entity& goods = root.CreateChild("Provisions");
-                        for (const char* kind : {"Crates", "Barrels", "Sacks"}) {
-                            Engine::Entity& provision = goods.CreateChild(kind);
-                            AttachLooks(provision, kind);
-                            shipyard.provisions.push_back(&provision);
+                        // The goods on the quay are the art's piles, in the order it builds them.
+                        Engine::Entity& looks = AttachLooks(root, TileContentType::Shipyard);
+                        for (std::size_t i = 0; i < looks.GetTransform().ChildCount(); ++i) {
+                            Engine::Entity& pile = looks.GetTransform().Child(i).GetEntity();
+                            if (pile.Name() == "Provision") shipyard.provisions.push_back(&pile);
                         }
                     });
 

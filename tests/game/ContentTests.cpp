@@ -68,7 +68,7 @@ TEST_F(Contents, ATowerTakesOnePointOncePerAttemptWhateverItsOwnPower) {
     Board().UseContent({1, 0});
     EXPECT_EQ(heard, std::vector<int>{1});
     EXPECT_EQ(Driver()->DrakkarPower().Value(), 1);
-    EXPECT_EQ(sounds.Count(SoundLibrary::TOWER_BATTLE), 1);
+    EXPECT_EQ(Heard(SoundLibrary::TOWER_BATTLE), 1);
     EXPECT_TRUE(ContentAt<TowerTileContent>({1, 0}).IsUsed());
     EXPECT_FALSE(BannerShown({1, 0}));
 
@@ -85,7 +85,7 @@ TEST_F(Contents, TwoTowersOnAShipOfTwoEndTheLevelFromInsideTheSecondTowersUse) {
     // battle already heard, the tower not yet marked used.
     std::vector<std::tuple<int, bool, int, bool>> seen;
     auto listen = Driver()->DrakkarPower().OnValueChanged.SubscribeScoped([&](int v) {
-        seen.emplace_back(v, EndShown(), sounds.Count(SoundLibrary::TOWER_BATTLE),
+        seen.emplace_back(v, EndShown(), Heard(SoundLibrary::TOWER_BATTLE),
                           ContentAt<TowerTileContent>({2, 0}).IsUsed());
     });
     PressRewind();
@@ -108,7 +108,7 @@ TEST_F(Contents, AShipyardGivesOnePointAndItsGoods) {
     Board().UseContent({1, 0});
     Board().UseContent({1, 0});
     EXPECT_EQ(heard, std::vector<int>{2});
-    EXPECT_EQ(sounds.Count(SoundLibrary::SHIPYARD_BATTLE), 1);
+    EXPECT_EQ(Heard(SoundLibrary::SHIPYARD_BATTLE), 1);
     for (auto* provision : yard.provisions) EXPECT_FALSE(provision->ActiveSelf());
     EXPECT_FALSE(BannerShown({1, 0}));
     Driver()->ResetLevel();

@@ -178,7 +178,7 @@ protected:
     void Listen() {
         subscription = Voyage().OnMoveCount.SubscribeScoped([this](int value) {
             counts.push_back({value, Engine::Time::Elapsed(), TileAt({0, 0}).Freeze(),
-                              sounds.Count(SoundLibrary::START_HORN), Voyage().IsMove()});
+                              Heard(SoundLibrary::START_HORN), Voyage().IsMove()});
         });
     }
     // A straight route with one tile beside it to turn, off the route.
@@ -218,7 +218,7 @@ TEST_F(Countdown, GroupACountsDownFromTheFirstTurnWithTheHornInTheLastSecond) {
         EXPECT_EQ(counts[i].horns, i >= 2 ? 1 : 0);
         EXPECT_EQ(counts[i].sailing, i == 3);
     }
-    EXPECT_EQ(sounds.Count(SoundLibrary::START_HORN), 1);
+    EXPECT_EQ(Heard(SoundLibrary::START_HORN), 1);
 }
 
 TEST_F(Countdown, GroupBNeverCountsDown) {
@@ -229,12 +229,12 @@ TEST_F(Countdown, GroupBNeverCountsDown) {
     EXPECT_TRUE(counts.empty());
     EXPECT_FALSE(Voyage().IsMove());
     EXPECT_FALSE(TileAt({0, 0}).Freeze());
-    EXPECT_EQ(sounds.Count(SoundLibrary::START_HORN), 0);
+    EXPECT_EQ(Heard(SoundLibrary::START_HORN), 0);
     // The play button sets sail at once: no count, no horn.
     PressRewind();
     EXPECT_TRUE(Voyage().IsMove());
     EXPECT_TRUE(counts.empty());
-    EXPECT_EQ(sounds.Count(SoundLibrary::START_HORN), 0);
+    EXPECT_EQ(Heard(SoundLibrary::START_HORN), 0);
 }
 
 TEST_F(Countdown, ARestartCancelsTheCountdownAndTheNextTurnStartsAFreshOne) {

@@ -1,8 +1,8 @@
 #pragma once
 // The real level scene on the headless backend, over a catalogue of the
 // test's own levels: the shipped tile kinds and locale table with a
-// LevelsStorage that lists the given levels in one location. Sounds played
-// through the audio seam are recorded by name, and the ship's events are
+// LevelsStorage that lists the given levels in one location. Sounds are what
+// the headless sound device was asked to play, and the ship's events are
 // journaled after the voyage controller has handled each.
 
 #include <gtest/gtest.h>
@@ -29,7 +29,6 @@
 #include "Game/Visual/TilePresenter.h"
 #include "Global/ABTest.h"
 #include "Global/Analytics/AnalyticManager.h"
-#include "Global/ISoundPlayer.h"
 #include "Global/LevelsManager.h"
 #include "Global/Main.h"
 #include "Scenes/GameContent.h"
@@ -87,19 +86,6 @@ inline LevelSpec StraightRoute(int straights, int drakkarPower = 1, int castlePo
     return spec;
 }
 
-class SoundRecorder final : public Orvik::Global::ISoundPlayer {
-public:
-    void PlaySound(const Engine::ClipRef& sound, float /*volume*/) override {
-        played.push_back(sound ? sound->name : std::string("<none>"));
-    }
-    int Count(const std::string& name) const {
-        int n = 0;
-        for (const auto& p : played) n += p == name;
-        return n;
-    }
-    std::vector<std::string> played;
-};
-
 class LevelFixture : public ::testing::Test {
 protected:
     enum class Group { A, B };
@@ -112,7 +98,6 @@ protected:
         for (const char* config : {"TilesConfig.json", "LocaleConfig.json"})
             std::filesystem::copy_file(repo / "assets" / "Configs" / config, AssetRoot() / "Configs" / config);
         Orvik::Scenes::GameContent::Register();
-        Orvik::Global::ISoundPlayer::SetSource([this] { return &sounds; });
     }
 
     std::filesystem::path AssetRoot() const { return folder.Path() / "assets"; }
@@ -192,6 +177,13 @@ protected:
         shipSubscriptions.push_back(ship.OnTileExit.SubscribeScoped(log("exit")));
         shipSubscriptions.push_back(ship.OnStoped.SubscribeScoped(log("stop")));
     }
+    // How many times a sound effect of that name started playing.
+    int Heard(const std::string& clip) {
+        int n = 0;
+        for (const auto& call : headless.AudioRecorder().Calls())
+            n += call.op == Engine::Headless::AudioOp::Start && call.oneShot && call.clip == clip;
+        return n;
+    }
     int JournalCount(const std::string& entry) const {
         int n = 0;
         for (const auto& e : journal) n += e == entry;
@@ -225,7 +217,6 @@ protected:
     ScopedEnv noSecret{Orvik::Global::Analytics::StatsAnalytic::ENV_SECRET_KEY, std::nullopt};
     Engine::Runtime runtime{{.assetRoot = AssetRoot(), .dataFolder = folder.Path() / "data", .systemLocale = "en_US.UTF-8"}};
     Engine::Headless::HeadlessPlatform headless{runtime};
-    SoundRecorder sounds;
     Orvik::Game::TileRotateAnimationData animData{.moveDistance = 0.3f};
     std::vector<std::string> journal;
     std::vector<Engine::Subscription> shipSubscriptions;

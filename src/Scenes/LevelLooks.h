@@ -1,0 +1,29 @@
+#pragma once
+// The level scene's surroundings in the palette of the level's location: the
+// open sea under the board and the sunlight. It picks the palette when it is
+// created, before the board is built, so the board's artwork is made in it too,
+// and it centres the sea under the framed board before the first frame.
+
+#include "engine/Entity.h"
+
+namespace Engine {
+class Light;
+class MeshView;
+}  // namespace Engine
+
+namespace Orvik::Scenes {
+
+class LevelLooks : public Engine::Component {
+public:
+    // Scene data.
+    Engine::MeshView* sea = nullptr;
+    Engine::Light* light = nullptr;
+    // The camera rig's pivot, over the middle of the board once it is framed.
+    const Engine::Transform* boardCentre = nullptr;
+
+protected:
+    void OnCreate() override;
+    void OnBegin() override;
+};
+
+}  // namespace Orvik::Scenes
