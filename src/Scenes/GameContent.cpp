@@ -1,11 +1,13 @@
 #include "Scenes/GameContent.h"
 
 #include "Game/GameBehaviour.h"
+#include "Global/AudioManager.h"
 #include "Global/Main.h"
 #include "Scenes/LevelScene.h"
 #include "Scenes/LoaderScene.h"
 #include "Scenes/MainMenuScene.h"
 #include "Scenes/MainTemplate.h"
+#include "Scenes/UiKit.h"
 #include "engine/Scene.h"
 #include "engine/Templates.h"
 
@@ -18,6 +20,8 @@ void GameContent::Register() {
     Global::Main::InstallSources();
     // Banners learn from the level driver's board whether power matters.
     Game::GameBehaviour::InstallBoardSource();
+    // Every button press of the menus clicks through the root's audio manager.
+    UiKit::SetClickSound([] { Global::Main::Instance().Audio().PlayClick(); });
 
     Engine::Templates::Register(Global::Main::TEMPLATE_NAME, MainTemplate::Build);
 

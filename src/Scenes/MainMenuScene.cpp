@@ -1,7 +1,293 @@
 #include "Scenes/MainMenuScene.h"
 
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "Levels/LevelStorageConfig.h"
+#include "Localization/LocaleConfig.h"
+#include "Localization/LocaleString.h"
+#include "Localization/LocaleText.h"
+#include "Menus/AudioChecker.h"
+#include "Menus/CheatMenu.h"
+#include "Menus/CreditsMenu.h"
+#include "Menus/LanguageButton.h"
+#include "Menus/MainMenu.h"
+#include "Menus/MenuManager.h"
+#include "Menus/PlayButton.h"
+#include "Menus/SettingsMenu.h"
+#include "Menus/StudioLogo.h"
+#include "Menus/VersionText.h"
+#include "Scenes/Art/SpriteNames.h"
+#include "Scenes/Art/UiStyle.h"
+#include "Scenes/LevelMapBuilder.h"
+#include "Scenes/UiKit.h"
+#include "engine/Entity.h"
+#include "engine/Ui.h"
+
 namespace Orvik::Scenes {
 
-void MainMenuScene::Build(Engine::Scene& /*scene*/) {}
+namespace {
+
+using Art::UiStyle;
+using Engine::Entity;
+using Engine::Vec2;
+using Engine::Vec3;
+using UiKit::ButtonColor;
+
+constexpr Engine::Color SKY = Engine::Color::Hex(0x4A9BD1);
+constexpr Engine::Color SEA = Engine::Color::Hex(0x2A6F9E);
+constexpr Engine::Color PALE = Engine::Color::Hex(0xE4F1FA);
+constexpr Vec3 WINDOW_OFFSET{0, MainMenuScene::WINDOW_OFFSET_Y, 0};
+constexpr float MARGIN = UiKit::SAFE_MARGIN;
+constexpr float TITLE_SIZE = 52;
+
+// The scene's texts are localized; the builder cannot ask the localization
+// service (it would bring up the application root in the middle of a build),
+// so it reads the table itself where it needs a text's size.
+class Texts {
+public:
+    Texts() : table(Localization::LocaleConfig::LoadConfig()) {}
+
+    // The widest translation of `key`, for sizing what holds it; the key itself without a table.
+    std::string Widest(const std::string& key) const {
+        std::string widest;
+        if (table) {
+            if (auto entry = table->localeDictionary.find(key); entry != table->localeDictionary.end())
+                for (const auto& [language, text] : entry->second.Texts())
+                    if (Engine::ApproximateTextSize(1, text).x > Engine::ApproximateTextSize(1, widest).x)
+                        widest = text;
+        }
+        return widest.empty() ? key : widest;
+    }
+
+private:
+    std::optional<Localization::LocaleConfig> table;
+};
+
+// Makes `text` show `key` in the current language.
+Engine::Text& Localize(Engine::Text& text, const std::string& key) {
+    text.GetEntity().Add<Localization::LocaleText>(Localization::LocaleString(key));
+    return text;
+}
+
+Engine::Text& LocalizedLabel(Entity& parent, std::string name, const std::string& key,
+                             const UiKit::LabelStyle& style) {
+    return Localize(UiKit::MakeLabel(parent, std::move(name), "", style), key);
+}
+
+UiKit::LabelStyle Style(float size, Engine::Color color, Vec2 box) {
+    UiKit::LabelStyle style;
+    style.size = size;
+    style.color = color;
+    style.box = box;
+    return style;
+}
+
+// A button with a localized caption; `textSize` 0 keeps the kit's size for the button's height.
+UiKit::TextButton TextButton(Entity& parent, std::string name, const std::string& key, ButtonColor color,
+                             Vec2 anchor, Vec2 offset, Vec2 size, float textSize = 0) {
+    UiKit::TextButton made = UiKit::MakeTextButton(parent, std::move(name), "", color, size);
+    UiKit::Place(*made.entity, anchor, offset, size);
+    if (textSize > 0) made.label->size = textSize;
+    Localize(*made.label, key);
+    return made;
+}
+
+// A round button with an icon and, under it, its caption.
+UiKit::IconButton CaptionedIcon(Entity& parent, std::string name, const char* icon, const std::string& key,
+                                Vec2 anchor, Vec2 offset) {
+    constexpr float SIZE = 160;
+    UiKit::IconButton made = UiKit::MakeIconButton(parent, std::move(name), icon, ButtonColor::Secondary, SIZE);
+    UiKit::Place(*made.entity, anchor, offset, {SIZE, SIZE});
+    Engine::Text& caption = LocalizedLabel(*made.entity, "Caption", key, Style(40, PALE, {300, 50}));
+    UiKit::Place(caption.GetEntity(), {0.5f, 0}, {0, -52}, {300, 50});
+    return made;
+}
+
+// A window menu's root over the whole screen (hidden until opened): a dim
+// backdrop and the window, titled with `titleKey`.
+UiKit::Window WindowMenu(Entity& menus, std::string name, Vec2 size, const std::string& titleKey,
+                         const Texts& texts) {
+    Entity& root = menus.CreateChild(std::move(name));
+    root.Add<Engine::UiRect>().Fill();
+    root.SetActive(false);
+    UiKit::MakeBackdrop(root);
+    UiKit::Window window = UiKit::MakeWindow(root, "Window", size, texts.Widest(titleKey));
+    // A little smaller than the plaque is sized for: real fonts run wider
+    // than the estimate the plaque is measured with.
+    window.title->size = TITLE_SIZE;
+    Localize(*window.title, titleKey);
+    return window;
+}
+
+// One row of the settings window on a lighter inset: an icon, the caption
+// and, on the right, whatever the row controls.
+Entity& SettingsRow(Entity& content, std::string name, const char* icon, const std::string& key, float y) {
+    Engine::Image& inset = UiKit::MakeImage(content, std::move(name), Sprites::WINDOW_INSET, {700, 150});
+    UiKit::Place(inset.GetEntity(), {0.5f, 0.5f}, {0, y}, {700, 150});
+    Engine::Image& picture = UiKit::MakeImage(inset.GetEntity(), "Icon", icon, {100, 100});
+    picture.color = UiStyle::INK;
+    UiKit::Place(picture.GetEntity(), {0, 0.5f}, {30, 0}, {100, 100});
+    UiKit::LabelStyle style = Style(48, UiStyle::INK, {250, 80});
+    style.alignment.horizontal = Engine::HorizontalAlign::Left;
+    UiKit::Place(LocalizedLabel(inset.GetEntity(), "Caption", key, style).GetEntity(), {0, 0.5f}, {150, 0},
+                 {250, 80});
+    return inset.GetEntity();
+}
+
+Menus::AudioChecker& ToggleRow(Entity& content, const std::string& name, const char* icon, const std::string& key,
+                               float y) {
+    Entity& row = SettingsRow(content, name + "Row", icon, key, y);
+    UiKit::Toggle toggle = UiKit::MakeToggle(row, name);
+    UiKit::Place(*toggle.entity, {1, 0.5f}, {-40, 0}, {112, 112});
+    auto& checker = toggle.entity->Add<Menus::AudioChecker>();
+    checker.tick = toggle.tick;
+    return checker;
+}
+
+Menus::SettingsMenu& BuildSettings(Entity& menus, const Texts& texts) {
+    UiKit::Window window = WindowMenu(menus, "Settings", {900, 1000}, "settings_title", texts);
+    Entity& content = *window.content;
+    auto& menu = window.wrapper->Parent()->Add<Menus::SettingsMenu>();
+    menu.windowWrapper = window.wrapper;
+    menu.windowWrapperOffset = WINDOW_OFFSET;
+    menu.musicChecker = &ToggleRow(content, "Music", Sprites::ICON_MUSIC, "settings_music", 250);
+    menu.soundChecker = &ToggleRow(content, "Sound", Sprites::ICON_SOUND, "settings_sound", 80);
+    Entity& languageRow = SettingsRow(content, "LanguageRow", Sprites::ICON_LANGUAGE, "settings_language", -90);
+    UiKit::TextButton language = TextButton(languageRow, "Language", "settings_language_name", ButtonColor::Secondary,
+                                            {1, 0.5f}, {-24, 0}, {250, 104}, 40);
+    language.entity->Add<Menus::LanguageButton>();
+    menu.backButton =
+        TextButton(content, "Back", "menu_back", ButtonColor::Primary, {0.5f, 0}, {0, 10}, {420, 150}).button;
+    return menu;
+}
+
+Menus::CreditsMenu& BuildCredits(Entity& menus, const Texts& texts) {
+    UiKit::Window window = WindowMenu(menus, "Credits", {900, 1240}, "credits_title", texts);
+    Entity& content = *window.content;
+    const struct {
+        const char* name;
+        const char* key;
+        float size;
+        float y;
+        float height;
+    } lines[] = {
+        {"Game", "credits_game", 110, 400, 130},
+        {"LibrariesTitle", "credits_libraries", 36, 270, 60},
+        // One library per line.
+        {"Libraries", "credits_libraries_list", 40, 60, 320},
+        {"Thanks", "credits_thanks", 48, -170, 70},
+    };
+    for (const auto& line : lines) {
+        Engine::Text& text = LocalizedLabel(content, line.name, line.key, Style(line.size, UiStyle::INK, {760, line.height}));
+        UiKit::Place(text.GetEntity(), {0.5f, 0.5f}, {0, line.y}, {760, line.height});
+    }
+    auto& menu = window.wrapper->Parent()->Add<Menus::CreditsMenu>();
+    menu.windowWrapper = window.wrapper;
+    menu.windowWrapperOffset = WINDOW_OFFSET;
+    menu.backButton =
+        TextButton(content, "Back", "menu_back", ButtonColor::Primary, {0.5f, 0}, {0, 10}, {420, 150}).button;
+    return menu;
+}
+
+Menus::CheatMenu& BuildDevelop(Entity& menus, const Texts& texts) {
+    UiKit::Window window = WindowMenu(menus, "Develop", {860, 900}, "cheat_title", texts);
+    Entity& content = *window.content;
+    auto& menu = window.wrapper->Parent()->Add<Menus::CheatMenu>();
+    Engine::Text& group = UiKit::MakeLabel(content, "Group", "Group: ", Style(60, UiStyle::INK, {600, 80}));
+    UiKit::Place(group.GetEntity(), {0.5f, 0.5f}, {0, 250}, {600, 80});
+    menu.groupText = &group;
+
+    // The developer menu's handlers are bound to its buttons here, as scene data.
+    TextButton(content, "ClearData", "cheat_clear_data", ButtonColor::Secondary, {0.5f, 0.5f}, {0, 90}, {680, 140}, 50)
+        .button->Clicked.Subscribe([&menu] { menu.ClearData(); });
+    TextButton(content, "OpenAllLevels", "cheat_open_levels", ButtonColor::Secondary, {0.5f, 0.5f}, {0, -70},
+               {680, 140}, 50)
+        .button->Clicked.Subscribe([&menu] { menu.OpenAllLevels(); });
+    TextButton(content, "Back", "menu_back", ButtonColor::Primary, {0.5f, 0}, {0, 10}, {420, 150})
+        .button->Clicked.Subscribe([&menu] { menu.Back(); });
+    return menu;
+}
+
+Menus::MainMenu& BuildMain(Entity& menus, Menus::StudioLogo*& logo) {
+    Entity& root = menus.CreateChild("MainMenu");
+    root.Add<Engine::UiRect>().Fill();
+    root.SetActive(false);
+
+    LevelMapBuilder::Build(root, Levels::LevelStorageConfig::LoadConfig());
+
+    auto& menu = root.Add<Menus::MainMenu>();
+    UiKit::TextButton play =
+        TextButton(root, "Play", "menu_play", ButtonColor::Primary, {0.5f, 0}, {0, 300}, {520, 170});
+    play.entity->Add<Menus::PlayButton>();
+    menu.playButton = play.button;
+    menu.settingsButton = CaptionedIcon(root, "SettingsButton", Sprites::ICON_SETTINGS, "menu_settings", {0, 0},
+                                        {MARGIN + 50, MARGIN + 80})
+                              .button;
+    menu.creditsButton = CaptionedIcon(root, "CreditsButton", Sprites::ICON_INFO, "menu_credits", {1, 0},
+                                       {-(MARGIN + 50), MARGIN + 80})
+                             .button;
+
+    Engine::Image& studio = UiKit::MakeImage(root, "StudioLogo", Sprites::STUDIO_LOGO, {180, 180});
+    studio.raycastTarget = true;  // it takes the taps that open the developer menu
+    UiKit::Place(studio.GetEntity(), {0, 1}, {MARGIN + 24, -(MARGIN + 24)}, {180, 180});
+    logo = &studio.GetEntity().Add<Menus::StudioLogo>();
+    return menu;
+}
+
+// Sky over the sea, the game's name and the version: what stays behind every menu.
+void BuildBackdrop(Entity& canvas) {
+    Entity& sky = canvas.CreateChild("Background");
+    sky.Add<Engine::UiRect>().Fill();
+    // The map is dragged over the background: it must not count as UI.
+    Engine::Image& skyImage = sky.Add<Engine::Image>();
+    skyImage.color = SKY;
+    skyImage.raycastTarget = false;
+    Entity& sea = sky.CreateChild("Sea");
+    auto& seaRect = sea.Add<Engine::UiRect>();
+    seaRect.anchorMin = {0, 0};
+    seaRect.anchorMax = {1, 0.42f};
+    seaRect.size = {0, 0};
+    Engine::Image& seaImage = sea.Add<Engine::Image>();
+    seaImage.color = SEA;
+    seaImage.raycastTarget = false;
+
+    Engine::Text& title = LocalizedLabel(canvas, "Title", "credits_game", Style(160, Engine::Color::White(), {800, 200}));
+    UiKit::Place(title.GetEntity(), {0.5f, 1}, {0, -300}, {800, 200});
+
+    Engine::Text& version = UiKit::MakeLabel(canvas, "Version", "", Style(34, PALE, {400, 50}));
+    UiKit::Place(version.GetEntity(), {0.5f, 0}, {0, MARGIN + 10}, {400, 50});
+    version.GetEntity().Add<Menus::VersionText>();
+}
+
+}  // namespace
+
+void MainMenuScene::Build(Engine::Scene& scene) {
+    const Texts texts;
+    Entity& canvas = UiKit::MakeScreenCanvas(scene, "MenuCanvas");
+    BuildBackdrop(canvas);
+
+    Entity& menus = canvas.CreateChild("Menus");
+    menus.Add<Engine::UiRect>().Fill();
+    Menus::StudioLogo* logo = nullptr;
+    Menus::MainMenu& main = BuildMain(menus, logo);
+    Menus::SettingsMenu& settings = BuildSettings(menus, texts);
+    Menus::CreditsMenu& credits = BuildCredits(menus, texts);
+    Menus::CheatMenu& develop = BuildDevelop(menus, texts);
+
+    // Created after the menus, so that every menu is set up when the manager
+    // opens the first one.
+    auto& manager = scene.CreateEntity("MenuManager").Add<Menus::MenuManager>();
+    manager.startMenu = Menus::MenuName::MainMenu;
+    manager.menus.Set(Menus::MenuName::MainMenu, main);
+    manager.menus.Set(Menus::MenuName::Settings, settings);
+    manager.menus.Set(Menus::MenuName::Credits, credits);
+    manager.menus.Set(Menus::MenuName::Develop, develop);
+    for (Menus::BaseMenu* menu : {static_cast<Menus::BaseMenu*>(&main), static_cast<Menus::BaseMenu*>(&settings),
+                                  static_cast<Menus::BaseMenu*>(&credits), static_cast<Menus::BaseMenu*>(&develop)})
+        menu->manager = &manager;
+    logo->manager = &manager;
+}
 
 }  // namespace Orvik::Scenes

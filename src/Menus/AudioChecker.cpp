@@ -1,0 +1,42 @@
+#include "Menus/AudioChecker.h"
+
+#include "engine/TweenTransform.h"
+#include "engine/UiButton.h"
+
+namespace Orvik::Menus {
+
+void AudioChecker::OnCreate() {
+    if (auto* button = Get<Engine::Button>())
+        clickSubscription = button->Clicked.SubscribeScoped([this] { Click(); });
+}
+
+void AudioChecker::SetStartValue(bool newValue) {
+    value = newValue;
+    UpdateState();
+}
+
+void AudioChecker::UpdateState() {
+    // Two animations of one scale would fight over it; the newer state wins.
+    tickTween.Kill();
+    Engine::Transform& tickTransform = tick->GetTransform();
+    if (value) {
+        tick->SetActive(true);
+        tickTransform.SetLocalScale({0, 0, 0});
+        tickTween = Engine::Tweens::ScaleTo(tickTransform, 1.0f, SHOW_DURATION)
+                        .Easing(Engine::Ease::OutElastic)
+                        .Unscaled();
+    } else {
+        tickTween = Engine::Tweens::ScaleTo(tickTransform, 0.0f, HIDE_DURATION)
+                        .Easing(Engine::Ease::InCirc)
+                        .Unscaled()
+                        .OnDone([this] { tick->SetActive(value); });
+    }
+}
+
+void AudioChecker::Click() {
+    value = !value;
+    UpdateState();
+    OnValueChnaged.Raise(value);
+}
+
+}  // namespace Orvik::Menus

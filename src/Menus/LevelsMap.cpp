@@ -1,0 +1,65 @@
+#include "Menus/LevelsMap.h"
+
+#include "Global/AudioManager.h"
+#include "Global/LevelsManager.h"
+#include "Global/Main.h"
+#include "Menus/MapLevel.h"
+#include "Menus/MapScrolling.h"
+#include "engine/UiRect.h"
+
+namespace Orvik::Menus {
+
+void LevelsMap::OnCreate() { levelsManager = &Global::Main::Instance().LevelsManager(); }
+
+void LevelsMap::OnEnable() { UpdateLevels(); }
+
+void LevelsMap::UpdateLevels() {
+    MapLevel* const previous = selectedLevel;
+    selectedLevel = nullptr;
+    tapSubscriptions.clear();
+    for (std::size_t i = 0; i < locations.size(); ++i) {
+        const std::vector<MapLevel*>& levels = locations[i].levels;
+        for (std::size_t j = 0; j < levels.size(); ++j) {
+            MapLevel& button = *levels[j];
+            const Global::LevelCoordination coords(static_cast<std::int32_t>(i), static_cast<std::int32_t>(j));
+            const Global::CombinedLevelData data{coords, levelsManager->GetLevelData(coords),
+                                                 levelsManager->GetLevelInfo(coords)};
+            tapSubscriptions.push_back(button.OnTaped.SubscribeScoped([this](MapLevel& tapped) { LevelTaped(tapped); }));
+            button.SetUp(coords, data);
+            if (data.levelData) selectedLevel = &button;
+        }
+    }
+
+    const Global::CombinedLevelData& remembered = levelsManager->SelectedLevel();
+    if (remembered.levelData && remembered.levelInfo) {
+        if (MapLevel* button = ButtonAt(remembered.locate.locationNumber, remembered.locate.levelNumber))
+            selectedLevel = button;
+    }
+    // Only one button shows the selection, also when it moved since the map was last shown.
+    if (previous && previous != selectedLevel && previous->IsSelected()) previous->SetIsSelected(false);
+    // No open level at all (the player data holds none): nothing to select or play.
+    if (!selectedLevel) return;
+
+    selectedLevel->SetIsSelected(true);
+    levelsManager->SetSelectedLevel(selectedLevel->LevelData());
+    if (auto* rect = selectedLevel->Get<Engine::UiRect>()) mapScroll->SetFocusOn(*rect);
+}
+
+void LevelsMap::LevelTaped(MapLevel& mapLevel) {
+    if (!mapLevel.IsOpen() || &mapLevel == selectedLevel) return;
+    Global::Main::Instance().Audio().PlaySound(tapSound, 1.0f);
+    if (selectedLevel) selectedLevel->SetIsSelected(false);
+    selectedLevel = &mapLevel;
+    selectedLevel->SetIsSelected(true);
+    levelsManager->SetSelectedLevel(mapLevel.LevelData());
+}
+
+MapLevel* LevelsMap::ButtonAt(std::int32_t locationNumber, std::int32_t levelNumber) const {
+    if (locationNumber < 0 || levelNumber < 0 || static_cast<std::size_t>(locationNumber) >= locations.size())
+        return nullptr;
+    const std::vector<MapLevel*>& levels = locations[static_cast<std::size_t>(locationNumber)].levels;
+    if (static_cast<std::size_t>(levelNumber) >= levels.size()) return nullptr;
+    return levels[static_cast<std::size_t>(levelNumber)];
+}
+
+}  // namespace Orvik::Menus

@@ -1,0 +1,77 @@
+#include "Menus/MapScrolling.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Inputs/CI.h"
+#include "engine/Platform.h"
+#include "engine/Time.h"
+#include "engine/UiRect.h"
+
+namespace Orvik::Menus {
+
+void MapScrolling::OnFrame() {
+    Input();
+    UpdateInertia();
+}
+
+void MapScrolling::OnDisable() {
+    isScrolling = false;
+    inertialForce = 0;
+    lastDelta = 0;
+}
+
+void MapScrolling::Input() {
+    Inputs::IDeviceInput& input = Inputs::CI::Input();
+    if (!input.WasTouch()) return;
+    switch (input.Phase()) {
+        case Inputs::TouchPhase::Began:
+            if (input.PointerOverUI()) return;
+            inertialForce = 0;
+            // A touch that lifts without moving must not glide on with the
+            // step of an earlier drag.
+            lastDelta = 0;
+            isScrolling = true;
+            break;
+        case Inputs::TouchPhase::Moved:
+            if (!isScrolling) return;
+            lastDelta = scrollSpeed * (input.Delta().x / static_cast<float>(std::max(1, Engine::Screen::Size().x)));
+            Scroll(lastDelta);
+            break;
+        case Inputs::TouchPhase::Ended:
+            if (!isScrolling) return;
+            isScrolling = false;
+            inertialForce += lastDelta;
+            break;
+        case Inputs::TouchPhase::Canceled:
+            // The system took the finger away: the drag is over, without a glide.
+            isScrolling = false;
+            break;
+        case Inputs::TouchPhase::Stationary:
+            break;
+    }
+}
+
+void MapScrolling::UpdateInertia() {
+    if (std::fabs(inertialForce) <= MIN_INERTIA) return;
+    Scroll(inertialForce);
+    inertialForce -= inertialForce * inertialFactor * Engine::Time::Delta();
+}
+
+void MapScrolling::Scroll(float delta) {
+    mapScroll->anchoredPosition.x = ClampPosition(mapScroll->anchoredPosition.x + delta);
+}
+
+float MapScrolling::ClampPosition(float x) const {
+    const float low = minPoint->anchoredPosition.x;
+    const float high = maxPoint->anchoredPosition.x;
+    return std::min(std::max(x, low), high);
+}
+
+void MapScrolling::SetFocusOn(const Engine::UiRect& target) {
+    // Measured from the rest position, not from where an earlier drag left
+    // the map: the level in focus always comes to the same place.
+    mapScroll->anchoredPosition.x = ClampPosition(-target.anchoredPosition.x);
+}
+
+}  // namespace Orvik::Menus

@@ -1,0 +1,64 @@
+#pragma once
+// Horizontal scrolling of the level map: a drag that begins off the UI moves
+// the map content with the finger, and the release lets it glide on, slowing
+// down, always clamped between two marker points.
+//
+// Units: the content's anchored x, in the canvas's reference pixels. A drag
+// step is scrollSpeed x (the finger's move / the screen's width), so with
+// scrollSpeed equal to the canvas's width the map follows the finger.
+
+#include "engine/Component.h"
+
+namespace Engine {
+class UiRect;
+}
+
+namespace Orvik::Menus {
+
+class MapScrolling : public Engine::Component {
+public:
+    // Below this glide step (anchored units per frame) the glide stops.
+    static constexpr float MIN_INERTIA = 0.1f;
+
+    // Scene data.
+    Engine::UiRect* mapScroll = nullptr;
+    Engine::UiRect* minPoint = nullptr;
+    Engine::UiRect* maxPoint = nullptr;
+    float scrollSpeed = 1;
+    // How fast the glide slows down, per second of game time.
+    float inertialFactor = 0;
+
+    // The glide step now, in anchored units per frame.
+    float InertialForce() const { return inertialForce; }
+    // The scroll step of the latest drag movement.
+    float LastDelta() const { return lastDelta; }
+    bool IsScrolling() const { return isScrolling; }
+
+    // Brings `target` (a rectangle inside the content) to the content's
+    // anchor, as far as the clamp allows: the content goes where it would
+    // stand if it were shifted from its rest position 0, wherever an earlier
+    // drag left it.
+    void SetFocusOn(const Engine::UiRect& target);
+    // Moves the content by `delta`, clamped.
+    void Scroll(float delta);
+    // `x` clamped between the markers' anchored x.
+    float ClampPosition(float x) const;
+
+    // This frame's pointer: starts, follows and releases a drag.
+    void Input();
+    // This frame's glide.
+    void UpdateInertia();
+
+protected:
+    void OnFrame() override;
+    // A map that is hidden forgets its drag and its glide: when it is shown
+    // again, it stands still on the level it focuses.
+    void OnDisable() override;
+
+private:
+    float inertialForce = 0;
+    float lastDelta = 0;
+    bool isScrolling = false;
+};
+
+}  // namespace Orvik::Menus

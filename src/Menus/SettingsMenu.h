@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Menus/BaseMenu.h"
+#include "engine/Event.h"
+#include "engine/Math.h"
+#include "engine/Tween.h"
+
+namespace Engine {
+class Button;
+}
+
+namespace Orvik::Menus {
+
+class AudioChecker;
+
+// The settings window: the music and sound switches and the language button.
+// Changes apply at once; the back button saves them to the settings file.
+// Leaving the scene any other way leaves the file as it was.
+class SettingsMenu : public BaseMenu {
+public:
+    // Scene data.
+    Engine::Button* backButton = nullptr;
+    AudioChecker* musicChecker = nullptr;
+    AudioChecker* soundChecker = nullptr;
+    Engine::Entity* windowWrapper = nullptr;
+    // The window's off-screen local position.
+    Engine::Vec3 windowWrapperOffset;
+
+    void Open() override;
+    // Calls back once the window has slid out.
+    void Close(std::function<void()> callback = {}) override;
+
+    // Click, then the music switch.
+    void MusicChangeValue(bool value);
+    // Click, the sound switch, click: exactly one of the two is heard.
+    void SoundChangeValue(bool value);
+    // Click and the button's press, then the settings are saved and the
+    // previous menu comes back.
+    void BackClick();
+
+protected:
+    void OnCreate() override;
+    // The switches show the stored settings each time the window is shown.
+    void OnEnable() override;
+
+private:
+    Engine::Tween press;
+    Engine::Subscription musicSubscription;
+    Engine::Subscription soundSubscription;
+    Engine::Subscription backSubscription;
+};
+
+}  // namespace Orvik::Menus

@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "Global/LevelsManager.h"
+#include "Menus/LevelsMap.h"
+#include "Menus/MapLevel.h"
+#include "Menus/MapScrolling.h"
+#include "Scenes/SoundLibrary.h"
+#include "engine/Entity.h"
+#include "engine/Ui.h"
+#include "support/MainMenuFixture.h"
+
+using Orvik::Global::LevelCoordination;
+using Orvik::Menus::LevelsMap;
+using Orvik::Menus::MapLevel;
+using Orvik::Menus::MapScrolling;
+using Orvik::Scenes::SoundLibrary;
+
+namespace {
+
+class LevelMapTest : public TestSupport::MainMenuFixture {
+protected:
+    static std::string Button(int location, int level) {
+        return std::string(MAP) + "/Content/Level " + std::to_string(location) + "-" + std::to_string(level);
+    }
+    LevelsMap& Map() { return Get<LevelsMap>(MAP); }
+    MapScrolling& Scrolling() { return Get<MapScrolling>(MAP); }
+    MapLevel& Level(int location, int level) { return Get<MapLevel>(Button(location, level)); }
+    float ContentX() { return Get<Engine::UiRect>(std::string(MAP) + "/Content").anchoredPosition.x; }
+    float MinX() { return Get<Engine::UiRect>(std::string(MAP) + "/MinPoint").anchoredPosition.x; }
+    float MaxX() { return Get<Engine::UiRect>(std::string(MAP) + "/MaxPoint").anchoredPosition.x; }
+    // Where the map content stands when `button` is focused.
+    float FocusOf(int location, int level) {
+        return std::clamp(-Get<Engine::UiRect>(Button(location, level)).anchoredPosition.x, MinX(), MaxX());
+    }
+    // A point of the map that is not over any UI element: the strip above
+    // the buttons, where only the location titles (texts) lie.
+    Engine::Vec2 FreePoint() {
+        const auto bounds = Engine::Ui::ScreenBoundsOf(Find(MAP));
+        EXPECT_TRUE(bounds.has_value());
+        const Engine::Vec2 point{bounds->Center().x, bounds->max.y - 30};
+        EXPECT_EQ(Engine::Ui::ElementAt(point), nullptr);
+        return point;
+    }
+    // Players of these tests: levels 1-4 of the first location open with
+    // 3, 2, 1 and 1 stars (7 in all).
+    void StartWithFourLevels() {
+        OpenLevels({3, 2, 1, 1});
+        StartMenu();
+    }
+};
+
+}  // namespace
+
+TEST_F(LevelMapTest, SelectsTheLastOpenLevelAndFocusesIt) {
+    StartWithFourLevels();
+    ASSERT_EQ(Map().SelectedLevel(), &Level(1, 4));
+    EXPECT_TRUE(Level(1, 4).IsSelected());
+    EXPECT_EQ(Get<Engine::Image>(Button(1, 4)).sprite, Level(1, 4).selectedBackground);
+    EXPECT_EQ(Progression().SelectedLevel().locate, (LevelCoordination{0, 3}));
+    EXPECT_NE(Progression().SelectedLevel().levelData, nullptr);
+    EXPECT_FLOAT_EQ(ContentX(), FocusOf(1, 4));
+    RunSeconds(0.6f);
+    EXPECT_NEAR(Find(Button(1, 4)).GetTransform().LocalScale().x, MapLevel::SELECTED_SCALE, 1e-4f);
+    EXPECT_NEAR(Find(Button(1, 3)).GetTransform().LocalScale().x, 1.0f, 1e-4f);
+}
+
+TEST_F(LevelMapTest, TheProgressionsSelectionWinsWhenTheMenuComesBack) {
+    OpenLevels({3, 2, 1, 1});
+    // As after playing level 2 and going home.
+    Progression().SetSelectedLevel(Progression().GetLevel({0, 1}));
+    StartMenu();
+    EXPECT_EQ(Map().SelectedLevel(), &Level(1, 2));
+    EXPECT_FALSE(Level(1, 4).IsSelected());
+    EXPECT_EQ(Get<Engine::Image>(Button(1, 4)).sprite, Level(1, 4).defaultBackground);
+    EXPECT_EQ(Progression().SelectedLevel().locate, (LevelCoordination{0, 1}));
+    EXPECT_FLOAT_EQ(ContentX(), FocusOf(1, 2));
+}
+
+TEST_F(LevelMapTest, ButtonsShowNumbersStarsLocksAndStarHints) {
+    StartWithFourLevels();
+    const struct {
+        int location, level;
+        bool open;
+        std::array<bool, 3> stars;
+        const char* hint;  // nullptr: no hint shown
+    } cases[] = {
+        {1, 1, true, {true, true, true}, nullptr},
+        {1, 2, true, {true, true, false}, nullptr},
+        {1, 3, true, {true, false, false}, nullptr},
+        {1, 5, false, {}, "7/10"},   // needs 10 stars, the player has 7
+        {1, 6, false, {}, nullptr},  // locked, opens without stars
+        {2, 1, false, {}, nullptr},
+        {2, 2, false, {}, "7/20"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Button(c.location, c.level));
+        MapLevel& button = Level(c.location, c.level);
+        EXPECT_EQ(button.IsOpen(), c.open);
+        EXPECT_EQ(button.Coordination(), (LevelCoordination{c.location - 1, c.level - 1}));
+        EXPECT_EQ(button.levelNumberText->IsEnabled(), c.open);
+        EXPECT_EQ(button.starsContainer->ActiveSelf(), c.open);
+        if (c.open) {
+            EXPECT_EQ(button.levelNumberText->text, std::to_string(c.level));
+            for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(button.starsImages[k]->IsEnabled(), c.stars[k]) << k;
+        } else {
+            EXPECT_EQ(button.backgroundImage->sprite, button.closedBackground);
+        }
+        EXPECT_EQ(button.openInfoContainer->ActiveSelf(), c.hint != nullptr);
+        if (c.hint) {
+            EXPECT_EQ(button.openInfoText->text, c.hint);
+        }
+    }
+}
+
+TEST_F(LevelMapTest, TapsSelectOpenLevelsAndIgnoreLockedAndSelectedOnes) {
+    StartWithFourLevels();
+    TapOn(Button(1, 5));  // locked
+    TapOn(Button(1, 4));  // selected already
+    EXPECT_EQ(Map().SelectedLevel(), &Level(1, 4));
+    EXPECT_EQ(Heard(SoundLibrary::TAP), 0u);
+
+    TapOn(Button(1, 2));
+    EXPECT_EQ(Map().SelectedLevel(), &Level(1, 2));
+    EXPECT_TRUE(Level(1, 2).IsSelected());
+    EXPECT_FALSE(Level(1, 4).IsSelected());
+    EXPECT_EQ(Get<Engine::Image>(Button(1, 4)).sprite, Level(1, 4).defaultBackground);
+    EXPECT_EQ(Progression().SelectedLevel().locate, (LevelCoordination{0, 1}));
+    EXPECT_EQ(Heard(SoundLibrary::TAP), 1u);
+    RunSeconds(0.6f);
+    EXPECT_NEAR(Find(Button(1, 4)).GetTransform().LocalScale().x, 1.0f, 1e-4f);
+    EXPECT_NEAR(Find(Button(1, 2)).GetTransform().LocalScale().x, MapLevel::SELECTED_SCALE, 1e-4f);
+
+    // Showing the map again (back from a window) keeps the one selection.
+    OpenWindow("SettingsButton", SETTINGS);
+    TapOn(std::string(SETTINGS) + "/Window/Content/Back");
+    RunUntilOpen(MAIN, 1);
+    TapOn(Button(1, 3));
+    EXPECT_EQ(Heard(SoundLibrary::TAP), 2u) << "one tap, one sound, however often the map was shown";
+    EXPECT_EQ(Map().SelectedLevel(), &Level(1, 3));
+}
+
+TEST_F(LevelMapTest, ADragMovesTheMapAndItGlidesOnBetweenTheMarkers) {
+    headless.SetScreenSize({1000, 1920});
+    StartWithFourLevels();
+    Scrolling().scrollSpeed = 500;
+    const float factor = Scrolling().inertialFactor;
+    ASSERT_GT(factor, 0.0f);
+    const float start = ContentX();
+    const Engine::Vec2 from = FreePoint();
+
+    headless.Drag({from, from + Engine::Vec2{100, 0}});
+    headless.RunFrames(2);  // down, then 100 pixels to the right
+    EXPECT_TRUE(Scrolling().IsScrolling());
+    EXPECT_NEAR(ContentX(), start + 50, 1e-3f) << "100 of 1000 pixels at speed 500";
+
+    // The release glides on from 50 units a frame, slowing down, and stops at the marker.
+    float expected = ContentX();
+    float force = 50;
+    const float dt = 1.0f / 60.0f;
+    int frames = 0;
+    while (std::fabs(force) > MapScrolling::MIN_INERTIA && frames < 600) {
+        headless.RunFrames(1);
+        expected = std::clamp(expected + force, MinX(), MaxX());
+        force -= force * factor * dt;
+        ++frames;
+        ASSERT_NEAR(ContentX(), expected, 1e-2f) << "frame " << frames;
+        ASSERT_LE(ContentX(), MaxX());
+        ASSERT_NEAR(Scrolling().InertialForce(), force, 1e-3f);
+    }
+    EXPECT_FALSE(Scrolling().IsScrolling());
+    EXPECT_FLOAT_EQ(ContentX(), MaxX()) << "a long glide ends at the marker";
+}
+
+TEST_F(LevelMapTest, ATouchWithoutMovementAddsNoGlide) {
+    StartWithFourLevels();
+    const Engine::Vec2 from = FreePoint();
+    headless.Drag({from, from + Engine::Vec2{-30, 0}});
+    headless.RunFrames(3);
+    ASSERT_TRUE(headless.RunUntil([&] { return std::fabs(Scrolling().InertialForce()) <= MapScrolling::MIN_INERTIA; },
+                                  600));
+    headless.RunFrames(1);
+    const float rest = ContentX();
+    ASSERT_GT(rest, MinX()) << "the glide stopped short of the marker";
+
+    headless.Tap(from);
+    headless.RunFrames(30);
+    EXPECT_FLOAT_EQ(ContentX(), rest);
+    EXPECT_EQ(Scrolling().LastDelta(), 0.0f);
+}
+
+TEST_F(LevelMapTest, DragsThatBeginOnALevelButtonOrAreCanceledDoNotScroll) {
+    StartWithFourLevels();
+    const float start = ContentX();
+    Engine::Vec2 onButton = CenterOf(Button(1, 3));
+    headless.Drag({onButton, onButton + Engine::Vec2{-150, 0}, onButton + Engine::Vec2{-300, 0}});
+    headless.RunFrames(20);
+    EXPECT_FLOAT_EQ(ContentX(), start);
+    EXPECT_EQ(Map().SelectedLevel(), &Level(1, 4)) << "the release elsewhere is no tap either";
+
+    // A drag the system takes away ends without gliding.
+    const Engine::Vec2 from = FreePoint();
+    headless.Press(from);
+    headless.MoveTouch(from + Engine::Vec2{-108, 0});
+    headless.CancelTouch();
+    headless.RunFrames(3);
+    const float afterDrag = ContentX();
+    EXPECT_NEAR(afterDrag, start - 108, 1e-3f);
+    EXPECT_FALSE(Scrolling().IsScrolling());
+    // ... and the next drag that begins on a button does not carry on with it.
+    onButton = CenterOf(Button(1, 3));
+    headless.Drag({onButton, onButton + Engine::Vec2{-150, 0}});
+    headless.RunFrames(20);
+    EXPECT_FLOAT_EQ(ContentX(), afterDrag);
+}
+
+TEST_F(LevelMapTest, TheMapFocusesTheSelectedLevelAgainWhereverItWasLeft) {
+    StartWithFourLevels();
+    const float focus = ContentX();
+    const Engine::Vec2 from = FreePoint();
+    headless.Drag({from, from + Engine::Vec2{-200, 0}, from + Engine::Vec2{-400, 0}});
+    headless.RunFrames(4);
+    ASSERT_LT(ContentX(), focus - 100);
+
+    OpenWindow("CreditsButton", CREDITS);
+    TapOn(std::string(CREDITS) + "/Window/Content/Back");
+    RunUntilOpen(MAIN, 1);
+    EXPECT_FLOAT_EQ(ContentX(), focus);
+    headless.RunFrames(10);
+    EXPECT_FLOAT_EQ(ContentX(), focus) << "no glide left over from before";
+}

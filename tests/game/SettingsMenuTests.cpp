@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "Global/GameData.h"
+#include "Global/Main.h"
+#include "Global/SceneName.h"
+#include "Localization/Languages.h"
+#include "Localization/Localizator.h"
+#include "Menus/AudioChecker.h"
+#include "Scenes/LevelScene.h"
+#include "Scenes/SoundLibrary.h"
+#include "engine/Entity.h"
+#include "engine/Ui.h"
+#include "support/MainMenuFixture.h"
+
+namespace fs = std::filesystem;
+using Orvik::Global::Main;
+using Orvik::Localization::Languages;
+using Orvik::Localization::Localizator;
+using Orvik::Menus::AudioChecker;
+using Orvik::Scenes::SoundLibrary;
+
+namespace {
+
+class SettingsMenuTest : public TestSupport::MainMenuFixture {
+protected:
+    const std::string window = std::string(SETTINGS) + "/Window/Content/";
+    const std::string music = window + "MusicRow/Music";
+    const std::string sound = window + "SoundRow/Sound";
+    const std::string language = window + "LanguageRow/Language";
+
+    void OpenSettings() { OpenWindow("SettingsButton", SETTINGS); }
+    std::optional<nlohmann::json> SavedSettings() const {
+        if (!fs::exists(SaveFile("SET"))) return std::nullopt;
+        std::ifstream in(SaveFile("SET"));
+        std::stringstream text;
+        text << in.rdbuf();
+        return nlohmann::json::parse(text.str());
+    }
+    const std::string& TextOf(const std::string& path) { return Get<Engine::Text>(path).text; }
+};
+
+}  // namespace
+
+TEST_F(SettingsMenuTest, BackSavesTheSwitchesAndTheLanguage) {
+    StartMenu();
+    OpenSettings();
+    TapOn(music);
+    TapOn(language);
+    EXPECT_FALSE(Main::Instance().Data().Settings().Music()) << "changes apply at once";
+    EXPECT_EQ(Main::Instance().Data().Settings().Language(), Languages::Rus);
+    const std::optional<nlohmann::json> before = SavedSettings();
+    EXPECT_TRUE(!before || (*before)["Music"] == true) << "but wait for the back button to be saved";
+
+    TapOn(window + "Back");
+    RunUntilOpen(MAIN, 1);
+    const std::optional<nlohmann::json> saved = SavedSettings();
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(*saved, nlohmann::json::parse(R"({"Sound": true, "Music": false, "Language": "Rus"})"));
+}
+
+TEST_F(SettingsMenuTest, LeavingTheSceneWithoutBackLeavesTheFileAsItWas) {
+    WriteSettingsFile(R"({"Sound": true, "Music": true, "Language": "En"})");
+    StartMenu();
+    OpenSettings();
+    TapOn(music);
+    TapOn(sound);
+    TapOn(language);
+    Main::Instance().Transfer().LoadScene(Orvik::Global::SceneName::Game);
+    RunUntilScene(Orvik::Scenes::LevelScene::NAME);
+    EXPECT_EQ(SavedSettings(), nlohmann::json::parse(R"({"Sound": true, "Music": true, "Language": "En"})"));
+}
+
+TEST_F(SettingsMenuTest, TheLanguageButtonSwitchesShownAndHiddenTextsAlike) {
+    StartMenu();
+    const std::string title = std::string(SETTINGS) + "/Window/Title/Text";
+    const std::string play = std::string(MAIN) + "/Play/Label";
+    const std::string location = std::string(MAP) + "/Content/Location 1";
+    EXPECT_EQ(TextOf(play), "Play");
+    EXPECT_EQ(TextOf(location), "Quiet Fjord");
+    OpenSettings();
+    EXPECT_EQ(TextOf(title), "Settings");
+
+    const struct {
+        Languages language;
+        const char* title;
+        const char* button;
+        const char* play;
+        const char* location;
+    } taps[] = {
+        {Languages::Rus, "Настройки", "Русский", "Играть", "Тихий фьорд"},
+        {Languages::En, "Settings", "English", "Play", "Quiet Fjord"},
+        {Languages::Rus, "Настройки", "Русский", "Играть", "Тихий фьорд"},
+    };
+    for (const auto& tap : taps) {
+        TapOn(language);
+        EXPECT_EQ(Localizator::Instance().Language(), tap.language);
+        EXPECT_EQ(Main::Instance().Data().Settings().Language(), tap.language);
+        // Texts on screen follow at once.
+        EXPECT_EQ(TextOf(title), tap.title);
+        EXPECT_EQ(TextOf(language + "/Label"), tap.button);
+    }
+    // The main menu's texts were hidden during the switches and show the
+    // language once they are shown again.
+    TapOn(window + "Back");
+    RunUntilOpen(MAIN, 1);
+    EXPECT_EQ(TextOf(play), "Играть");
+    EXPECT_EQ(TextOf(location), "Тихий фьорд");
+}
+
+TEST_F(SettingsMenuTest, TheTogglesShowTheStoredSettingsEachTimeTheWindowOpens) {
+    WriteSettingsFile(R"({"Sound": true, "Music": false, "Language": "En"})");
+    StartMenu();
+    TapOn(std::string(MAIN) + "/SettingsButton");
+    RunUntilOpen(SETTINGS, 2);
+    Engine::Entity& musicTick = Find(music + "/Tick");
+    Engine::Entity& soundTick = Find(sound + "/Tick");
+    EXPECT_FALSE(Get<AudioChecker>(music).Value());
+    EXPECT_TRUE(Get<AudioChecker>(sound).Value());
+    EXPECT_LT(soundTick.GetTransform().LocalScale().x, 0.5f) << "the sound tick pops in from nothing";
+    EXPECT_TRUE(musicTick.ActiveSelf()) << "the music tick shrinks away first";
+    RunSeconds(0.15f);
+    EXPECT_FALSE(musicTick.ActiveSelf());
+    RunSeconds(0.5f);
+    EXPECT_NEAR(soundTick.GetTransform().LocalScale().x, 1.0f, 1e-4f);
+    EXPECT_TRUE(soundTick.ActiveSelf());
+}
+
+TEST_F(SettingsMenuTest, AToggleTurnedBackOnWhileItsTickShrinksKeepsTheTick) {
+    StartMenu();
+    OpenSettings();
+    RunSeconds(0.5f);
+    Engine::Entity& tick = Find(music + "/Tick");
+    TapOn(music);  // off: the tick starts shrinking
+    EXPECT_TRUE(tick.ActiveSelf());
+    TapOn(music);  // on again within the shrink's 0.1 s
+    RunSeconds(0.7f);
+    EXPECT_TRUE(Get<AudioChecker>(music).Value());
+    EXPECT_TRUE(tick.ActiveSelf());
+    EXPECT_NEAR(tick.GetTransform().LocalScale().x, 1.0f, 1e-4f);
+    EXPECT_TRUE(Main::Instance().Data().Settings().Music());
+}
+
+TEST_F(SettingsMenuTest, TheSoundToggleIsHeardExactlyOnceEitherWay) {
+    for (bool soundOn : {true, false}) {
+        SCOPED_TRACE(soundOn);
+        Main::Instance().Data().Settings().SetSound(soundOn);
+        if (Engine::Scenes::ActiveName().empty()) StartMenu();
+        OpenSettings();
+        ForgetSounds();
+        TapOn(sound);
+        EXPECT_EQ(Main::Instance().Data().Settings().Sound(), !soundOn);
+        EXPECT_EQ(Heard(SoundLibrary::CLICK), 1u);
+
+        ForgetSounds();
+        TapOn(music);
+        EXPECT_EQ(Heard(SoundLibrary::CLICK), soundOn ? 0u : 1u) << "other clicks follow the switch";
+        TapOn(window + "Back");
+        RunUntilOpen(MAIN, 1);
+    }
+}
