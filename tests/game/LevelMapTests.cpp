@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "Game/GameBehaviour.h"
 #include "Global/LevelsManager.h"
 #include "Menus/LevelsMap.h"
 #include "Menus/MapLevel.h"
 #include "Menus/MapScrolling.h"
+#include "Scenes/LevelScene.h"
 #include "Scenes/SoundLibrary.h"
 #include "engine/Entity.h"
 #include "engine/Ui.h"
@@ -233,4 +235,14 @@ TEST_F(LevelMapTest, TheMapFocusesTheSelectedLevelAgainWhereverItWasLeft) {
     EXPECT_FLOAT_EQ(ContentX(), focus);
     headless.RunFrames(10);
     EXPECT_FLOAT_EQ(ContentX(), focus) << "no glide left over from before";
+}
+
+TEST_F(LevelMapTest, PlayStartsTheLevelTheMapSelected) {
+    StartWithFourLevels();
+    TapOn(Button(1, 2));
+    TapOn(std::string(MAIN) + "/Play");
+    RunUntilScene(Orvik::Scenes::LevelScene::NAME);
+    headless.RunFrames(1);
+    ASSERT_NE(Orvik::Game::GameBehaviour::Instance(), nullptr);
+    EXPECT_EQ(Orvik::Game::GameBehaviour::Instance()->LevelData().locate, (LevelCoordination{0, 1}));
 }

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Global/AudioManager.h"
 #include "Global/GameData.h"
 #include "Global/Main.h"
 #include "Global/SceneName.h"
@@ -16,6 +17,7 @@
 #include "Menus/AudioChecker.h"
 #include "Scenes/LevelScene.h"
 #include "Scenes/SoundLibrary.h"
+#include "engine/AudioPlayer.h"
 #include "engine/Entity.h"
 #include "engine/Ui.h"
 #include "support/MainMenuFixture.h"
@@ -55,6 +57,7 @@ TEST_F(SettingsMenuTest, BackSavesTheSwitchesAndTheLanguage) {
     TapOn(music);
     TapOn(language);
     EXPECT_FALSE(Main::Instance().Data().Settings().Music()) << "changes apply at once";
+    EXPECT_TRUE(Main::Instance().Audio().musicSource->IsPaused());
     EXPECT_EQ(Main::Instance().Data().Settings().Language(), Languages::Rus);
     const std::optional<nlohmann::json> before = SavedSettings();
     EXPECT_TRUE(!before || (*before)["Music"] == true) << "but wait for the back button to be saved";
