@@ -5,11 +5,10 @@
 // finder's buffers have grown (expected: none).
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <utility>
-#include <new>
 #include <vector>
 
+#include "Allocations.h"
 #include "Game/PathFinder.h"
 #include "Game/PointyHexMap.h"
 #include "Game/TileAnimation.h"
@@ -20,27 +19,6 @@
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "platform/headless/HeadlessPlatform.h"
-
-namespace {
-// Allocations made by this program so far.
-long allocations = 0;
-}  // namespace
-
-// GCC pairs our operator new with the library's malloc and warns about the
-// free below, though both sides are ours and match.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -62,14 +40,14 @@ void Run(benchmark::State& state, const Orvik::Game::PointyHexMap& board) {
     Orvik::Game::PathFinder finder;
     Orvik::Game::PathFinder::Route route;
     finder.FindPath(board, board.StartTilePosition(), Transition::Left, route);  // the buffers grow here
-    const long before = allocations;
+    const long before = BenchSupport::Allocations();
     long calls = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(finder.FindPath(board, board.StartTilePosition(), Transition::Left, route));
         ++calls;
     }
     state.counters["route"] = static_cast<double>(route.size());
-    state.counters["allocs/call"] = calls ? static_cast<double>(allocations - before) / static_cast<double>(calls) : 0;
+    state.counters["allocs/call"] = calls ? static_cast<double>(BenchSupport::Allocations() - before) / static_cast<double>(calls) : 0;
 }
 
 // Triples on two thirds of a parallelogram, turned so that every channel meets

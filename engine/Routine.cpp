@@ -274,6 +274,11 @@ void RoutineScheduler::DestroyFrames(RoutineTask& task) {
 
 void RoutineScheduler::SweepIfIdle() {
     if (busy_ != 0) return;
+    // Most frames end no routine: then there is nothing to sweep, and running
+    // routines (a sailing ship) cost no allocation per frame.
+    bool anyEnded = false;
+    for (const auto& task : tasks_) anyEnded = anyEnded || task->state == TaskState::Ended;
+    if (!anyEnded) return;
     BusyScope busy(busy_);
     std::vector<std::shared_ptr<RoutineTask>> kept;
     std::vector<std::shared_ptr<RoutineTask>> ended;

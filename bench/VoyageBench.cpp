@@ -1,0 +1,101 @@
+// One frame of the level scene while the ship sails a long straight route:
+// the ship's traces and step, the route line's head following it, and
+// everything else a frame of the level does. Reports the allocations per
+// frame: a frame of plain sailing makes none (the line's head is rewritten in
+// place, the ship keeps no per-frame buffers); what remains comes from the
+// route updates as the ship crosses into a tile, about every hundred frames,
+// and from the level's end.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "Allocations.h"
+#include "Game/DrakkarMoveable.h"
+#include "Game/GameBehaviour.h"
+#include "Game/RewindController.h"
+#include "Global/LevelsManager.h"
+#include "Global/Main.h"
+#include "Scenes/GameContent.h"
+#include "Scenes/LevelScene.h"
+#include "engine/Runtime.h"
+#include "engine/Scene.h"
+#include "platform/headless/HeadlessPlatform.h"
+
+namespace {
+
+constexpr int STRAIGHTS = 30;
+
+// The shipped tile kinds and locale table, with a catalogue of one long level,
+// in a folder of the benchmark's own that goes when it ends.
+struct Assets {
+    Assets() {
+        const std::filesystem::path shipped = std::filesystem::path(__FILE__).parent_path().parent_path() / "assets";
+        std::filesystem::create_directories(root / "assets" / "Configs");
+        std::filesystem::create_directories(root / "assets" / "Levels");
+        std::filesystem::copy(shipped / "Tiles", root / "assets" / "Tiles", std::filesystem::copy_options::recursive);
+        for (const char* config : {"TilesConfig.json", "LocaleConfig.json"})
+            std::filesystem::copy_file(shipped / "Configs" / config, root / "assets" / "Configs" / config);
+        std::string tiles = R"({"position": [0, 0], "tileId": "start", "startRotation": 0, "contentType": "Drakkar", "contentPower": 0})";
+        for (int x = 1; x <= STRAIGHTS; ++x)
+            tiles += R"(, {"position": [)" + std::to_string(x) +
+                     R"(, 0], "tileId": "straight", "startRotation": 0, "contentType": "None", "contentPower": 0})";
+        tiles += R"(, {"position": [)" + std::to_string(STRAIGHTS + 1) +
+                 R"(, 0], "tileId": "castle", "startRotation": 0, "contentType": "Castle", "contentPower": 1})";
+        std::ofstream(root / "assets" / "Levels" / "Long.json")
+            << R"({"data": {"general": {"drakkarPower": 1, "highTurnCount": 1, "normalTurnCount": 2}, "map": {"tiles": [)"
+            << tiles << "]}}}";
+        std::ofstream(root / "assets" / "Configs" / "LevelsStorage.json")
+            << R"({"locations": [{"name": "loc_fjord", "levels": [{"level": "Levels/Long", "needStarsToOpen": false, "starsToOpen": 0}]}]})";
+    }
+    ~Assets() {
+        std::error_code ignored;
+        std::filesystem::remove_all(root, ignored);
+    }
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("orvik-voyage-bench-" + std::to_string(::getpid()));
+};
+
+void SetSail() {
+    Orvik::Game::GameBehaviour::Instance()->Rewind().RewindStart();
+}
+
+void BM_SailingFrame(benchmark::State& state) {
+    Assets assets;
+    Engine::Runtime runtime{{.assetRoot = assets.root / "assets", .dataFolder = assets.root / "data"}};
+    Engine::Headless::HeadlessPlatform headless{runtime};
+    Orvik::Scenes::GameContent::Register();
+    Orvik::Global::LevelsManager& levels = Orvik::Global::Main::Instance().LevelsManager();
+    levels.SetSelectedLevel(levels.GetLevel({0, 0}));
+    Engine::Scenes::Load(Orvik::Scenes::LevelScene::NAME);
+    headless.RunFrames(1);
+    Orvik::Game::GameBehaviour& driver = *Orvik::Game::GameBehaviour::Instance();
+    SetSail();
+    headless.RunFrames(10);
+
+    long allocations = 0;
+    long frames = 0;
+    for (auto _ : state) {
+        if (!driver.DrakkarMoveable().IsMove()) {
+            state.PauseTiming();
+            driver.ResetLevel();
+            SetSail();
+            headless.RunFrames(10);
+            state.ResumeTiming();
+        }
+        const long before = BenchSupport::Allocations();
+        headless.RunFrames(1);
+        allocations += BenchSupport::Allocations() - before;
+        ++frames;
+    }
+    state.counters["allocs/frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
+}
+
+}  // namespace
+
+BENCHMARK(BM_SailingFrame)->Unit(benchmark::kMicrosecond);
+
