@@ -6,6 +6,7 @@
 #include "Game/DrakkarMoveable.h"
 #include "Game/DrakkarPath.h"
 #include "Game/GameBehaviour.h"
+#include "Game/GameInput.h"
 #include "Game/PointyHexMap.h"
 #include "Game/RewindController.h"
 #include "Game/UI/GameEndMenu.h"
@@ -94,6 +95,12 @@ void LevelScene::Build(Engine::Scene& scene) {
     Engine::Entity& camera = rig.CreateChild("Camera");
     camera.Add<Engine::Camera>();
     rotator.cameraTransform = &camera.GetTransform();
+
+    // The taps on the board; it takes the camera and the driver's rewind
+    // control at its creation, so it comes after both.
+    auto& input = scene.CreateEntity("Input").Add<Game::GameInput>();
+    input.tileLayer = Engine::LayerBit(BoardTemplates::TILE_LAYER);
+    input.animData.moveDistance = TILE_TURN_LIFT;
 
     Engine::Entity& sea = scene.CreateEntity("Sea");
     looks.sea = &sea.Add<Engine::MeshView>();

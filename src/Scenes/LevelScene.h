@@ -28,6 +28,8 @@ public:
     static constexpr float LINE_WIDTH = 0.08f;
     static constexpr Engine::Color LINE_START_COLOR = Engine::Color(1.0f, 0.96f, 0.82f, 0.9f);
     static constexpr Engine::Color LINE_END_COLOR = Engine::Color(1.0f, 0.96f, 0.82f, 0.35f);
+    // How far a tile rises while it turns, in world units.
+    static constexpr float TILE_TURN_LIFT = 0.3f;
     // The countdown before the ship sets off, in the group that has one.
     static constexpr int DRAKKAR_MOVE_DELAY = 3;
 

@@ -1,0 +1,53 @@
+#pragma once
+// The board input: turns the player's taps on the board into tile turns. Each
+// frame it reads the pointer; a touch that has just begun, is not over an
+// on-screen control and comes while no rewind plays, is cast from the main
+// camera onto the tiles, and the tile it hits turns one step clockwise (a
+// frozen tile ignores it). Holding or dragging a finger turns nothing more.
+
+#include "Game/TileRotateAnimationData.h"
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Physics.h"
+
+namespace Engine {
+class Camera;
+}
+
+namespace Orvik::Game {
+
+namespace Visual {
+class TilePresenter;
+}
+class RewindController;
+
+class GameInput : public Engine::Component {
+public:
+    // Scene data.
+    TileRotateAnimationData animData;
+    Engine::LayerMask tileLayer = Engine::AllLayers;
+
+    // Taken at creation: the scene's main camera and the level driver's
+    // rewind control (the driver must exist before this component).
+    Engine::Camera* mainCamera = nullptr;
+    RewindController* rewind = nullptr;
+
+    // The last tap: the tile it hit (or none), where it hit it (or zero) and
+    // where on the screen it was.
+    Visual::TilePresenter* selectedTile = nullptr;
+    Engine::Vec3 tileTouchPoint;
+    Engine::Vec3 screenTouch;
+
+    // Reads the pointer once; see the header comment.
+    void Input();
+    // The tile under a screen point, cast from the main camera onto the tile
+    // layer without a distance limit; touchPoint is the hit point, or zero.
+    Visual::TilePresenter* RaycastTile(Engine::Vec3 screenPos, Engine::Vec3& touchPoint) const;
+
+protected:
+    void OnCreate() override;
+    void OnBegin() override;
+    void OnFrame() override { Input(); }
+};
+
+}  // namespace Orvik::Game

@@ -1,0 +1,109 @@
+// The board input on the real level scene: touches go through the headless
+// backend's screen, the device input and the main camera's ray, as a finger's
+// would.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Game/GameInput.h"
+#include "Scenes/BoardTemplates.h"
+#include "engine/Camera.h"
+#include "engine/Ui.h"
+#include "support/LevelFixture.h"
+
+namespace {
+
+using Engine::Vec2;
+using Engine::Vec2i;
+
+class GameInputTest : public TestSupport::LevelFixture {
+protected:
+    // Where the top of tile p shows on the screen.
+    static Vec2 ScreenOf(Vec2i p) {
+        const Engine::Vec3 top = TileAt(p).GetTransform().WorldPosition() +
+                                 Engine::Vec3{0, Orvik::Scenes::BoardTemplates::TILE_COLLIDER_HEIGHT, 0};
+        const Engine::Vec3 screen = Engine::Camera::Main()->WorldToScreen(top);
+        return {screen.x, screen.y};
+    }
+    static int RotationOf(Vec2i p) { return TileAt(p).Animation().CurrentRotation(); }
+    static Orvik::Game::GameInput& Input() {
+        return *Engine::Scenes::Active().Find("Input")->Get<Orvik::Game::GameInput>();
+    }
+    // A full-screen image that takes pointers, as an open menu would be.
+    static void CoverScreen() {
+        Engine::Entity& canvas = Engine::Scenes::Active().CreateEntity("Cover");
+        canvas.Add<Engine::UiCanvas>();
+        Engine::Entity& image = canvas.CreateChild("Image");
+        image.Add<Engine::UiRect>().size = {4000, 4000};
+        image.Add<Engine::Image>();
+    }
+};
+
+TEST_F(GameInputTest, ATapOnATileTurnsItOneStepAndRecordsTheTap) {
+    Play({TestSupport::StraightRoute(2)});
+    const Vec2 at = ScreenOf({1, 0});
+    headless.Tap(at);
+    headless.RunFrames(2);
+    EXPECT_EQ(RotationOf({1, 0}), 1);
+    EXPECT_EQ(RotationOf({2, 0}), 0);
+    EXPECT_EQ(Board().DeltaRotation(), 1);
+    EXPECT_EQ(Input().selectedTile, &TileAt({1, 0}));
+    EXPECT_NEAR(Input().screenTouch.x, at.x, 0.01f);
+    EXPECT_NEAR(Input().screenTouch.y, at.y, 0.01f);
+    EXPECT_NE(Input().tileTouchPoint, Engine::Vec3::Zero());
+
+    // Taps follow each other at once: the turns add up.
+    headless.Tap(at);
+    headless.Tap(at);
+    headless.RunFrames(4);
+    EXPECT_EQ(RotationOf({1, 0}), 3);
+}
+
+TEST_F(GameInputTest, TapsThatMustNotTurnAnything) {
+    const struct {
+        const char* name;
+        void (*prepare)();
+        Vec2i tile;
+    } cases[] = {
+        {"over an on-screen control", [] { CoverScreen(); }, {1, 0}},
+        {"while the rewind plays", [] { Driver()->Rewind().SetActive(true); }, {1, 0}},
+        {"on the frozen tile the ship sets off from", [] { PressRewind(); }, {0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Play({TestSupport::StraightRoute(2)});
+        c.prepare();
+        const int before = RotationOf(c.tile);
+        headless.Tap(ScreenOf(c.tile));
+        headless.RunFrames(3);
+        EXPECT_EQ(RotationOf(c.tile), before);
+        EXPECT_EQ(Board().DeltaRotation(), 0);
+        Driver()->Rewind().SetActive(false);
+        if (Engine::Entity* cover = Engine::Scenes::Active().Find("Cover")) cover->Destroy();
+    }
+}
+
+TEST_F(GameInputTest, ATapOnWaterHitsNothing) {
+    Play({TestSupport::StraightRoute(2)});
+    headless.Tap({20, 20});
+    headless.RunFrames(2);
+    EXPECT_EQ(Input().selectedTile, nullptr);
+    EXPECT_EQ(Input().tileTouchPoint, Engine::Vec3::Zero());
+    EXPECT_EQ(Board().DeltaRotation(), 0);
+}
+
+TEST_F(GameInputTest, OnlyTheFirstFrameOfATouchCounts) {
+    Play({TestSupport::StraightRoute(2)});
+    headless.Press(ScreenOf({1, 0}));
+    headless.RunFrames(5);  // held still
+    headless.MoveTouch(ScreenOf({2, 0}));
+    headless.RunFrames(3);  // dragged onto another tile and held there
+    headless.Release();
+    headless.RunFrames(2);
+    EXPECT_EQ(RotationOf({1, 0}), 1);
+    EXPECT_EQ(RotationOf({2, 0}), 0);
+}
+
+}  // namespace
