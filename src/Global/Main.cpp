@@ -14,6 +14,7 @@
 #include "Global/SocialManager.h"
 #include "Localization/Localizator.h"
 #include "Transactions/LevelCompleteTransaction.h"
+#include "engine/App.h"
 #include "engine/Entity.h"
 #include "engine/Lifecycle.h"
 #include "engine/Log.h"
@@ -65,6 +66,7 @@ void Main::OnCreate() {
         // Half a root would hand out services that were never made.
         instance = nullptr;
         languageSubscription_.Reset();
+        backgroundSubscription_.Reset();
         GetEntity().Destroy();
         throw;
     }
@@ -83,6 +85,9 @@ void Main::StartUp() {
     languageSubscription_ = Localization::Localizator::Instance().OnLanguageChanged.SubscribeScoped(
         [this](Localization::Languages language) { LanguageChanged(language); });
     audioManager->Init(data_->Settings());
+    // A phone may kill an app in the background without another word: what the
+    // player switched in the menus must be on disk before that.
+    backgroundSubscription_ = Engine::App::ToBackground().SubscribeScoped([this] { SaveSettings(); });
 }
 
 void Main::OnDestroy() {

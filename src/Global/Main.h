@@ -100,6 +100,7 @@ private:
     std::unique_ptr<GameData> data_;
     std::unique_ptr<Global::LevelsManager> levelsManager_;
     Engine::Subscription languageSubscription_;
+    Engine::Subscription backgroundSubscription_;
 
     static Main* instance;
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/App.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -242,6 +244,16 @@ TEST_F(RootStartUp, TheLanguageGoesIntoTheSettingsInMemoryOnly) {
     auto saved = manager.LoadSettings();
     ASSERT_NE(saved, nullptr);
     EXPECT_EQ(saved->Language(), Languages::En);
+}
+
+TEST_F(RootStartUp, GoingToTheBackgroundSavesTheSettings) {
+    Main& root = Main::Instance();
+    root.Data().Settings().SetMusic(false);
+    Engine::App::ToBackground().Raise();
+    DataManager manager;
+    auto saved = manager.LoadSettings();
+    ASSERT_NE(saved, nullptr);
+    EXPECT_FALSE(saved->Music());
 }
 
 TEST_F(RootStartUp, ATextAskingBeforeTheRootExistsStillGetsThePlayersLanguage) {
