@@ -1,29 +1,107 @@
-// orvik: the game. Until the window backend exists it runs headless: it
-// starts the application root through the loader scene, waits for the main
-// menu scene to come up and says that there is nothing to play yet.
+// orvik: the game in its window. Without options it opens the game as a
+// player meets it; the options start straight in a level, play a script or
+// take a screenshot (see --help).
 #include <cstdio>
+#include <exception>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
+#include "CommandLine.h"
+#include "LevelStart.h"
+#include "WindowScript.h"
 #include "Scenes/GameContent.h"
+#include "Scenes/LevelScene.h"
 #include "Scenes/MainMenuScene.h"
+#include "engine/App.h"
+#include "engine/FrameLoop.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
-#include "platform/headless/HeadlessPlatform.h"
+#include "platform/sdl/SdlPlatform.h"
 
-int main() {
-    // Ten seconds of headless frames: far more than the loader needs.
-    constexpr int MAX_START_FRAMES = 600;
+namespace {
 
-    Engine::Runtime runtime;
-    Engine::Headless::HeadlessPlatform headless(runtime);
+constexpr int EXIT_USAGE = 2;
+// Frames the loader may take to bring the first scene up (ten seconds).
+constexpr int MAX_START_FRAMES = 600;
+
+int Run(const Orvik::App::CommandLine& line) {
+    std::optional<Orvik::App::WindowScript> script;
+    if (line.script) script.emplace(*line.script);
+    // Until the main menu leads into the levels, the game opens the
+    // catalogue's first level.
+    Orvik::App::LevelStart levelStart(line.level);
+
+    Engine::Runtime runtime({.assetRoot = line.assets, .dataFolder = line.dataDir});
+    std::optional<Engine::Sdl::SdlPlatform> window;
+    try {
+        window.emplace(runtime, Engine::Sdl::SdlOptions{.windowSize = line.windowSize, .fullScreen = line.fullScreen});
+    } catch (const std::runtime_error& e) {
+        std::fprintf(stderr, "orvik: no window: %s\n", e.what());
+        return 1;
+    }
     Orvik::Scenes::GameContent::Register();
     Orvik::Scenes::GameContent::LoadFirstScene();
 
-    const bool menuUp = headless.RunUntil(
-        [] { return Engine::Scenes::ActiveName() == Orvik::Scenes::MainMenuScene::NAME; }, MAX_START_FRAMES);
-    if (!menuUp) {
-        std::fputs("Orvik: the game could not start; the log above says why.\n", stderr);
+    enum class Stage { Starting, LevelLoading, Playing } stage = Stage::Starting;
+    int startFrames = 0;
+    int framesRun = 0;
+    bool shotAsked = false;
+    int status = 0;
+    while (!window->QuitRequested()) {
+        if (stage == Stage::Starting && Engine::Scenes::ActiveName() == Orvik::Scenes::MainMenuScene::NAME) {
+            levelStart.Load();
+            stage = Stage::LevelLoading;
+        } else if (stage == Stage::LevelLoading && Engine::Scenes::ActiveName() == Orvik::Scenes::LevelScene::NAME) {
+            stage = Stage::Playing;
+        } else if (stage != Stage::Playing && ++startFrames > MAX_START_FRAMES) {
+            std::fputs("orvik: the game could not start; the log above says why\n", stderr);
+            return 1;
+        }
+        if (stage == Stage::Playing) {
+            if (script && !script->Step(*window)) {
+                if (!script->Failure().empty()) status = 1;
+                window->RequestQuit();
+                continue;
+            }
+            if (line.screenshot && !shotAsked && framesRun >= line.frames.value_or(1)) {
+                shotAsked = true;
+                window->RequestScreenshot(*line.screenshot, [&](bool saved) {
+                    if (!saved) status = 1;
+                    window->RequestQuit();
+                });
+            } else if (!line.screenshot && line.frames && framesRun >= *line.frames) {
+                window->RequestQuit();
+                continue;
+            }
+            ++framesRun;
+        }
+        Engine::Tick(runtime, *window);
+    }
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Orvik::App::CommandLine line;
+    try {
+        line = Orvik::App::CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
+        if (line.help) {
+            std::fputs(Orvik::App::CommandLine::HelpText(), stdout);
+            return 0;
+        }
+        if (line.version) {
+            std::printf("orvik %s\n", ORVIK_VERSION);
+            return 0;
+        }
+        return Run(line);
+    } catch (const Orvik::App::UsageError& e) {
+        std::fprintf(stderr, "orvik: %s\n%s", e.what(), Orvik::App::CommandLine::HelpText());
+        return EXIT_USAGE;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "orvik: %s\n", e.what());
         return 1;
     }
-    std::puts("Orvik: the game starts, but there is nothing to play yet (the window comes later).");
-    return 0;
 }

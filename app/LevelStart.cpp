@@ -1,0 +1,79 @@
+#include "LevelStart.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "CommandLine.h"
+#include "Global/LevelsManager.h"
+#include "Global/Main.h"
+#include "Levels/LevelConfig.h"
+#include "Scenes/LevelScene.h"
+#include "engine/Assets.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+
+namespace Orvik::App {
+
+namespace {
+
+std::filesystem::path Canonical(const std::filesystem::path& path) {
+    std::error_code error;
+    const std::filesystem::path canonical = std::filesystem::weakly_canonical(path, error);
+    return error ? path : canonical;
+}
+
+}  // namespace
+
+LevelStart::LevelStart(std::optional<std::filesystem::path> levelFile) : file(std::move(levelFile)) {
+    if (!file) return;
+    std::ifstream in(*file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    if (!in && !in.eof()) throw UsageError("--level: \"" + file->string() + "\" cannot be read");
+    const Levels::Json json = Levels::Json::parse(text.str(), nullptr, false);
+    if (json.is_discarded()) throw UsageError("--level: \"" + file->string() + "\" is not valid JSON");
+    try {
+        ownInfo = std::make_unique<Levels::LevelInfo>(Levels::LevelConfig::FromJson(json, file->string()),
+                                                      file->string(), false, 0, std::vector<std::string>{});
+    } catch (const std::exception& e) {
+        throw UsageError(std::string("--level: ") + e.what());
+    }
+}
+
+void LevelStart::Load() {
+    Global::LevelsManager& levels = Global::Main::Instance().LevelsManager();
+    const auto& locations = levels.Config().Locations();
+    Global::CombinedLevelData selected;
+    bool found = false;
+    if (!file) {
+        // No file: the catalogue's first level.
+        selected = levels.GetLevel({0, 0});
+        found = true;
+    } else {
+        const std::filesystem::path wanted = Canonical(*file);
+        for (std::size_t i = 0; i < locations.size() && !found; ++i) {
+            const auto& entries = locations[i].Levels();
+            for (std::size_t j = 0; j < entries.size() && !found; ++j) {
+                if (Canonical(Engine::Assets::Root() / (entries[j].LevelPath() + ".json")) != wanted) continue;
+                selected = levels.GetLevel({static_cast<std::int32_t>(i), static_cast<std::int32_t>(j)});
+                found = true;
+            }
+        }
+    }
+    if (!found) {
+        // Played as the catalogue's last level, so the level-end screen
+        // offers no next level; its own content and no tutorial.
+        for (std::size_t i = locations.size(); i-- > 0 && !found;) {
+            if (locations[i].Levels().empty()) continue;
+            selected.locate = {static_cast<std::int32_t>(i), static_cast<std::int32_t>(locations[i].Levels().size() - 1)};
+            found = true;
+        }
+        selected.levelInfo = ownInfo.get();
+        selected.levelData = nullptr;
+    }
+    if (!selected.levelData) selected.levelData = &scratchResult;
+    levels.SetSelectedLevel(selected);
+    Engine::Scenes::Load(Scenes::LevelScene::NAME);
+}
+
+}  // namespace Orvik::App
