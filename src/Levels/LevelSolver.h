@@ -1,0 +1,58 @@
+#pragma once
+// The fewest turns that win a level: of every arrangement of the board's
+// tiles whose route, as the path finder chooses it from the start tile at
+// rest, wins the voyage, one with the smallest turn count (the board's
+// DeltaRotation, symmetric tiles counted by their symmetry).
+//
+// The voyage is won when, walking the route in order from the ship's starting
+// power, each tower takes one point and each shipyard gives one (each tile
+// once), the power never falls to 0, and the first castle on the route is
+// reached with at least that castle's power.
+//
+// The search asks the real path finder on the real board; how it stays exact
+// while looking at only a small part of all arrangements is told in
+// LevelSolver.cpp.
+
+#include <cstdint>
+#include <vector>
+
+#include "Game/PathFinder.h"
+#include "engine/Math.h"
+
+namespace Orvik::Game {
+class PointyHexMap;
+}
+
+namespace Orvik::Levels {
+
+class LevelSolver {
+public:
+    struct TileRotation {
+        Engine::Vec2i position;
+        int rotation = 0;  // 0..5, the tile's rotation in the winning arrangement
+        bool operator==(const TileRotation&) const = default;
+    };
+    struct Solution {
+        bool solvable = false;
+        int turns = 0;  // the board's DeltaRotation in the winning arrangement
+        // The tiles whose rotation differs from their start rotation, in board order.
+        std::vector<TileRotation> rotations;
+        // The route the path finder chooses in that arrangement.
+        Game::PathFinder::Route route;
+        // How many arrangements (whole or partly decided) the search examined.
+        std::uint64_t examined = 0;
+    };
+
+    // Solves a freshly generated board: every tile at its start rotation,
+    // nothing turning, nothing frozen. The board's tiles are turned while the
+    // search runs (through the rotation component, without frames); when it
+    // returns the board shows the winning arrangement, or its start when there
+    // is none, with no tile turning. The path finder's own errors (a start
+    // tile without its Left side) reach the caller, the board back at its start.
+    static Solution Solve(Game::PointyHexMap& board, int drakkarPower);
+
+    // Whether sailing `route` from `drakkarPower` wins, by the rules above.
+    static bool Wins(const Game::PointyHexMap& board, const Game::PathFinder::Route& route, int drakkarPower);
+};
+
+}  // namespace Orvik::Levels
