@@ -25,5 +25,9 @@ struct Command {
 
 // route LEVEL [--assets DIR] [--rotate X,Y[:N]]... [--turning X,Y]...
 int RunRoute(const std::vector<std::string>& args);
+// check [--assets DIR]
+int RunCheck(const std::vector<std::string>& args);
+// solve LEVEL [--assets DIR]
+int RunSolve(const std::vector<std::string>& args);
 
 }  // namespace Orvik::Tools

@@ -18,6 +18,10 @@ using Orvik::Tools::Command;
 constexpr Command COMMANDS[] = {
     {"route", "LEVEL [--assets DIR] [--rotate X,Y[:N]]... [--turning X,Y]...",
      "the route the ship would sail after turning tiles, as JSON", &Orvik::Tools::RunRoute},
+    {"check", "[--assets DIR]", "every rule of the catalogue and its levels, and that each can be won",
+     &Orvik::Tools::RunCheck},
+    {"solve", "LEVEL [--assets DIR]", "the fewest turns that win the level, with the arrangement and route, as JSON",
+     &Orvik::Tools::RunSolve},
 };
 
 void PrintHelp(std::FILE* to) {

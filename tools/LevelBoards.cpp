@@ -1,0 +1,54 @@
+#include "LevelBoards.h"
+
+#include <exception>
+#include <system_error>
+
+#include "Game/Core/Transition.h"
+#include "Game/PointyHexMap.h"
+#include "Levels/LevelValidator.h"
+#include "Scenes/BoardTemplates.h"
+#include "ToolSupport.h"
+#include "engine/Scene.h"
+
+namespace Orvik::Tools {
+
+namespace {
+
+std::string SideName(Game::Core::Transition side) {
+    const auto name = Game::Core::TransitionName(side);
+    return name ? std::string(*name) : std::to_string(Game::Core::ToInt(side));
+}
+
+}  // namespace
+
+Levels::LevelSolver::Solution SolveLevel(const Levels::LevelConfig& level) {
+    Engine::Entity& entity = Engine::Scenes::Active().CreateEntity("Board");
+    Game::PointyHexMap& board = Scenes::BoardTemplates::BuildBoard(entity);
+    board.Generate(level.data.map);
+    return Levels::LevelSolver::Solve(board, level.data.general.drakkarPower);
+}
+
+Levels::LevelConfig ReadSoundLevelFile(const std::filesystem::path& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) throw UsageError(path.string() + ": no such level file");
+    std::optional<Levels::LevelConfig> level;
+    const auto problems = Levels::LevelValidator::CheckLevelFile(path, &level);
+    if (!problems.empty()) {
+        std::string lines;
+        for (const auto& problem : problems) lines += (lines.empty() ? "" : "\n") + problem.Text();
+        throw Finding(lines);
+    }
+    return *level;
+}
+
+nlohmann::ordered_json RouteJson(const Game::PathFinder::Route& route) {
+    nlohmann::ordered_json steps = nlohmann::ordered_json::array();
+    for (const auto& step : route) {
+        steps.push_back({{"position", {step.position.x, step.position.y}},
+                         {"originFrom", SideName(step.originFrom)},
+                         {"originTo", SideName(step.originTo)}});
+    }
+    return steps;
+}
+
+}  // namespace Orvik::Tools

@@ -1,0 +1,58 @@
+// orvik-levels solve: the fewest turns that win a level, the arrangement that
+// does it and the route the ship then sails.
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Commands.h"
+#include "LevelBoards.h"
+#include "ToolSupport.h"
+
+namespace Orvik::Tools {
+
+int RunSolve(const std::vector<std::string>& args) {
+    std::optional<std::filesystem::path> level;
+    std::optional<std::filesystem::path> assets;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--assets") {
+            if (i + 1 >= args.size()) throw UsageError("--assets needs a value");
+            assets = args[++i];
+        } else if (!arg.empty() && arg[0] == '-') {
+            throw UsageError("solve: unknown option " + arg);
+        } else if (!level) {
+            level = arg;
+        } else {
+            throw UsageError("solve: one LEVEL only (also got " + arg + ")");
+        }
+    }
+    if (!level) throw UsageError("solve: LEVEL is missing");
+
+    ToolRuntime tool(assets);
+    const Levels::LevelConfig config = ReadSoundLevelFile(*level);
+    Levels::LevelSolver::Solution solution;
+    try {
+        solution = SolveLevel(config);
+    } catch (const std::exception& e) {
+        throw Finding(level->string() + ": " + e.what());
+    }
+
+    nlohmann::ordered_json out;
+    out["solvable"] = solution.solvable;
+    if (solution.solvable) {
+        out["turns"] = solution.turns;
+        out["rotations"] = nlohmann::ordered_json::array();
+        for (const auto& turn : solution.rotations)
+            out["rotations"].push_back({{"position", {turn.position.x, turn.position.y}}, {"rotation", turn.rotation}});
+        out["route"] = RouteJson(solution.route);
+    }
+    std::printf("%s\n", out.dump().c_str());
+    return EXIT_SUCCESS_CODE;
+}
+
+}  // namespace Orvik::Tools
