@@ -24,17 +24,16 @@ std::filesystem::path Canonical(const std::filesystem::path& path) {
 
 }  // namespace
 
-LevelStart::LevelStart(std::optional<std::filesystem::path> levelFile) : file(std::move(levelFile)) {
-    if (!file) return;
-    std::ifstream in(*file, std::ios::binary);
+LevelStart::LevelStart(std::filesystem::path levelFile) : file(std::move(levelFile)) {
+    std::ifstream in(file, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
-    if (!in && !in.eof()) throw UsageError("--level: \"" + file->string() + "\" cannot be read");
+    if (!in && !in.eof()) throw UsageError("--level: \"" + file.string() + "\" cannot be read");
     const Levels::Json json = Levels::Json::parse(text.str(), nullptr, false);
-    if (json.is_discarded()) throw UsageError("--level: \"" + file->string() + "\" is not valid JSON");
+    if (json.is_discarded()) throw UsageError("--level: \"" + file.string() + "\" is not valid JSON");
     try {
-        ownInfo = std::make_unique<Levels::LevelInfo>(Levels::LevelConfig::FromJson(json, file->string()),
-                                                      file->string(), false, 0, std::vector<std::string>{});
+        ownInfo = std::make_unique<Levels::LevelInfo>(Levels::LevelConfig::FromJson(json, file.string()),
+                                                      file.string(), false, 0, std::vector<std::string>{});
     } catch (const std::exception& e) {
         throw UsageError(std::string("--level: ") + e.what());
     }
@@ -45,12 +44,8 @@ void LevelStart::Load() {
     const auto& locations = levels.Config().Locations();
     Global::CombinedLevelData selected;
     bool found = false;
-    if (!file) {
-        // No file: the catalogue's first level.
-        selected = levels.GetLevel({0, 0});
-        found = true;
-    } else {
-        const std::filesystem::path wanted = Canonical(*file);
+    {
+        const std::filesystem::path wanted = Canonical(file);
         for (std::size_t i = 0; i < locations.size() && !found; ++i) {
             const auto& entries = locations[i].Levels();
             for (std::size_t j = 0; j < entries.size() && !found; ++j) {

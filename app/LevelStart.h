@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <optional>
 
 #include "Global/LevelData.h"
 #include "Levels/LevelInfo.h"
@@ -15,14 +14,14 @@ class LevelStart {
 public:
     // Reads the file now; throws UsageError (CommandLine.h) for one that is
     // not a readable level.
-    explicit LevelStart(std::optional<std::filesystem::path> file);
+    explicit LevelStart(std::filesystem::path file);
 
     // Selects the level on the running application root and loads the level
     // scene (at the end of the frame).
     void Load();
 
 private:
-    std::optional<std::filesystem::path> file;
+    std::filesystem::path file;
     // A file outside the catalogue: its entry, kept for the whole run.
     std::unique_ptr<Levels::LevelInfo> ownInfo;
     // The result of a level the player has not reached: wins there are

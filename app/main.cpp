@@ -1,5 +1,5 @@
-// orvik: the game in its window. Without options it opens the game as a
-// player meets it; the options start straight in a level, play a script or
+// orvik: the game in its window. Without options it opens at the main menu,
+// as a player meets it; the options start straight in a level, play a script or
 // take a screenshot (see --help).
 #include <cstdio>
 #include <exception>
@@ -29,9 +29,9 @@ constexpr int MAX_START_FRAMES = 600;
 int Run(const Orvik::App::CommandLine& line) {
     std::optional<Orvik::App::WindowScript> script;
     if (line.script) script.emplace(*line.script);
-    // Until the main menu leads into the levels, the game opens the
-    // catalogue's first level.
-    Orvik::App::LevelStart levelStart(line.level);
+    // With a level file the game skips the main menu and plays it.
+    std::optional<Orvik::App::LevelStart> levelStart;
+    if (line.level) levelStart.emplace(*line.level);
 
     Engine::Runtime runtime({.assetRoot = line.assets, .dataFolder = line.dataDir});
     std::optional<Engine::Sdl::SdlPlatform> window;
@@ -51,8 +51,12 @@ int Run(const Orvik::App::CommandLine& line) {
     int status = 0;
     while (!window->QuitRequested()) {
         if (stage == Stage::Starting && Engine::Scenes::ActiveName() == Orvik::Scenes::MainMenuScene::NAME) {
-            levelStart.Load();
-            stage = Stage::LevelLoading;
+            if (levelStart) {
+                levelStart->Load();
+                stage = Stage::LevelLoading;
+            } else {
+                stage = Stage::Playing;
+            }
         } else if (stage == Stage::LevelLoading && Engine::Scenes::ActiveName() == Orvik::Scenes::LevelScene::NAME) {
             stage = Stage::Playing;
         } else if (stage != Stage::Playing && ++startFrames > MAX_START_FRAMES) {
