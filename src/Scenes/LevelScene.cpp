@@ -9,10 +9,10 @@
 #include "Game/GameInput.h"
 #include "Game/PointyHexMap.h"
 #include "Game/RewindController.h"
-#include "Game/UI/GameEndMenu.h"
 #include "Game/UI/GameMenuManager.h"
 #include "Levels/TileData.h"
 #include "Scenes/BoardTemplates.h"
+#include "Scenes/LevelMenus.h"
 #include "Scenes/SoundLibrary.h"
 #include "Scenes/VoyageTemplates.h"
 #include "Scenes/LevelLooks.h"
@@ -107,13 +107,8 @@ void LevelScene::Build(Engine::Scene& scene) {
     looks.light = &scene.CreateEntity("Sun").Add<Engine::Light>();
     looks.boardCentre = &rig.GetTransform();
 
-    Engine::Entity& menus = scene.CreateEntity("Menus");
-    auto& manager = menus.Add<Game::UI::GameMenuManager>();
-    Engine::Entity& gameEnd = menus.CreateChild("GameEnd");
-    auto& endMenu = gameEnd.Add<Game::UI::GameEndMenu>();
-    endMenu.manager = &manager;
-    gameEnd.SetActive(false);
-    manager.menus[Game::UI::GameMenuName::GameEnd] = &endMenu;
+    // Last: the heads-up menu and the counters read the driver at their creation.
+    auto& manager = LevelMenus::Build(scene, voyage);
 
     driver.menuManager = &manager;
     driver.hexMap = &board;

@@ -157,9 +157,10 @@ TEST_F(LevelDriver, ATutorialOpensAtOnceOnlyOnALevelNeverWon) {
         Result(0)->SetStars(c.savedStars);
         LoadLevelScene();
         const auto& menus = Driver()->MenuManager();
-        EXPECT_TRUE(menus.TutorsSet());
-        EXPECT_EQ(menus.TutorPanels(), level.tutorPanels);
-        EXPECT_EQ(menus.TutorOpenNow(), c.openNow);
+        EXPECT_EQ(TutorMenu().TutorPanels(), level.tutorPanels);
+        EXPECT_EQ(menus.CurrentMenu() == &TutorMenu(), c.openNow);
+        EXPECT_EQ(Engine::Time::Scale(), c.openNow ? 0.0f : 1.0f);
+        EXPECT_TRUE(Engine::Scenes::Active().Find("Menus/Main/Safe/Top/Info")->ActiveSelf());
     }
 }
 
@@ -167,7 +168,7 @@ TEST_F(LevelDriver, WithoutACatalogueEntryTheTestLevelPlaysAndItsCastleRecordsNo
     Play({StraightRoute(1)}, Group::B, NO_ENTRY);
     EXPECT_EQ(Driver()->LevelData().levelInfo, nullptr);
     EXPECT_EQ(Board().Tiles().Count(), 3u);
-    EXPECT_FALSE(Driver()->MenuManager().TutorsSet());
+    EXPECT_TRUE(TutorMenu().TutorPanels().empty()) << "no tutorial is handed over";
     StartTurn({1, 0});  // the test level needs one turn
     ASSERT_TRUE(headless.RunUntil([] { return !TileAt({1, 0}).Animation().AnimationPlaying(); }, 60));
     bool shownAtTheCastle = true;
@@ -202,7 +203,10 @@ TEST_F(LevelDriver, TheEndScreenFreezesTheGameAndGivesBackTheSpeedItFound) {
     Play({StraightRoute(1)});
     Orvik::Game::UI::GameMenuManager& menus = Driver()->MenuManager();
     // A menu the scene does not have changes nothing.
+    Orvik::Game::UI::BaseGameMenu* pause = menus.menus.at(Orvik::Game::UI::GameMenuName::Pause);
+    menus.menus.erase(Orvik::Game::UI::GameMenuName::Pause);
     EXPECT_THROW(menus.OpenMenu(Orvik::Game::UI::GameMenuName::Pause), std::out_of_range);
+    menus.menus[Orvik::Game::UI::GameMenuName::Pause] = pause;
     EXPECT_EQ(Engine::Time::Scale(), 1.0f);
     EXPECT_FALSE(EndShown());
 
@@ -211,7 +215,8 @@ TEST_F(LevelDriver, TheEndScreenFreezesTheGameAndGivesBackTheSpeedItFound) {
     Driver()->ShowGameEndMenu({1, 2, 3, true});
     EXPECT_EQ(Engine::Time::Scale(), 0.0f);
     EXPECT_EQ(menus.PrevTimeScale(), 10.0f);
-    EXPECT_TRUE(EndMenu().GetEntity().ActiveSelf());
+    // It opens once the heads-up bars have slid out.
+    EXPECT_TRUE(headless.RunUntil([] { return EndMenu().GetEntity().ActiveSelf(); }, 30));
     EXPECT_EQ(EndMenu().CurrentData(), (GameEndData{1, 2, 3, true}));
     menus.BackToMain();
     EXPECT_EQ(Engine::Time::Scale(), 10.0f);

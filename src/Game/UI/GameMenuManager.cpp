@@ -3,24 +3,37 @@
 #include <stdexcept>
 #include <string>
 
+#include "Game/GameBehaviour.h"
 #include "Game/UI/BaseGameMenu.h"
+#include "Game/UI/MainGameMenu.h"
+#include "Game/UI/TutorGameMenu.h"
+#include "Global/Analytics/AnalyticEvents.h"
+#include "Global/Analytics/AnalyticManager.h"
+#include "Global/Analytics/LevelProgression.h"
+#include "Global/LevelsManager.h"
+#include "Global/Main.h"
 #include "engine/Time.h"
 
 namespace Orvik::Game::UI {
 
-BaseGameMenu* GameMenuManager::Find(GameMenuName name) const {
+BaseGameMenu& GameMenuManager::Get(GameMenuName name) const {
     const auto found = menus.find(name);
-    return found == menus.end() ? nullptr : found->second;
+    if (found == menus.end() || !found->second)
+        throw std::out_of_range("The level scene has no menu " + std::to_string(static_cast<int>(name)));
+    return *found->second;
 }
 
-void GameMenuManager::Init() { currentMenu = Find(GameMenuName::Main); }
+int GameMenuManager::CurrentLevelNumber() {
+    const GameBehaviour* driver = GameBehaviour::Instance();
+    return driver ? Global::LevelsManager::LocalToGlobal(driver->LevelData().locate) : 0;
+}
+
+void GameMenuManager::Init() { currentMenu = &Get(GameMenuName::Main); }
 
 BaseGameMenu& GameMenuManager::OpenMenu(GameMenuName menuName) {
-    BaseGameMenu* next = Find(menuName);
-    if (!next)
-        throw std::out_of_range("The level scene has no menu " + std::to_string(static_cast<int>(menuName)));
+    BaseGameMenu& next = Get(menuName);
     BaseGameMenu* previous = currentMenu;
-    currentMenu = next;
+    currentMenu = &next;
     // The callback opens whatever is current when the close is done, so a
     // second request during a closing animation wins.
     auto openCurrent = [this] {
@@ -34,16 +47,41 @@ BaseGameMenu& GameMenuManager::OpenMenu(GameMenuName menuName) {
 }
 
 void GameMenuManager::BackToMain() {
+    BaseGameMenu& main = Get(GameMenuName::Main);
     if (currentMenu) currentMenu->Close();
-    currentMenu = Find(GameMenuName::Main);
-    if (currentMenu) currentMenu->Open();
+    currentMenu = &main;
+    main.Open();
     Engine::Time::SetScale(prevTimeScale);
 }
 
+void GameMenuManager::BackHome() {
+    Global::Main& root = Global::Main::Instance();
+    root.Analytic().LogEvent(Global::Analytics::AnalyticEvents::LevelExit(CurrentLevelNumber()));
+    root.Analytic().LevelProgress().StopLevel({.playerExit = true, .isComplete = false, .route = 0, .stars = 0});
+    Engine::Time::SetScale(1.0f);
+    root.Transfer().LoadScene(Global::SceneName::MainMenu);
+}
+
+void GameMenuManager::ReopenCurrent() {
+    Engine::Time::SetScale(1.0f);
+    Global::Main::Instance().Transfer().LoadScene(Global::SceneName::Game);
+}
+
 void GameMenuManager::SetTutors(const std::vector<std::string>& panels, bool openNow) {
-    tutorsSet = true;
-    tutorPanels = panels;
-    tutorOpenNow = openNow && !panels.empty();
+    bool tutorExist = false;
+    if (!panels.empty()) {
+        auto* tutor = dynamic_cast<TutorGameMenu*>(&Get(GameMenuName::Tutor));
+        if (!tutor) throw std::logic_error("The level scene's tutorial menu is not a TutorGameMenu");
+        tutor->SetTutorPanels(panels);
+        if (openNow) {
+            tutor->SetIsHideContinueButton(true);
+            OpenMenu(GameMenuName::Tutor);
+        }
+        tutorExist = true;
+    }
+    auto* main = dynamic_cast<MainGameMenu*>(&Get(GameMenuName::Main));
+    if (!main) throw std::logic_error("The level scene's heads-up menu is not a MainGameMenu");
+    main->SetTutorialExist(tutorExist);
 }
 
 }  // namespace Orvik::Game::UI

@@ -1,12 +1,10 @@
 #pragma once
 // Shows one in-level menu at a time and freezes the game (time scale 0) while
-// a menu other than the heads-up menu is up.
-//
-// So far it knows the menus the level scene gives it and switches between
-// them; the heads-up menu and the tutorial window are still to come. Until
-// then the manager keeps the level's tutorial panels and whether they should
-// open at once, as the level driver handed them over, for those menus to
-// take up.
+// a menu other than the heads-up menu is up. Menus switch with their own
+// animations: the previous menu closes first, and the next opens when that
+// close is done. It also leaves the level, for the main menu or for a fresh
+// load of the level scene, and hands the level's tutorial panels to the
+// tutorial window.
 
 #include <map>
 #include <string>
@@ -35,29 +33,29 @@ public:
     // Closes the current menu, shows the heads-up menu and gives back the time
     // scale the last OpenMenu found.
     void BackToMain();
-    // The level's tutorial panels (template paths, in showing order) and
-    // whether the tutorial should open at once.
+    // Leaves the level for the main menu: "level_exit", the progression
+    // stopped as a player's exit, normal speed, the scene change.
+    void BackHome();
+    // Loads the level scene anew at normal speed; it plays whatever level is
+    // selected then.
+    void ReopenCurrent();
+    // The level's tutorial panels (template names, in showing order) go to
+    // the tutorial window, which opens at once when `openNow`; the heads-up
+    // menu learns whether there is a tutorial at all.
     void SetTutors(const std::vector<std::string>& panels, bool openNow);
 
     // The menu shown, or about to be shown once the previous one has closed;
-    // null before Init, and while the scene has no heads-up menu.
+    // null before Init.
     BaseGameMenu* CurrentMenu() const { return currentMenu; }
     float PrevTimeScale() const { return prevTimeScale; }
 
-    // What SetTutors was last given; TutorsSet is false until the first call.
-    bool TutorsSet() const { return tutorsSet; }
-    const std::vector<std::string>& TutorPanels() const { return tutorPanels; }
-    bool TutorOpenNow() const { return tutorOpenNow; }
-    bool TutorExist() const { return !tutorPanels.empty(); }
-
 private:
-    BaseGameMenu* Find(GameMenuName name) const;
+    BaseGameMenu& Get(GameMenuName name) const;
+    // The level's number as players see it, for the reports.
+    static int CurrentLevelNumber();
 
     BaseGameMenu* currentMenu = nullptr;
     float prevTimeScale = 1.0f;
-    bool tutorsSet = false;
-    std::vector<std::string> tutorPanels;
-    bool tutorOpenNow = false;
 };
 
 }  // namespace Orvik::Game::UI

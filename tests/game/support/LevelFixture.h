@@ -26,6 +26,7 @@
 #include "Game/TurnsCounter.h"
 #include "Game/UI/GameEndMenu.h"
 #include "Game/UI/GameMenuManager.h"
+#include "Game/UI/TutorGameMenu.h"
 #include "Game/Visual/TilePresenter.h"
 #include "Global/ABTest.h"
 #include "Global/Analytics/AnalyticManager.h"
@@ -147,6 +148,9 @@ protected:
     }
     static Orvik::Game::UI::GameEndMenu& EndMenu() {
         return *Engine::Scenes::Active().Find("Menus/GameEnd")->Get<Orvik::Game::UI::GameEndMenu>();
+    }
+    static Orvik::Game::UI::TutorGameMenu& TutorMenu() {
+        return *Engine::Scenes::Active().Find("Menus/Tutor")->Get<Orvik::Game::UI::TutorGameMenu>();
     }
     // The level-end screen was asked for (it is the current menu).
     static bool EndShown() { return Driver()->MenuManager().CurrentMenu() == &EndMenu(); }

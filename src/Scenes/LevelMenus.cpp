@@ -1,0 +1,130 @@
+#include "Scenes/LevelMenus.h"
+
+#include <string>
+
+#include "Game/UI/GameEndMenu.h"
+#include "Game/UI/GameMenuManager.h"
+#include "Game/UI/MainGameMenu.h"
+#include "Game/UI/PauseGameMenu.h"
+#include "Game/UI/TutorGameMenu.h"
+#include "Localization/LocaleString.h"
+#include "Localization/LocaleText.h"
+#include "Scenes/Art/SpriteNames.h"
+#include "Scenes/Art/UiStyle.h"
+#include "Scenes/UiKit.h"
+#include "engine/Entity.h"
+#include "engine/Ui.h"
+
+namespace Orvik::Scenes {
+
+namespace {
+
+using Art::UiStyle;
+using Engine::Color;
+using Engine::Entity;
+using Engine::Vec2;
+using UiKit::ButtonColor;
+
+constexpr float TOP_BAR_HEIGHT = 370;
+constexpr float BOTTOM_BAR_HEIGHT = 240;
+constexpr float TOP_BUTTON = 150;
+constexpr float REWIND_BUTTON = 210;
+
+UiKit::IconButton Icon(Entity& parent, const char* name, const char* icon, ButtonColor color, Vec2 anchor, Vec2 at,
+                       float size = UiStyle::BUTTON_SIZE) {
+    UiKit::IconButton b = UiKit::MakeIconButton(parent, name, icon, color, size);
+    UiKit::Place(*b.entity, anchor, at, {size, size});
+    return b;
+}
+
+// A menu's own element: fills the canvas, switched on and off as the menu.
+Entity& MenuElement(Entity& canvas, const char* name) {
+    Entity& element = canvas.CreateChild(name);
+    element.Add<Engine::UiRect>().Fill();
+    return element;
+}
+
+Game::UI::MainGameMenu& BuildMain(Entity& canvas, Game::UI::GameMenuManager& manager) {
+    Entity& element = MenuElement(canvas, "Main");
+    auto& menu = element.Add<Game::UI::MainGameMenu>();
+    menu.manager = &manager;
+    Entity& safe = UiKit::MakeArea(element, "Safe");
+
+    Entity& top = UiKit::MakeTopBar(safe, "Top", TOP_BAR_HEIGHT);
+    top.Add<Engine::Image>().sprite = Sprites::HUD_BAR;
+    menu.pauseButton = Icon(top, "Pause", Sprites::ICON_PAUSE, ButtonColor::Secondary, {0, 1}, {30, -30}, TOP_BUTTON)
+                           .button;
+    menu.restartButton =
+        Icon(top, "Restart", Sprites::ICON_RESTART, ButtonColor::Secondary, {1, 1}, {-30, -30}, TOP_BUTTON).button;
+    menu.infoButton =
+        Icon(top, "Info", Sprites::ICON_INFO, ButtonColor::Secondary, {1, 1}, {-200, -30}, TOP_BUTTON).button;
+    menu.topMenu = &top.GetTransform();
+
+    Entity& bottom = UiKit::MakeBottomBar(safe, "Bottom", BOTTOM_BAR_HEIGHT);
+    UiKit::IconButton rewind =
+        Icon(bottom, "Rewind", Sprites::ICON_PLAY, ButtonColor::Primary, {1, 0}, {-30, 15}, REWIND_BUTTON);
+    menu.rewindButton = rewind.button;
+    menu.rewindImage = rewind.icon;
+    menu.downMenu = &bottom.GetTransform();
+    menu.menusOffset = LevelMenus::MENUS_OFFSET;
+    menu.playIcon = Sprites::ICON_PLAY;
+    menu.rewindIcon = Sprites::ICON_FAST_FORWARD;
+    return menu;
+}
+
+Game::UI::PauseGameMenu& BuildPause(Entity& canvas, Game::UI::GameMenuManager& manager) {
+    Entity& element = MenuElement(canvas, "Pause");
+    auto& menu = element.Add<Game::UI::PauseGameMenu>();
+    menu.manager = &manager;
+    UiKit::MakeBackdrop(element);
+    UiKit::Window window = UiKit::MakeWindow(element, "Window", {860, 760}, " ");
+    window.title->GetEntity().Add<Localization::LocaleText>(Localization::LocaleString("game_pause"));
+    UiKit::TextButton resume = UiKit::MakeTextButton(*window.content, "Continue", "", ButtonColor::Primary);
+    UiKit::Place(*resume.entity, {0.5f, 0.5f}, {0, 80}, {480, 150});
+    resume.label->GetEntity().Add<Localization::LocaleText>(Localization::LocaleString("game_continue"));
+    menu.continueButton = resume.button;
+    menu.homeButton =
+        Icon(*window.content, "Home", Sprites::ICON_HOME, ButtonColor::Secondary, {0.5f, 0.5f}, {0, -130}, 160).button;
+    menu.windowWrapper = window.wrapper;
+    menu.windowWrapperOffset = LevelMenus::WINDOW_OFFSET;
+    element.SetActive(false);
+    return menu;
+}
+
+Game::UI::TutorGameMenu& BuildTutor(Entity& canvas, Game::UI::GameMenuManager& manager) {
+    Entity& element = MenuElement(canvas, "Tutor");
+    auto& menu = element.Add<Game::UI::TutorGameMenu>();
+    menu.manager = &manager;
+    UiKit::MakeBackdrop(element);
+    UiKit::Window window = UiKit::MakeWindow(element, "Window", {860, 1000}, "");
+    menu.continueButton = Icon(*window.content, "TutorContinue", Sprites::ICON_NEXT, ButtonColor::Primary,
+                               {0.5f, 0}, {0, 20}, 160)
+                              .button;
+    menu.windowWrapper = window.wrapper;
+    menu.windowWrapperOffset = LevelMenus::WINDOW_OFFSET;
+    element.SetActive(false);
+    return menu;
+}
+
+Game::UI::GameEndMenu& BuildGameEnd(Entity& canvas, Game::UI::GameMenuManager& manager) {
+    Entity& element = MenuElement(canvas, "GameEnd");
+    auto& menu = element.Add<Game::UI::GameEndMenu>();
+    menu.manager = &manager;
+    element.SetActive(false);
+    return menu;
+}
+
+}  // namespace
+
+Game::UI::GameMenuManager& LevelMenus::Build(Engine::Scene& scene, Game::DrakkarMoveable& voyage) {
+    (void)voyage;
+    Entity& canvas = UiKit::MakeScreenCanvas(scene, "Menus", 1);
+    auto& manager = canvas.Add<Game::UI::GameMenuManager>();
+    manager.menus[Game::UI::GameMenuName::Main] = &BuildMain(canvas, manager);
+    manager.menus[Game::UI::GameMenuName::Pause] = &BuildPause(canvas, manager);
+    manager.menus[Game::UI::GameMenuName::Tutor] = &BuildTutor(canvas, manager);
+    manager.menus[Game::UI::GameMenuName::GameEnd] = &BuildGameEnd(canvas, manager);
+    return manager;
+}
+
+}  // namespace Orvik::Scenes

@@ -1,0 +1,41 @@
+#pragma once
+// The level scene's menus and heads-up counters, laid out for the portrait
+// 1080 x 1920 reference screen with the UI kit: the heads-up menu (top bar
+// with the level, the turns, the two turn bars, the star panels and the
+// pause, restart and info buttons; bottom bar with the play / fast-forward
+// button), the pause window, the tutorial window and the level-end screen,
+// all under one screen canvas; and, on a canvas of their own that no menu
+// hides, the countdown number and the frame-rate readout.
+//
+// Buttons are named so that scripts can press them: "Pause", "Restart",
+// "Info", "Rewind" on the heads-up menu; "Continue", "Home" in the pause
+// window; "TutorContinue" in the tutorial window; "EndRestart", "EndHome",
+// "EndNext" on the level-end screen.
+
+#include "engine/Math.h"
+#include "engine/Scene.h"
+
+namespace Orvik::Game {
+class DrakkarMoveable;
+}
+namespace Orvik::Game::UI {
+class GameMenuManager;
+}
+
+namespace Orvik::Scenes {
+
+class LevelMenus {
+public:
+    LevelMenus() = delete;
+
+    // Where the heads-up bars wait off screen (the bottom bar at the
+    // opposite), and where the windows do.
+    static constexpr Engine::Vec3 MENUS_OFFSET{0, 700, 0};
+    static constexpr Engine::Vec3 WINDOW_OFFSET{0, 2000, 0};
+
+    // Builds the menus and counters into `scene`, after the level driver (they
+    // read it at their creation), and returns the manager for the driver.
+    static Game::UI::GameMenuManager& Build(Engine::Scene& scene, Game::DrakkarMoveable& voyage);
+};
+
+}  // namespace Orvik::Scenes
