@@ -29,5 +29,7 @@ int RunRoute(const std::vector<std::string>& args);
 int RunCheck(const std::vector<std::string>& args);
 // solve LEVEL [--assets DIR]
 int RunSolve(const std::vector<std::string>& args);
+// simulate LEVEL [--assets DIR] [--data-dir DIR] [--group A|B] [--script "..."]
+int RunSimulate(const std::vector<std::string>& args);
 
 }  // namespace Orvik::Tools

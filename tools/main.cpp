@@ -22,6 +22,8 @@ constexpr Command COMMANDS[] = {
      &Orvik::Tools::RunCheck},
     {"solve", "LEVEL [--assets DIR]", "the fewest turns that win the level, with the arrangement and route, as JSON",
      &Orvik::Tools::RunSolve},
+    {"simulate", "LEVEL [--assets DIR] [--data-dir DIR] [--group A|B] [--script \"tap 1,0; wait 0.5; play; run\"]",
+     "plays the level scene headless through a script and prints what happened, as JSON", &Orvik::Tools::RunSimulate},
 };
 
 void PrintHelp(std::FILE* to) {

@@ -1,0 +1,252 @@
+#include "Scenes/ScriptRunner.h"
+
+#include <charconv>
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <optional>
+
+#include "Game/Drakkar.h"
+#include "Game/DrakkarMoveable.h"
+#include "Game/DrakkarPower.h"
+#include "Game/GameBehaviour.h"
+#include "Game/PathTile.h"
+#include "Game/PointyHexMap.h"
+#include "Game/TileAnimation.h"
+#include "Game/TurnsCounter.h"
+#include "Game/UI/GameEndMenu.h"
+#include "Game/UI/GameMenuManager.h"
+#include "Game/Visual/TilePresenter.h"
+#include "engine/Camera.h"
+#include "engine/Entity.h"
+#include "engine/Runtime.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "engine/UiButton.h"
+#include "engine/UiCanvas.h"
+#include "engine/UiRect.h"
+#include "engine/Ui.h"
+
+namespace Orvik::Scenes {
+
+namespace {
+
+std::string Trim(std::string_view text) {
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && std::isspace(static_cast<unsigned char>(text[begin]))) ++begin;
+    while (end > begin && std::isspace(static_cast<unsigned char>(text[end - 1]))) --end;
+    return std::string(text.substr(begin, end - begin));
+}
+
+std::string Describe(const ScriptRunner::Step& step) {
+    return step.argument.empty() ? step.command : step.command + " " + step.argument;
+}
+
+bool ParseFloat(std::string_view text, float& out) {
+    if (text.empty()) return false;
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, out);
+    return result.ec == std::errc() && result.ptr == end && std::isfinite(out);
+}
+
+bool ParsePair(std::string_view text, float& x, float& y) {
+    const std::size_t comma = text.find(',');
+    if (comma == std::string_view::npos) return false;
+    return ParseFloat(Trim(text.substr(0, comma)), x) && ParseFloat(Trim(text.substr(comma + 1)), y);
+}
+
+bool ParseTile(std::string_view text, Engine::Vec2i& out) {
+    float x = 0;
+    float y = 0;
+    if (!ParsePair(text, x, y) || x != std::floor(x) || y != std::floor(y)) return false;
+    if (std::fabs(x) > 1e6f || std::fabs(y) > 1e6f) return false;
+    out = {static_cast<int>(x), static_cast<int>(y)};
+    return true;
+}
+
+Engine::Entity* FindActiveButton(Engine::Entity& root, const std::string& name) {
+    for (Engine::Button* button : root.FindAllBelow<Engine::Button>()) {
+        Engine::Entity& entity = button->GetEntity();
+        if (entity.Name() == name && button->IsSwitchedOn() && entity.ActiveInHierarchy()) return &entity;
+    }
+    return nullptr;
+}
+
+Game::GameBehaviour& Driver(const ScriptRunner::Step* step) {
+    Game::GameBehaviour* driver = Game::GameBehaviour::Instance();
+    if (!driver) throw ScriptError((step ? "\"" + Describe(*step) + "\": " : std::string()) + "no level is playing");
+    return *driver;
+}
+
+}  // namespace
+
+std::vector<ScriptRunner::Step> ScriptRunner::Parse(std::string_view script) {
+    std::vector<Step> steps;
+    std::size_t start = 0;
+    while (start <= script.size()) {
+        std::size_t end = script.find(';', start);
+        if (end == std::string_view::npos) end = script.size();
+        const std::string text = Trim(script.substr(start, end - start));
+        start = end + 1;
+        if (text.empty()) continue;
+        Step step;
+        const std::size_t space = text.find_first_of(" \t");
+        step.command = text.substr(0, space);
+        if (space != std::string::npos) step.argument = Trim(std::string_view(text).substr(space));
+        const std::string& c = step.command;
+        const bool noArgument = c == "play" || c == "restart" || c == "run";
+        const bool withArgument = c == "tap" || c == "touch" || c == "wait" || c == "press" || c == "shot";
+        if (!noArgument && !withArgument) throw ScriptError("\"" + text + "\": unknown command");
+        if (noArgument && !step.argument.empty()) throw ScriptError("\"" + text + "\": takes no argument");
+        if (withArgument && step.argument.empty()) throw ScriptError("\"" + text + "\": needs an argument");
+        float x = 0;
+        float y = 0;
+        Engine::Vec2i tile;
+        if (c == "tap" && !ParseTile(step.argument, tile)) throw ScriptError("\"" + text + "\": not a tile X,Y");
+        if (c == "touch" && !ParsePair(step.argument, x, y)) throw ScriptError("\"" + text + "\": not a point PX,PY");
+        if (c == "wait" && (!ParseFloat(step.argument, x) || x < 0))
+            throw ScriptError("\"" + text + "\": not a number of seconds");
+        steps.push_back(std::move(step));
+    }
+    return steps;
+}
+
+ScriptRunner::ScriptRunner(Host& host) : host(host) {
+    Game::GameBehaviour& driver = Driver(nullptr);
+    Game::PointyHexMap& board = driver.HexMap();
+    subscriptions.push_back(board.OnTileRotateStarted.SubscribeScoped([this](Game::Visual::TilePresenter& tile) {
+        Record({{"type", "rotate"},
+                {"position", {tile.Position().x, tile.Position().y}},
+                {"rotation", tile.Animation().CurrentRotation()}});
+    }));
+    subscriptions.push_back(driver.DrakkarMoveable().OnPathComplete.SubscribeScoped(
+        [this, &board](const std::vector<Game::PathTile>* path) {
+            const bool complete = path && !path->empty() && path->back().position == board.FinishTilePosition();
+            Record({{"type", "route"}, {"length", path ? path->size() : 0}, {"complete", complete}});
+        }));
+    subscriptions.push_back(driver.DrakkarPower().OnValueChanged.SubscribeScoped(
+        [this](int value) { Record({{"type", "power"}, {"value", value}}); }));
+    subscriptions.push_back(driver.DrakkarMoveable().OnMoveCount.SubscribeScoped(
+        [this](int value) { Record({{"type", "countdown"}, {"value", value}}); }));
+    WatchShip();
+}
+
+void ScriptRunner::WatchShip() {
+    Game::GameBehaviour* driver = Game::GameBehaviour::Instance();
+    Game::Drakkar* ship = driver ? driver->DrakkarMoveable().Ship() : nullptr;
+    if (ship == watchedShip) return;
+    shipSubscriptions.clear();
+    watchedShip = ship;
+    if (!ship) return;
+    const auto log = [this](const char* what) {
+        return [this, what](Engine::Vec2i p) {
+            Record({{"type", "ship"}, {"event", what}, {"position", {p.x, p.y}}});
+        };
+    };
+    shipSubscriptions.push_back(ship->OnTileCenter.SubscribeScoped(log("center")));
+    shipSubscriptions.push_back(ship->OnTileEnter.SubscribeScoped(log("enter")));
+    shipSubscriptions.push_back(ship->OnTileMiddleEnter.SubscribeScoped(log("middle")));
+    shipSubscriptions.push_back(ship->OnTileExit.SubscribeScoped(log("exit")));
+    shipSubscriptions.push_back(ship->OnStoped.SubscribeScoped(log("stop")));
+}
+
+void ScriptRunner::Record(nlohmann::ordered_json event) {
+    nlohmann::ordered_json entry = {{"t", std::round(static_cast<double>(Engine::Time::Elapsed()) * 1000.0) / 1000.0}};
+    for (auto& [key, value] : event.items()) entry[key] = value;
+    events.push_back(std::move(entry));
+}
+
+void ScriptRunner::Frame() {
+    host.RunFrame();
+    WatchShip();
+    Game::GameBehaviour* driver = Game::GameBehaviour::Instance();
+    if (!driver) return;
+    Game::UI::GameMenuManager& manager = driver->MenuManager();
+    auto* end = dynamic_cast<Game::UI::GameEndMenu*>(manager.CurrentMenu());
+    const bool shown = end != nullptr;
+    if (shown && !endShown) {
+        const Game::UI::GameEndData& data = end->CurrentData();
+        outcome = data.starsCount > 0 ? "victory" : "defeat";
+        stars = data.starsCount;
+        turns = data.turnsCount;
+        best = data.bestCount;
+        ended = true;
+        Record({{"type", "end"}, {"outcome", outcome}, {"stars", stars}});
+    }
+    endShown = shown;
+}
+
+void ScriptRunner::Touch(Engine::Vec2 screen) {
+    host.Press(screen);
+    Frame();
+    host.Release();
+    Frame();
+}
+
+void ScriptRunner::PressButton(const std::string& name, const std::string& command) {
+    Engine::Entity* found = nullptr;
+    Engine::Scene& scene = Engine::Scenes::Active();
+    for (std::size_t i = 0; i < scene.RootCount() && !found; ++i) found = FindActiveButton(scene.Root(i), name);
+    if (!found) throw ScriptError("\"" + command + "\": no active button \"" + name + "\"");
+    const std::optional<Engine::Box2> bounds = Engine::Ui::ScreenBoundsOf(*found);
+    if (!bounds) throw ScriptError("\"" + command + "\": button \"" + name + "\" is not on the screen");
+    Touch(bounds->Center());
+}
+
+void ScriptRunner::Run(const std::vector<Step>& steps) {
+    for (const Step& step : steps) Run(step);
+}
+
+void ScriptRunner::Run(const Step& step) {
+    const std::string text = Describe(step);
+    const std::string& c = step.command;
+    if (c == "tap") {
+        Engine::Vec2i position;
+        if (!ParseTile(step.argument, position)) throw ScriptError("\"" + text + "\": not a tile X,Y");
+        Game::PointyHexMap& board = Driver(&step).HexMap();
+        if (!board.Tiles().Contains(position)) throw ScriptError("\"" + text + "\": no such tile");
+        Engine::Camera* camera = Engine::Camera::Main();
+        if (!camera) throw ScriptError("\"" + text + "\": no camera");
+        const Engine::Vec3 screen = camera->WorldToScreen(board.Tiles().At(position).GetTransform().WorldPosition());
+        Touch({screen.x, screen.y});
+    } else if (c == "touch") {
+        float x = 0;
+        float y = 0;
+        if (!ParsePair(step.argument, x, y)) throw ScriptError("\"" + text + "\": not a point PX,PY");
+        const Engine::Vec2i size = host.ScreenSize();
+        Touch({x / Engine::UiCanvas::REFERENCE_SIZE.x * static_cast<float>(size.x),
+               y / Engine::UiCanvas::REFERENCE_SIZE.y * static_cast<float>(size.y)});
+    } else if (c == "play") {
+        PressButton(PLAY_BUTTON, text);
+    } else if (c == "restart") {
+        PressButton(RESTART_BUTTON, text);
+    } else if (c == "press") {
+        PressButton(step.argument, text);
+    } else if (c == "wait") {
+        float seconds = 0;
+        if (!ParseFloat(step.argument, seconds) || seconds < 0) throw ScriptError("\"" + text + "\": not a number of seconds");
+        // Game time, but a paused game (scale 0) still moves on unscaled time.
+        double passed = 0;
+        while (passed + 1e-6 < seconds) {
+            const float before = Engine::Time::Scale() > 0 ? Engine::Time::Elapsed() : Engine::Time::UnscaledElapsed();
+            const bool scaled = Engine::Time::Scale() > 0;
+            Frame();
+            const float after = scaled ? Engine::Time::Elapsed() : Engine::Time::UnscaledElapsed();
+            passed += std::max(after - before, 1e-4f);
+        }
+    } else if (c == "run") {
+        const float start = Engine::Time::UnscaledElapsed();
+        while (!ended && Engine::Time::UnscaledElapsed() - start < RUN_LIMIT_SECONDS) Frame();
+    } else if (c == "shot") {
+        if (!host.SaveShot(step.argument)) throw ScriptError("\"" + text + "\": pictures need a window");
+    } else {
+        throw ScriptError("\"" + text + "\": unknown command");
+    }
+}
+
+nlohmann::ordered_json ScriptRunner::Transcript() const {
+    return {{"outcome", outcome}, {"stars", stars}, {"turns", turns}, {"best", best}, {"events", events}};
+}
+
+}  // namespace Orvik::Scenes

@@ -1,0 +1,155 @@
+// orvik-levels simulate, run as QA runs it: the executable on a level file,
+// its transcript on stdout, its message on stderr, its exit code.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/support/TempFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ToolRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string Quote(const std::string& arg) {
+    std::string quoted = "'";
+    for (char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+class SimulateTool : public ::testing::Test {
+protected:
+    // A small level: the start, a straight that needs one turn, the castle.
+    fs::path WriteLevel(const std::string& name, const std::string& text) {
+        const fs::path path = folder.Path() / name;
+        std::ofstream(path) << text;
+        return path;
+    }
+    fs::path Level() {
+        return WriteLevel("small.json", R"({"data": {
+            "general": {"drakkarPower": 1, "highTurnCount": 1, "normalTurnCount": 2},
+            "map": {"tiles": [
+              {"position": [0, 0], "tileId": "start", "startRotation": 0, "contentType": "Drakkar", "contentPower": 0},
+              {"position": [1, 0], "tileId": "straight", "startRotation": 2, "contentType": "None", "contentPower": 0},
+              {"position": [2, 0], "tileId": "castle", "startRotation": 0, "contentType": "Castle", "contentPower": 1}
+            ]}}})");
+    }
+
+    ToolRun Tool(const std::vector<std::string>& args) {
+        std::string command = Quote(ORVIK_LEVELS_EXE);
+        for (const auto& arg : args) command += " " + Quote(arg);
+        const fs::path errFile = folder.Path() / "stderr.txt";
+        command += " 2>" + Quote(errFile.string());
+        ToolRun run;
+        std::FILE* pipe = ::popen(command.c_str(), "r");
+        if (!pipe) return run;
+        std::array<char, 4096> buffer{};
+        while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) run.out.append(buffer.data(), n);
+        const int status = ::pclose(pipe);
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::ifstream in(errFile);
+        std::stringstream err;
+        err << in.rdbuf();
+        run.err = err.str();
+        return run;
+    }
+
+    static std::string Fixture(const std::string& name) {
+        return (fs::path(__FILE__).parent_path() / "fixtures" / name).string();
+    }
+
+    TestSupport::TempFolder folder;
+};
+
+// The events of one type, in order.
+std::vector<nlohmann::json> EventsOf(const nlohmann::json& transcript, const std::string& type) {
+    std::vector<nlohmann::json> out;
+    for (const auto& e : transcript["events"])
+        if (e["type"] == type) out.push_back(e);
+    return out;
+}
+
+}  // namespace
+
+TEST_F(SimulateTool, AWinningTapInGroupAPlaysTheVoyageToVictory) {
+    const fs::path data = folder.Path() / "data";
+    const ToolRun run = Tool({"simulate", Level().string(), "--group", "A", "--data-dir", data.string(), "--script",
+                              "tap 1,0; run"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto transcript = nlohmann::json::parse(run.out);
+    EXPECT_EQ(transcript["outcome"], "victory");
+    EXPECT_EQ(transcript["stars"], 3);
+    EXPECT_EQ(transcript["turns"], 1);
+    EXPECT_EQ(transcript["best"], 1);
+
+    const auto rotations = EventsOf(transcript, "rotate");
+    ASSERT_EQ(rotations.size(), 1u);
+    EXPECT_EQ(rotations[0]["position"], nlohmann::json::array({1, 0}));
+    EXPECT_EQ(rotations[0]["rotation"], 3);
+    // The countdown starts with the first turn and runs down to zero.
+    const auto countdown = EventsOf(transcript, "countdown");
+    ASSERT_FALSE(countdown.empty());
+    EXPECT_EQ(countdown.front()["value"], 3);
+    EXPECT_EQ(countdown.back()["value"], 0);
+    EXPECT_FALSE(EventsOf(transcript, "ship").empty());
+    const auto ends = EventsOf(transcript, "end");
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0]["outcome"], "victory");
+    EXPECT_EQ(transcript["events"].back()["type"], "end");
+
+    // Events come in the order they happened: game time never goes back.
+    double last = 0;
+    for (const auto& e : transcript["events"]) {
+        EXPECT_GE(e["t"].get<double>(), last) << e.dump();
+        last = e["t"].get<double>();
+    }
+    // The run saved its result in the data folder it was given.
+    EXPECT_TRUE(fs::exists(data / "Data" / "DAT.save"));
+}
+
+TEST_F(SimulateTool, WithoutAnActionNothingEnds) {
+    const ToolRun run = Tool({"simulate", Level().string(), "--group", "A", "--script", "wait 1"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto transcript = nlohmann::json::parse(run.out);
+    EXPECT_EQ(transcript["outcome"], "none");
+    EXPECT_TRUE(EventsOf(transcript, "rotate").empty());
+    EXPECT_TRUE(EventsOf(transcript, "end").empty());
+}
+
+TEST_F(SimulateTool, CommandsThatCannotBeDoneAreBadUsage) {
+    const std::string level = Level().string();
+    const struct {
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {{"simulate", level, "--script", "tap 7,7"}, "\"tap 7,7\": no such tile"},
+        {{"simulate", level, "--script", "tap one,0"}, "\"tap one,0\""},
+        {{"simulate", level, "--script", "wait soon"}, "\"wait soon\""},
+        {{"simulate", level, "--script", "fly 1,0"}, "\"fly 1,0\": unknown command"},
+        {{"simulate", level, "--script", "press Nowhere"}, "no active button \"Nowhere\""},
+        {{"simulate", level, "--script", "shot frame.png"}, "\"shot frame.png\""},
+        {{"simulate", level, "--group", "C"}, "--group C"},
+        {{"simulate", (folder.Path() / "missing.json").string()}, "no such level file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        const ToolRun run = Tool(c.args);
+        EXPECT_EQ(run.exitCode, 2) << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    }
+}

@@ -1,0 +1,203 @@
+// simulate: plays a level on the real root and level scene, headless at 60
+// frames a second, through a script of player actions, and prints what
+// happened as JSON.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Commands.h"
+#include "Global/ABTest.h"
+#include "Global/LevelsManager.h"
+#include "Global/Main.h"
+#include "Scenes/GameContent.h"
+#include "Scenes/LevelScene.h"
+#include "Scenes/ScriptRunner.h"
+#include "ToolSupport.h"
+#include "engine/Assets.h"
+#include "engine/Runtime.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "platform/headless/HeadlessPlatform.h"
+
+namespace Orvik::Tools {
+
+namespace {
+
+constexpr const char* CATALOGUE_FILE = "Configs/LevelsStorage.json";
+constexpr const char* OWN_LEVEL = "Levels/Simulated";
+
+std::filesystem::path NewFolder(const char* kind) {
+    std::random_device seed;
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("orvik-simulate-" + std::string(kind) + "-" + std::to_string(seed()) + std::to_string(seed()));
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+// Removes a folder of our own making when the command ends.
+struct TemporaryFolder {
+    std::filesystem::path path;
+    ~TemporaryFolder() {
+        if (path.empty()) return;
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
+class HeadlessHost final : public Scenes::ScriptRunner::Host {
+public:
+    explicit HeadlessHost(Engine::Headless::HeadlessPlatform& headless) : headless(headless) {}
+    void Press(Engine::Vec2 screen) override { headless.Press(screen); }
+    void Release() override { headless.Release(); }
+    void RunFrame() override { headless.RunFrames(1); }
+    Engine::Vec2i ScreenSize() const override { return headless.ScreenSize(); }
+    bool SaveShot(const std::filesystem::path&) override { return false; }
+
+private:
+    Engine::Headless::HeadlessPlatform& headless;
+};
+
+// The catalogue entry whose resource path is `resource`, if any.
+std::optional<Global::LevelCoordination> FindEntry(const Global::LevelsManager& levels, const std::string& resource) {
+    const auto& locations = levels.Config().Locations();
+    for (std::size_t i = 0; i < locations.size(); ++i) {
+        const auto& entries = locations[i].Levels();
+        for (std::size_t j = 0; j < entries.size(); ++j)
+            if (entries[j].LevelPath() == resource)
+                return Global::LevelCoordination(static_cast<std::int32_t>(i), static_cast<std::int32_t>(j));
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+int RunSimulate(const std::vector<std::string>& args) {
+    std::optional<std::filesystem::path> level;
+    std::optional<std::filesystem::path> assets;
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<int> group;
+    std::string script;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const auto value = [&]() -> const std::string& {
+            if (i + 1 >= args.size()) throw UsageError(arg + " needs a value");
+            return args[++i];
+        };
+        if (arg == "--assets") {
+            assets = value();
+        } else if (arg == "--data-dir") {
+            dataDir = value();
+        } else if (arg == "--group") {
+            const std::string& g = value();
+            if (g != "A" && g != "B") throw UsageError("--group " + g + ": not A or B");
+            group = g == "A" ? 1 : 0;
+        } else if (arg == "--script") {
+            script = value();
+        } else if (!arg.empty() && arg[0] == '-') {
+            throw UsageError("unknown option " + arg);
+        } else if (level) {
+            throw UsageError("one level file only: " + arg);
+        } else {
+            level = arg;
+        }
+    }
+    if (!level) throw UsageError("no level file given");
+
+    std::vector<Scenes::ScriptRunner::Step> steps;
+    try {
+        steps = Scenes::ScriptRunner::Parse(script);
+    } catch (const Scenes::ScriptError& e) {
+        throw UsageError(e.what());
+    }
+    for (const auto& step : steps)
+        if (step.command == "shot") throw UsageError("\"shot " + step.argument + "\": pictures need a window (orvik --script)");
+
+    if (assets && !std::filesystem::is_directory(*assets))
+        throw UsageError("--assets " + assets->string() + ": no such folder");
+    ReadLevelFile(*level);  // refuses a file that is not a readable level
+
+    const Engine::AssetStore store(assets ? *assets : std::filesystem::path());
+    const std::filesystem::path assetRoot = store.Root();
+    const std::string resource = store.ResourcePathOf(*level).value_or("");
+
+    // A level that is not a catalogue entry plays as the only level of a
+    // catalogue of its own, in a copy of the assets.
+    TemporaryFolder ownAssets;
+    bool inCatalogue = false;
+    if (!resource.empty()) {
+        std::ifstream in(assetRoot / CATALOGUE_FILE);
+        const auto catalogue = nlohmann::json::parse(in, nullptr, false);
+        if (!catalogue.is_discarded() && catalogue.contains("locations"))
+            for (const auto& location : catalogue["locations"])
+                for (const auto& entry : location.value("levels", nlohmann::json::array()))
+                    inCatalogue = inCatalogue || entry.value("level", "") == resource;
+    }
+    std::filesystem::path playedRoot = assetRoot;
+    std::string playedResource = resource;
+    if (!inCatalogue) {
+        ownAssets.path = NewFolder("assets");
+        std::filesystem::copy(assetRoot, ownAssets.path, std::filesystem::copy_options::recursive);
+        std::filesystem::copy_file(*level, ownAssets.path / (std::string(OWN_LEVEL) + ".json"),
+                                   std::filesystem::copy_options::overwrite_existing);
+        const nlohmann::ordered_json catalogue = {
+            {"locations",
+             {{{"name", "loc_fjord"},
+               {"levels", {{{"level", OWN_LEVEL}, {"needStarsToOpen", false}, {"starsToOpen", 0}}}}}}}};
+        std::ofstream(ownAssets.path / CATALOGUE_FILE) << catalogue.dump(2);
+        playedRoot = ownAssets.path;
+        playedResource = OWN_LEVEL;
+    }
+
+    TemporaryFolder ownData;
+    if (!dataDir) ownData.path = NewFolder("data");
+    auto runtime = std::make_unique<Engine::Runtime>(
+        Engine::RuntimeOptions{.assetRoot = playedRoot, .dataFolder = dataDir ? *dataDir : ownData.path});
+    auto headless = std::make_unique<Engine::Headless::HeadlessPlatform>(*runtime);
+    Scenes::GameContent::Register();
+
+    nlohmann::ordered_json transcript;
+    {
+        Global::Main& main = Global::Main::Instance();
+        if (group) main.TimerTest().SetIdentity(*group);
+        Global::LevelsManager& levels = main.LevelsManager();
+        const auto coords = FindEntry(levels, playedResource);
+        if (!coords) throw Finding(level->string() + ": not found in the catalogue it was given");
+        // Opened first, with every level before it and no stars, when the
+        // player has not reached it.
+        while (!levels.GetLevelData(*coords)) {
+            const auto last = levels.GetLastOpenLevelCoords();
+            if (last.locationNumber < 0) levels.OpenFirstLevel();
+            else levels.OpenNewLevel(last);
+        }
+        main.SaveGeneral();
+        levels.SetSelectedLevel(levels.GetLevel(*coords));
+
+        Engine::Time::SetScale(1.0f);
+        Engine::Scenes::Load(Scenes::LevelScene::NAME);
+        headless->RunFrames(1);
+        if (Engine::Scenes::ActiveName() != Scenes::LevelScene::NAME)
+            throw Finding(level->string() + ": the level scene did not open");
+
+        HeadlessHost host(*headless);
+        Scenes::ScriptRunner runner(host);
+        try {
+            runner.Run(steps);
+        } catch (const Scenes::ScriptError& e) {
+            throw UsageError(e.what());
+        }
+        transcript = runner.Transcript();
+    }
+    headless.reset();
+    runtime.reset();
+    std::printf("%s\n", transcript.dump().c_str());
+    return EXIT_SUCCESS_CODE;
+}
+
+}  // namespace Orvik::Tools
