@@ -16,6 +16,7 @@
 #include "Global/ABTest.h"
 #include "Global/LevelsManager.h"
 #include "Global/Main.h"
+#include "Levels/LevelValidator.h"
 #include "Scenes/GameContent.h"
 #include "Scenes/LevelScene.h"
 #include "Scenes/ScriptRunner.h"
@@ -121,7 +122,7 @@ int RunSimulate(const std::vector<std::string>& args) {
 
     if (assets && !std::filesystem::is_directory(*assets))
         throw UsageError("--assets " + assets->string() + ": no such folder");
-    ReadLevelFile(*level);  // refuses a file that is not a readable level
+    const Levels::LevelConfig config = ReadLevelFile(*level);  // refuses a file that is not a readable level
 
     const Engine::AssetStore store(assets ? *assets : std::filesystem::path());
     const std::filesystem::path assetRoot = store.Root();
@@ -161,6 +162,14 @@ int RunSimulate(const std::vector<std::string>& args) {
         Engine::RuntimeOptions{.assetRoot = playedRoot, .dataFolder = dataDir ? *dataDir : ownData.path});
     auto headless = std::make_unique<Engine::Headless::HeadlessPlatform>(*runtime);
     Scenes::GameContent::Register();
+
+    // A level that breaks a structural rule is refused before it is played.
+    const auto problems = Levels::LevelValidator::CheckLevel(config, level->string());
+    if (!problems.empty()) {
+        std::string text;
+        for (const auto& problem : problems) text += (text.empty() ? "" : "\n") + problem.Text();
+        throw Finding(text);
+    }
 
     nlohmann::ordered_json transcript;
     {

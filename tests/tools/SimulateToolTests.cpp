@@ -153,3 +153,29 @@ TEST_F(SimulateTool, CommandsThatCannotBeDoneAreBadUsage) {
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
     }
 }
+
+TEST_F(SimulateTool, GroupBSetsOffOnThePlayButtonAndWinsAfterAFastForward) {
+    const ToolRun run = Tool({"simulate", Level().string(), "--group", "B", "--script",
+                              "tap 1,0; wait 0.5; play; wait 1; play; run"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto transcript = nlohmann::json::parse(run.out);
+    EXPECT_EQ(transcript["outcome"], "victory");
+    EXPECT_TRUE(EventsOf(transcript, "countdown").empty()) << "group B has no countdown";
+    const auto ship = EventsOf(transcript, "ship");
+    ASSERT_FALSE(ship.empty());
+    EXPECT_GE(ship.front()["t"].get<double>(), 0.5) << "the ship waits for the play button";
+    EXPECT_EQ(transcript["events"].back()["type"], "end");
+}
+
+TEST_F(SimulateTool, ALevelBreakingAStructuralRuleIsRefused) {
+    const fs::path level = WriteLevel("no-castle.json", R"({"data": {
+        "general": {"drakkarPower": 1, "highTurnCount": 1, "normalTurnCount": 2},
+        "map": {"tiles": [
+          {"position": [0, 0], "tileId": "start", "startRotation": 0, "contentType": "Drakkar", "contentPower": 0},
+          {"position": [1, 0], "tileId": "straight", "startRotation": 0, "contentType": "None", "contentPower": 0}
+        ]}}})");
+    const ToolRun run = Tool({"simulate", level.string(), "--script", "run"});
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_NE(run.err.find(level.string() + ": "), std::string::npos) << run.err;
+    EXPECT_TRUE(run.out.empty()) << run.out;
+}
