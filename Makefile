@@ -19,5 +19,8 @@ bench:
 	@cmake --build build/release --target orvik_bench
 	@build/release/bench/orvik_bench
 
+levels:
+	@scripts/levels-report
+
 clean:
 	rm -rf build

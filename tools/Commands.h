@@ -31,5 +31,9 @@ int RunCheck(const std::vector<std::string>& args);
 int RunSolve(const std::vector<std::string>& args);
 // simulate LEVEL [--assets DIR] [--data-dir DIR] [--group A|B] [--script "..."]
 int RunSimulate(const std::vector<std::string>& args);
+// generate --seed N --tiles K [--towers T] [--shipyards S] [--castle-power P] [--out FILE] [--assets DIR]
+int RunGenerate(const std::vector<std::string>& args);
+// report [--assets DIR]
+int RunReport(const std::vector<std::string>& args);
 
 }  // namespace Orvik::Tools

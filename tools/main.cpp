@@ -24,6 +24,11 @@ constexpr Command COMMANDS[] = {
      &Orvik::Tools::RunSolve},
     {"simulate", "LEVEL [--assets DIR] [--data-dir DIR] [--group A|B] [--script \"tap 1,0; wait 0.5; play; run\"]",
      "plays the level scene headless through a script and prints what happened, as JSON", &Orvik::Tools::RunSimulate},
+    {"generate",
+     "--seed N --tiles K [--towers T] [--shipyards S] [--castle-power P] [--out FILE] [--assets DIR]",
+     "a new level that can be won, its thresholds from the fewest turns", &Orvik::Tools::RunGenerate},
+    {"report", "[--assets DIR]", "the catalogue as a Markdown table, with each level's fewest turns",
+     &Orvik::Tools::RunReport},
 };
 
 void PrintHelp(std::FILE* to) {

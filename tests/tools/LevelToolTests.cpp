@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -96,6 +98,130 @@ TEST_F(LevelTool, SolveRefusesBrokenLevelsAndBadUsage) {
         SCOPED_TRACE(k.err);
         const ToolRun run = Tool(k.args);
         EXPECT_EQ(run.exitCode, k.exitCode) << run.err;
+        EXPECT_NE(run.err.find(k.err), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+TEST_F(LevelTool, TheCatalogueTableInTheDocsIsTheReportOfTheShippedCatalogue) {
+    const ToolRun run = Tool({"report", "--assets", (TestSupport::SourceRoot() / "assets").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::ifstream in(TestSupport::SourceRoot() / "docs" / "levels.md");
+    std::string line;
+    std::string table;
+    bool inside = false;
+    bool closed = false;
+    while (std::getline(in, line)) {
+        if (line == "<!-- /report -->") closed = inside;
+        if (closed) break;
+        if (inside) table += line + "\n";
+        if (line == "<!-- report -->") inside = true;
+    }
+    ASSERT_TRUE(closed) << "docs/levels.md has no <!-- report --> ... <!-- /report --> block";
+    EXPECT_EQ(table, run.out) << "docs/levels.md is out of date: run make levels";
+}
+
+TEST_F(LevelTool, ReportShowsBrokenAndUnwinnableLevels) {
+    const std::string root = Fixtures().string();
+    const ToolRun run = Tool({"report", "--assets", root});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out,
+              "| location | level | tiles | branching tiles | towers | shipyards | fewest turns | highTurnCount | "
+              "normalTurnCount | stars to open |\n"
+              "|---|---|---:|---:|---:|---:|---:|---:|---:|---:|\n"
+              "| loc_sound | Levels/good | 3 | 0 | 0 | 0 | 1 | 1 | 2 | - |\n"
+              "| loc_sound | Levels/unsolvable | 3 | 0 | 1 | 0 | cannot be won | 1 | 2 | - |\n"
+              "| loc_faults | Levels/nowhere | ? | ? | ? | ? | broken | ? | ? | - |\n"
+              "| loc_faults | Levels/good | 3 | 0 | 0 | 0 | 1 | 1 | 2 | 2 |\n"
+              "| loc_faults | Levels/thresholds | ? | ? | ? | ? | broken | ? | ? | - |\n");
+    EXPECT_EQ(run.err, root + "/Configs/LevelsStorage.json: level \"Levels/nowhere\": its file " + root +
+                           "/Levels/nowhere.json does not exist\n" + root +
+                           "/Levels/thresholds.json: highTurnCount 3 is above normalTurnCount 2\n");
+}
+
+TEST_F(LevelTool, GenerateMakesLevelsThatSolveConfirms) {
+    struct Case {
+        std::vector<std::string> flags;
+        int tiles;
+        int towers;
+        int shipyards;
+        int castlePower;
+    };
+    const Case cases[] = {
+        {{"--seed", "1", "--tiles", "3"}, 3, 0, 0, 1},
+        {{"--seed", "7", "--tiles", "9", "--towers", "1"}, 9, 1, 0, 1},
+        {{"--seed", "42", "--tiles", "16", "--towers", "2", "--shipyards", "2", "--castle-power", "3"}, 16, 2, 2, 3},
+        {{"--seed", "18446744073709551615", "--tiles", "24", "--shipyards", "3", "--castle-power", "0"}, 24, 0, 3, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.flags[1] + " / " + k.flags[3]);
+        std::vector<std::string> args{"generate"};
+        args.insert(args.end(), k.flags.begin(), k.flags.end());
+        const ToolRun first = Tool(args);
+        ASSERT_EQ(first.exitCode, 0) << first.err;
+        // The same arguments, the same bytes; to a file as to stdout.
+        EXPECT_EQ(Tool(args).out, first.out);
+        const std::string file = (folder.Path() / "made" / "level.json").string();
+        args.insert(args.end(), {"--out", file});
+        const ToolRun written = Tool(args);
+        ASSERT_EQ(written.exitCode, 0) << written.err;
+        EXPECT_EQ(written.out, "");
+        std::ifstream in(file);
+        std::stringstream text;
+        text << in.rdbuf();
+        EXPECT_EQ(text.str(), first.out);
+
+        const auto level = nlohmann::json::parse(first.out);
+        const auto& general = level.at("data").at("general");
+        const auto& tiles = level.at("data").at("map").at("tiles");
+        EXPECT_EQ(static_cast<int>(tiles.size()), k.tiles);
+        int towers = 0, shipyards = 0, castles = 0;
+        for (const auto& tile : tiles) {
+            towers += tile.at("contentType") == "Tower";
+            shipyards += tile.at("contentType") == "Shipyard";
+            if (tile.at("contentType") == "Castle") {
+                ++castles;
+                EXPECT_EQ(tile.at("contentPower"), k.castlePower);
+            }
+        }
+        EXPECT_EQ(towers, k.towers);
+        EXPECT_EQ(shipyards, k.shipyards);
+        EXPECT_EQ(castles, 1);
+
+        const ToolRun solved = Tool({"solve", file});
+        ASSERT_EQ(solved.exitCode, 0) << solved.err;
+        const auto solution = nlohmann::json::parse(solved.out);
+        ASSERT_EQ(solution.at("solvable"), true);
+        const int turns = solution.at("turns");
+        EXPECT_GE(turns, 1) << "won before any turn";
+        EXPECT_EQ(general.at("highTurnCount"), turns);
+        EXPECT_EQ(general.at("normalTurnCount"), turns + 1 + k.tiles / 6);
+    }
+    const ToolRun other = Tool({"generate", "--seed", "2", "--tiles", "9", "--towers", "1"});
+    EXPECT_NE(other.out, Tool({"generate", "--seed", "7", "--tiles", "9", "--towers", "1"}).out);
+}
+
+TEST_F(LevelTool, GenerateRefusesBadUsage) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"generate", "--tiles", "5"}, "--seed is missing"},
+        {{"generate", "--seed", "1"}, "--tiles is missing"},
+        {{"generate", "--seed", "-1", "--tiles", "5"}, "--seed -1: expected a whole number"},
+        {{"generate", "--seed", "1", "--tiles", "five"}, "--tiles five: expected a whole number"},
+        {{"generate", "--seed", "1", "--tiles", "2"}, "--tiles 2: a level needs at least 3"},
+        {{"generate", "--seed", "1", "--tiles", "61"}, "--tiles 61: at most 60"},
+        {{"generate", "--seed", "1", "--tiles", "5", "--towers", "2", "--shipyards", "2"},
+         "at most 3 contents fit on 5 tiles"},
+        {{"generate", "--seed", "1", "--tiles", "5", "--size"}, "unexpected argument --size"},
+        {{"generate", "--seed", "1", "--tiles", "5", "--out"}, "--out needs a value"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.err);
+        const ToolRun run = Tool(k.args);
+        EXPECT_EQ(run.exitCode, 2);
         EXPECT_NE(run.err.find(k.err), std::string::npos) << run.err;
         EXPECT_EQ(run.out, "");
     }

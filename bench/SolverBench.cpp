@@ -1,0 +1,88 @@
+// The solver over the whole shipped catalogue, as `orvik-levels check` runs
+// it: every level's board built by the real generator, then solved. The goal
+// is well under a second for the catalogue. Each level alone is measured
+// too, with how many arrangements (whole or partly decided) its search
+// examined.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Game/PointyHexMap.h"
+#include "Levels/LevelConfig.h"
+#include "Levels/LevelSolver.h"
+#include "Levels/LevelStorageConfig.h"
+#include "Scenes/BoardTemplates.h"
+#include "engine/Runtime.h"
+#include "engine/Scene.h"
+#include "platform/headless/HeadlessPlatform.h"
+
+namespace {
+
+struct Catalogue {
+    Catalogue() {
+        Engine::Runtime runtime;
+        const auto storage = Orvik::Levels::LevelStorageConfig::LoadConfig();
+        for (const auto& location : storage.Locations())
+            for (const auto& entry : location.Levels()) {
+                names.push_back(entry.LevelPath());
+                levels.push_back(entry.Level());
+            }
+    }
+    std::vector<std::string> names;
+    std::vector<Orvik::Levels::LevelConfig> levels;
+};
+
+const Catalogue& Shipped() {
+    static const Catalogue catalogue;
+    return catalogue;
+}
+
+// Builds and solves the levels in a runtime of their own; the arrangements examined.
+std::uint64_t SolveAll(const std::vector<const Orvik::Levels::LevelConfig*>& levels, int& solved) {
+    Engine::Runtime runtime;
+    Engine::Headless::HeadlessPlatform headless{runtime};
+    std::uint64_t examined = 0;
+    for (const auto* level : levels) {
+        Engine::Entity& entity = Engine::Scenes::Active().CreateEntity("Board");
+        Orvik::Game::PointyHexMap& board = Orvik::Scenes::BoardTemplates::BuildBoard(entity);
+        board.Generate(level->data.map);
+        const auto solution = Orvik::Levels::LevelSolver::Solve(board, level->data.general.drakkarPower);
+        examined += solution.examined;
+        solved += solution.solvable;
+    }
+    return examined;
+}
+
+void BM_SolveShippedCatalogue(benchmark::State& state) {
+    std::vector<const Orvik::Levels::LevelConfig*> levels;
+    for (const auto& level : Shipped().levels) levels.push_back(&level);
+    std::uint64_t examined = 0;
+    int solved = 0;
+    for (auto _ : state) {
+        solved = 0;
+        examined = SolveAll(levels, solved);
+    }
+    state.counters["levels"] = static_cast<double>(levels.size());
+    state.counters["solved"] = solved;
+    state.counters["examined"] = static_cast<double>(examined);
+}
+BENCHMARK(BM_SolveShippedCatalogue)->Unit(benchmark::kMillisecond);
+
+void BM_SolveShippedLevel(benchmark::State& state) {
+    const auto index = static_cast<std::size_t>(state.range(0));
+    if (index >= Shipped().levels.size()) {
+        state.SkipWithError("no such level");
+        return;
+    }
+    state.SetLabel(Shipped().names[index]);
+    std::uint64_t examined = 0;
+    int solved = 0;
+    for (auto _ : state) examined = SolveAll({&Shipped().levels[index]}, solved);
+    state.counters["examined"] = static_cast<double>(examined);
+}
+BENCHMARK(BM_SolveShippedLevel)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
+
+}  // namespace
