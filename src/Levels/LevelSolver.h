@@ -44,8 +44,10 @@ public:
     };
 
     // Solves a freshly generated board: every tile at its start rotation,
-    // nothing turning, nothing frozen. The board's tiles are turned while the
-    // search runs (through the rotation component, without frames); when it
+    // nothing turning, nothing frozen. Give it a board of its own, not the one
+    // a level scene plays on: the board's tiles are turned while the search
+    // runs (through the rotation component, without frames), and each turn
+    // raises the board's turn events, so nothing should listen. When it
     // returns the board shows the winning arrangement, or its start when there
     // is none, with no tile turning. The path finder's own errors (a start
     // tile without its Left side) reach the caller, the board back at its start.
