@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Game/UI/GameEndBanner.h"
 #include "Game/UI/GameEndMenu.h"
 #include "Game/UI/GameMenuManager.h"
 #include "Game/UI/MainGameMenu.h"
@@ -11,6 +12,7 @@
 #include "Localization/LocaleText.h"
 #include "Scenes/Art/SpriteNames.h"
 #include "Scenes/Art/UiStyle.h"
+#include "Scenes/SoundLibrary.h"
 #include "Scenes/UiKit.h"
 #include "engine/Entity.h"
 #include "engine/Ui.h"
@@ -107,9 +109,52 @@ Game::UI::TutorGameMenu& BuildTutor(Entity& canvas, Game::UI::GameMenuManager& m
 }
 
 Game::UI::GameEndMenu& BuildGameEnd(Entity& canvas, Game::UI::GameMenuManager& manager) {
+    const SoundLibrary& sounds = SoundLibrary::Shared();
     Entity& element = MenuElement(canvas, "GameEnd");
     auto& menu = element.Add<Game::UI::GameEndMenu>();
     menu.manager = &manager;
+    UiKit::MakeBackdrop(element);
+    UiKit::Window window = UiKit::MakeWindow(element, "Window", {880, 1000}, " ");
+    menu.windowWrapper = window.wrapper;
+    menu.windowWrapperOffset = LevelMenus::WINDOW_OFFSET;
+
+    // The banner: the pennants over the window and the stars; it shakes as a
+    // whole when a star lands.
+    Entity& bannerEntity = window.wrapper->CreateChild("Banner");
+    bannerEntity.Add<Engine::UiRect>().Fill();
+    auto& banner = bannerEntity.Add<Game::UI::GameEndBanner>();
+    Engine::Image& flags = UiKit::MakeImage(bannerEntity, "Flags", Sprites::END_FLAGS, {560, 256});
+    UiKit::Place(flags.GetEntity(), {0.5f, 1}, {0, 130}, {560, 256});
+    banner.flags = &flags.GetTransform();
+    UiKit::StarRow stars = UiKit::MakeStarRow(bannerEntity, "Stars", 3, 190, 210, true);
+    UiKit::Place(*stars.entity, {0.5f, 1}, {0, -240}, {610, 224});
+    banner.stars = stars.stars;
+    banner.starsOffset = {{-500, 400, 0}, {0, 600, 0}, {500, 400, 0}};
+    auto& title = window.title->GetEntity().Add<Localization::LocaleText>(Localization::LocaleString("game_victory"));
+    banner.titleTextLocale = &title;
+    banner.victoryLocaleText = Localization::LocaleString("game_victory");
+    banner.defeatLocaleText = Localization::LocaleString("game_defeat");
+    menu.banner = &banner;
+
+    Entity& content = *window.content;
+    menu.turnsCountText = &UiKit::MakeLabel(content, "Turns", "");
+    UiKit::Place(menu.turnsCountText->GetEntity(), {0.5f, 0.5f}, {0, -20}, {600, 80});
+    menu.bestCountText = &UiKit::MakeLabel(content, "Best", "");
+    UiKit::Place(menu.bestCountText->GetEntity(), {0.5f, 0.5f}, {0, -100}, {600, 80});
+    menu.turnsLocaleText = Localization::LocaleString("game_turns");
+    menu.bestLocaleText = Localization::LocaleString("game_best");
+
+    Entity& buttons = content.CreateChild("Buttons");
+    UiKit::Place(buttons, {0.5f, 0}, {0, 20}, {700, 190});
+    menu.buttonsContainer = &buttons;
+    menu.restartButton =
+        Icon(buttons, "EndRestart", Sprites::ICON_RESTART, ButtonColor::Secondary, {0.5f, 0.5f}, {-220, 0}).button;
+    menu.homeButton = Icon(buttons, "EndHome", Sprites::ICON_HOME, ButtonColor::Secondary, {0.5f, 0.5f}, {0, 0}).button;
+    menu.nextButton = Icon(buttons, "EndNext", Sprites::ICON_NEXT, ButtonColor::Primary, {0.5f, 0.5f}, {220, 0}).button;
+
+    menu.goldVictorySound = sounds.Get(SoundLibrary::GOLD_VICTORY);
+    menu.defaultVictorySound = sounds.Get(SoundLibrary::DEFAULT_VICTORY);
+    menu.defeatSound = sounds.Get(SoundLibrary::DEFEAT);
     element.SetActive(false);
     return menu;
 }

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "Game/UI/GameEndBanner.h"
+#include "Game/UI/GameEndMenu.h"
 #include "Game/UI/MainGameMenu.h"
 #include "Game/UI/PauseGameMenu.h"
 #include "engine/Ui.h"
@@ -116,6 +118,129 @@ TEST_F(LevelMenus, HomeFromThePauseWindowLeavesTheLevel) {
     EXPECT_EQ(EventCount("level_exit"), 1);
     ASSERT_EQ(StatsCalls("progression_end").size(), 1u);
     EXPECT_TRUE(headless.RunUntil([] { return Engine::Scenes::ActiveName() == "MainMenu"; }, 60));
+}
+
+struct WinCase {
+    int turns;  // off-route tiles turned once each
+    int stars;
+    const char* sound;
+};
+
+class EndScreen : public LevelMenus {
+protected:
+    // start -> castle, with two straight tiles off the route to spend turns on.
+    static LevelSpec Small() {
+        LevelSpec level = StraightRoute(0);
+        level.highTurnCount = 0;
+        level.normalTurnCount = 1;
+        level.tiles.push_back({{0, 1}, "straight", 0});
+        level.tiles.push_back({{0, 2}, "straight", 0});
+        return level;
+    }
+    static Orvik::Game::UI::GameEndBanner& Banner() {
+        return *Named("Menus/GameEnd/Window/Banner")->Get<Orvik::Game::UI::GameEndBanner>();
+    }
+    static int StarsShown() {
+        int n = 0;
+        for (Engine::Entity* star : Banner().stars) n += star->ActiveSelf();
+        return n;
+    }
+    // Runs until the screen is open, its stars have been shown and its
+    // buttons have grown in.
+    bool RunUntilSettled() {
+        if (!RunUntilEnd()) return false;
+        return headless.RunUntil(
+            [] {
+                return EndMenu().GetEntity().ActiveSelf() && !Banner().Animation() &&
+                       EndMenu().buttonsContainer->GetTransform().LocalScale().x == 1.0f;
+            },
+            300);
+    }
+};
+
+class LevelEnd : public EndScreen, public ::testing::WithParamInterface<WinCase> {};
+
+TEST_P(LevelEnd, AWinShowsItsStarsSoundAndSavesTheResult) {
+    const WinCase& c = GetParam();
+    Play({Small(), StraightRoute(0)});
+    for (int i = 0; i < c.turns; ++i) StartTurn({0, 1 + i});
+    headless.RunFrames(20);
+    ASSERT_EQ(Driver()->TurnsCounter().Value(), c.turns);
+    Tap("Menus/Main/Safe/Bottom/Rewind");
+    ASSERT_TRUE(RunUntilSettled());
+    EXPECT_EQ(EndMenu().CurrentData(), (Orvik::Game::UI::GameEndData{c.stars, c.turns, c.turns, true}));
+    EXPECT_EQ(Heard(c.sound), 1);
+    EXPECT_EQ(StarsShown(), c.stars);
+    EXPECT_EQ(EndMenu().turnsCountText->text, "Turns: " + std::to_string(c.turns));
+    EXPECT_EQ(EndMenu().bestCountText->text, "Best: " + std::to_string(c.turns));
+    EXPECT_TRUE(Named("Menus/GameEnd/Window/Content/Buttons/EndNext")->ActiveSelf());
+    auto* saved = Orvik::Global::Main::Instance().LevelsManager().GetLevelData({0, 0});
+    EXPECT_EQ(saved->Stars(), c.stars);
+    EXPECT_EQ(saved->Best(), c.turns);
+    EXPECT_EQ(EndMenu().windowWrapper->GetTransform().LocalPosition(), Engine::Vec3(0, 0, 0));
+    EXPECT_EQ(EndMenu().windowWrapper->GetTransform().LocalScale(), Engine::Vec3(1, 1, 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stars, LevelEnd,
+                         ::testing::Values(WinCase{0, 3, "gold_victory"}, WinCase{1, 2, "default_victory"},
+                                           WinCase{2, 1, "default_victory"}));
+
+struct DefeatCase {
+    const char* name;
+    LevelSpec level;
+};
+
+class Defeat : public EndScreen, public ::testing::WithParamInterface<DefeatCase> {};
+
+LevelSpec TowerTakesTheLastPoint() {
+    LevelSpec level = StraightRoute(1);
+    level.tiles[1].content = "Tower";
+    return level;
+}
+LevelSpec StopsShort() {
+    LevelSpec level = StraightRoute(1);
+    level.tiles[1].rotation = 1;
+    return level;
+}
+
+TEST_P(Defeat, OpensTheEndScreenWithNoStars) {
+    Play({GetParam().level, StraightRoute(0)});
+    Tap("Menus/Main/Safe/Bottom/Rewind");
+    ASSERT_TRUE(RunUntilSettled());
+    EXPECT_EQ(EndMenu().CurrentData(), (Orvik::Game::UI::GameEndData{0, 0, 0, false}));
+    EXPECT_EQ(Heard("defeat"), 1);
+    EXPECT_EQ(StarsShown(), 0);
+    EXPECT_EQ(EndMenu().bestCountText->text, "Best: 0");
+    EXPECT_FALSE(Named("Menus/GameEnd/Window/Content/Buttons/EndNext")->ActiveSelf());
+
+    // A restart from the end screen: back to play at normal speed.
+    const int clicks = Heard("click");
+    Tap("Menus/GameEnd/Window/Content/Buttons/EndRestart");
+    EXPECT_EQ(Heard("click"), clicks + 1);
+    EXPECT_EQ(Engine::Time::Scale(), 1.0f);
+    EXPECT_EQ(Driver()->MenuManager().CurrentMenu(), &Menu(GameMenuName::Main));
+    EXPECT_FALSE(EndMenu().GetEntity().ActiveSelf());
+    EXPECT_EQ(EventCount("level_restart_endgame"), 1);
+    EXPECT_FALSE(Voyage().IsMove());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, Defeat,
+                         ::testing::Values(DefeatCase{"power", TowerTakesTheLastPoint()},
+                                           DefeatCase{"short", StopsShort()},
+                                           DefeatCase{"castle", StraightRoute(0, 1, 2)}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EndScreen, ButtonsAreIgnoredWhileTheStarsAnimate) {
+    Play({Small()});
+    Tap("Menus/Main/Safe/Bottom/Rewind");
+    ASSERT_TRUE(RunUntilEnd());
+    ASSERT_TRUE(headless.RunUntil([] { return Banner().Animation(); }, 60));
+    const int clicks = Heard("click");
+    EndMenu().RestartClick();  // as a tap would, though the buttons are not grown in yet
+    headless.RunFrames(10);
+    EXPECT_EQ(Heard("click"), clicks) << "ignored without a sound";
+    EXPECT_EQ(Engine::Time::Scale(), 0.0f);
+    EXPECT_EQ(EventCount("level_restart_endgame"), 0);
 }
 
 }  // namespace

@@ -1,6 +1,109 @@
 #include "Game/UI/GameEndMenu.h"
 
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "Game/GameBehaviour.h"
+#include "Game/UI/GameEndBanner.h"
+#include "Game/UI/GameMenuManager.h"
+#include "Global/Analytics/AnalyticEvents.h"
+#include "Global/Analytics/AnalyticManager.h"
+#include "Global/AudioManager.h"
+#include "Global/LevelsManager.h"
+#include "Global/Main.h"
+#include "Scenes/ButtonPress.h"
+#include "engine/TweenTransform.h"
+#include "engine/Ui.h"
+
 namespace Orvik::Game::UI {
-// Everything is inline so far; the source keeps the one-class-per-pair layout of the game library.
-static_assert(sizeof(GameEndMenu) > sizeof(BaseGameMenu));
+
+void GameEndMenu::OnCreate() {
+    if (!restartButton || !homeButton || !nextButton || !buttonsContainer || !turnsCountText || !bestCountText ||
+        !banner || !windowWrapper)
+        throw std::logic_error("The level-end screen is missing a part of the scene");
+    restartClicked = restartButton->Clicked.SubscribeScoped([this] { RestartClick(); });
+    homeClicked = homeButton->Clicked.SubscribeScoped([this] { HomeClick(); });
+    nextClicked = nextButton->Clicked.SubscribeScoped([this] { NextClick(); });
+    bannerEnded = banner->OnAnimationEnded.SubscribeScoped([this] { BannerAnimationEnd(); });
+}
+
+void GameEndMenu::SetUp(const GameEndData& data) {
+    currentData = data;
+    buttonsTween.Kill();
+    buttonsContainer->GetTransform().SetLocalScale({0, 0, 0});
+    turnsCountText->text = turnsLocaleText.Text() + ": " + std::to_string(data.turnsCount);
+    turnsCountText->font = turnsLocaleText.Font();
+    bestCountText->text = bestLocaleText.Text() + ": " + std::to_string(data.bestCount);
+    bestCountText->font = bestLocaleText.Font();
+    nextButton->GetEntity().SetActive(data.starsCount > 0 && data.canPlayNext);
+    const Engine::ClipRef& sound = data.starsCount < 1    ? defeatSound
+                                   : data.starsCount == 3 ? goldVictorySound
+                                                          : defaultVictorySound;
+    if (Global::Main::Exists()) Global::Main::Instance().Audio().PlaySound(sound, 1.0f);
+}
+
+void GameEndMenu::Open() {
+    BaseGameMenu::Open();
+    windowWrapper->GetTransform().SetLocalPosition(windowWrapperOffset);
+}
+
+void GameEndMenu::OnEnable() { StartRoutine(Opening(*this, currentData)); }
+
+Engine::Routine GameEndMenu::Opening(GameEndMenu& menu, GameEndData data) {
+    co_await Engine::NextFrame();
+    menu.OpenAnimation();
+    menu.banner->SetStars(data.starsCount);
+}
+
+void GameEndMenu::OpenAnimation() {
+    Engine::Transform& window = windowWrapper->GetTransform();
+    windowTween.Kill();
+    if (currentData.starsCount == 3) {
+        window.SetLocalPosition({0, 0, 0});
+        window.SetLocalScale({0, 0, 0});
+        windowTween = Engine::Tweens::ScaleTo(window, 1.0f, BOUNCE_IN_TIME).Easing(Engine::Ease::OutBounce).Unscaled();
+    } else {
+        window.SetLocalScale({1, 1, 1});
+        window.SetLocalPosition(windowWrapperOffset);
+        windowTween =
+            Engine::Tweens::LocalMoveTo(window, {0, 0, 0}, SLIDE_IN_TIME).Easing(Engine::Ease::Flash).Unscaled();
+    }
+}
+
+void GameEndMenu::BannerAnimationEnd() {
+    buttonsTween.Kill();
+    buttonsContainer->GetTransform().SetLocalScale({0, 0, 0});
+    buttonsTween = Engine::Tweens::ScaleTo(buttonsContainer->GetTransform(), 1.0f, BUTTONS_TIME).Unscaled();
+}
+
+void GameEndMenu::Press(Engine::Button* button, std::function<void()> action) {
+    if (banner->Animation()) return;
+    Engine::Entity& entity = button->GetEntity();
+    Scenes::ButtonPress* press = entity.Get<Scenes::ButtonPress>();
+    if (!press) press = &entity.Add<Scenes::ButtonPress>();
+    press->Press(Scenes::ButtonPress::Clock::Unscaled, std::move(action));
+}
+
+void GameEndMenu::RestartClick() {
+    Press(restartButton, [this] {
+        manager->BackToMain();
+        GameBehaviour* driver = GameBehaviour::Instance();
+        driver->ResetLevel();
+        Global::Main::Instance().Analytic().LogEvent(Global::Analytics::AnalyticEvents::LevelRestartEndgame(
+            Global::LevelsManager::LocalToGlobal(driver->LevelData().locate)));
+    });
+}
+
+void GameEndMenu::HomeClick() {
+    Press(homeButton, [this] { manager->BackHome(); });
+}
+
+void GameEndMenu::NextClick() {
+    Press(nextButton, [this] {
+        Global::Main::Instance().LevelsManager().MoveToNext();
+        manager->ReopenCurrent();
+    });
+}
+
 }  // namespace Orvik::Game::UI

@@ -1,23 +1,79 @@
 #pragma once
-// The level-end screen: shows the result of the attempt it was handed. The
-// level driver opens it through the menu manager and hands it the result
-// right away, before the screen itself opens.
-//
-// What it shows (banner, stars, turn lines, buttons, sounds) is still to be
-// built on top of this; so far it keeps the result it was given.
+// The level-end screen: the banner with the title and the stars, the turns
+// spent and the best turns, a result sound, and then three buttons: restart,
+// home and, after a win with the next level open, next. The level driver opens
+// it through the menu manager and hands it the result right away, before the
+// screen itself opens. The game is frozen behind it, so everything here runs
+// on unscaled time; the buttons appear, and act, only once the stars have
+// been shown.
 
 #include "Game/UI/BaseGameMenu.h"
 #include "Game/UI/GameEndData.h"
+#include "Localization/LocaleString.h"
+#include "engine/Clip.h"
+#include "engine/Event.h"
+#include "engine/Math.h"
+#include "engine/Routine.h"
+#include "engine/Tween.h"
+
+namespace Engine {
+class Button;
+class Text;
+}  // namespace Engine
 
 namespace Orvik::Game::UI {
 
+class GameEndBanner;
+
 class GameEndMenu : public BaseGameMenu {
 public:
-    void SetUp(const GameEndData& data) { currentData = data; }
+    static constexpr float BOUNCE_IN_TIME = 0.5f;
+    static constexpr float SLIDE_IN_TIME = 0.2f;
+    static constexpr float BUTTONS_TIME = 0.1f;
+
+    // Scene data.
+    Engine::Button* restartButton = nullptr;
+    Engine::Button* homeButton = nullptr;
+    Engine::Button* nextButton = nullptr;
+    Engine::Entity* buttonsContainer = nullptr;
+    Engine::Text* turnsCountText = nullptr;
+    Engine::Text* bestCountText = nullptr;
+    Localization::LocaleString turnsLocaleText;
+    Localization::LocaleString bestLocaleText;
+    GameEndBanner* banner = nullptr;
+    Engine::Entity* windowWrapper = nullptr;
+    Engine::Vec3 windowWrapperOffset;
+    Engine::ClipRef goldVictorySound;
+    Engine::ClipRef defaultVictorySound;
+    Engine::ClipRef defeatSound;
+
+    // Takes the result: hides the buttons, fills the two lines, shows next
+    // only after a win with the next level open, plays the result sound.
+    void SetUp(const GameEndData& data);
     const GameEndData& CurrentData() const { return currentData; }
 
+    // Activates with the window at its off-screen place; the entrance follows
+    // a frame later.
+    void Open() override;
+    void OpenAnimation();
+    void BannerAnimationEnd();
+    void RestartClick();
+    void HomeClick();
+    void NextClick();
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+
 private:
+    // Clicks while the stars animate are ignored, without a sound.
+    void Press(Engine::Button* button, std::function<void()> action);
+    static Engine::Routine Opening(GameEndMenu& menu, GameEndData data);
+
     GameEndData currentData;
+    Engine::Tween windowTween;
+    Engine::Tween buttonsTween;
+    Engine::Subscription restartClicked, homeClicked, nextClicked, bannerEnded;
 };
 
 }  // namespace Orvik::Game::UI
