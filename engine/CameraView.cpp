@@ -5,12 +5,22 @@
 
 namespace Engine {
 
+namespace {
+float EffectiveVerticalFov(const CameraLens& lens, float aspect) {
+    if (lens.minHorizontalFov <= 0.0f) return lens.verticalFov;
+    float tanHalfHorizontal = std::tan(lens.minHorizontalFov * DegToRad * 0.5f);
+    float neededVertical = 2.0f * std::atan(tanHalfHorizontal / aspect) * RadToDeg;
+    return std::max(lens.verticalFov, neededVertical);
+}
+}  // namespace
+
 CameraView::CameraView(Vec3 position, Quat rotation, CameraLens lens, Vec2 screenSize)
     : position_(position),
       rotation_(rotation.Normalized()),
       lens_(lens),
       screen_(std::max(screenSize.x, 1.0f), std::max(screenSize.y, 1.0f)),
-      tanHalfFov_(std::tan(lens.verticalFov * DegToRad * 0.5f)) {}
+      verticalFov_(EffectiveVerticalFov(lens, screen_.x / screen_.y)),
+      tanHalfFov_(std::tan(verticalFov_ * DegToRad * 0.5f)) {}
 
 Ray CameraView::RayFromScreen(Vec2 point) const {
     // Normalised device coordinates: -1 at the left and bottom edges, +1 at the
@@ -41,7 +51,7 @@ Matrix4 CameraView::ViewMatrix() const {
 }
 
 Matrix4 CameraView::ProjectionMatrix() const {
-    return Matrix4::Perspective(lens_.verticalFov, Aspect(), lens_.nearDistance, lens_.farDistance);
+    return Matrix4::Perspective(verticalFov_, Aspect(), lens_.nearDistance, lens_.farDistance);
 }
 
 }  // namespace Engine

@@ -14,6 +14,10 @@ namespace Engine {
 
 struct CameraLens {
     float verticalFov = 60.0f;  // degrees, from the bottom edge of the screen to the top
+    // Degrees from the left edge to the right that a narrow screen keeps at the
+    // least: on a tall phone the vertical angle widens until this much is seen
+    // across, so a scene framed for width is not cut at the sides. 0: off.
+    float minHorizontalFov = 0.0f;
     float nearDistance = 0.3f;
     float farDistance = 1000.0f;
 };
@@ -27,6 +31,9 @@ public:
     Vec3 Position() const { return position_; }
     Quat Rotation() const { return rotation_; }
     const CameraLens& Lens() const { return lens_; }
+    // The vertical angle in force on this screen (the lens's, or wider; see
+    // CameraLens::minHorizontalFov).
+    float VerticalFov() const { return verticalFov_; }
     Vec2 ScreenSize() const { return screen_; }
     float Aspect() const { return screen_.x / screen_.y; }
 
@@ -50,6 +57,7 @@ private:
     Quat rotation_;
     CameraLens lens_;
     Vec2 screen_;
+    float verticalFov_;
     float tanHalfFov_;
 };
 

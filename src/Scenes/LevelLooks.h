@@ -5,6 +5,7 @@
 // and it centres the sea under the framed board before the first frame.
 
 #include "engine/Entity.h"
+#include "Scenes/Art/SeaArt.h"
 
 namespace Engine {
 class Light;
@@ -15,6 +16,10 @@ namespace Orvik::Scenes {
 
 class LevelLooks : public Engine::Component {
 public:
+    // Large enough to reach the top of a tall phone's widened view of the
+    // largest board, so no empty sky shows above the water.
+    static constexpr Art::SeaOptions SEA{.size = 160.0f, .cells = 112};
+
     // Scene data.
     Engine::MeshView* sea = nullptr;
     Engine::Light* light = nullptr;

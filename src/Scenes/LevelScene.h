@@ -22,6 +22,7 @@ public:
     // The camera rig's pitch range; the start pitch is its middle.
     static constexpr float CAMERA_PITCH_MIN = 40.0f;
     static constexpr float CAMERA_PITCH_MAX = 60.0f;
+    static constexpr float CAMERA_MIN_HORIZONTAL_FOV = 46.0f;
     // The route line: over the water, under the ship's deck; a light ribbon
     // that fades toward its end.
     static constexpr float LINE_HEIGHT = 0.15f;

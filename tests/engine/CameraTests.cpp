@@ -280,3 +280,27 @@ TEST_F(CameraTest, MainIsTheFirstEnabledMainCamera) {
     overlayCamera.SetMain(true);
     EXPECT_EQ(Camera::Main(), &overlayCamera);
 }
+
+TEST(CameraLensTest, ANarrowScreenWidensTheViewToKeepItsWidth) {
+    const CameraLens lens{.verticalFov = 60.0f, .minHorizontalFov = 50.0f};
+    const struct { Vec2 screen; bool widened; } cases[] = {
+        {{1080, 1920}, true},   // portrait phone: 60 degrees up would see only ~36 across
+        {{1920, 1080}, false},  // landscape already sees far more than 50 across
+    };
+    for (const auto& c : cases) {
+        CameraView view({0, 0, 0}, Quat::Identity(), lens, c.screen);
+        // A point 25 degrees to the right of the viewing direction sits on the
+        // right edge when the view was widened, inside it otherwise.
+        Vec3 edge = view.WorldToScreen({std::tan(25.0f * DegToRad), 0, 1});
+        if (c.widened) {
+            EXPECT_NEAR(edge.x, c.screen.x, 1.0f);
+            EXPECT_GT(view.VerticalFov(), 60.0f);
+        } else {
+            EXPECT_LT(edge.x, c.screen.x * 0.95f);
+            EXPECT_FLOAT_EQ(view.VerticalFov(), 60.0f);
+        }
+        // Rays and projection agree on the widened angle.
+        Ray ray = view.RayFromScreen({edge.x, edge.y});
+        EXPECT_NEAR(ray.direction.x / ray.direction.z, std::tan(25.0f * DegToRad), 1e-3f);
+    }
+}
