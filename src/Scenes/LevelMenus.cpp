@@ -12,7 +12,9 @@
 #include "Localization/LocaleText.h"
 #include "Scenes/Art/SpriteNames.h"
 #include "Scenes/Art/UiStyle.h"
+#include "Scenes/PauseWindow.h"
 #include "Scenes/SoundLibrary.h"
+#include "Scenes/TutorWindow.h"
 #include "Scenes/UiKit.h"
 #include "engine/Entity.h"
 #include "engine/Ui.h"
@@ -74,40 +76,6 @@ Game::UI::MainGameMenu& BuildMain(Entity& canvas, Game::UI::GameMenuManager& man
     return menu;
 }
 
-Game::UI::PauseGameMenu& BuildPause(Entity& canvas, Game::UI::GameMenuManager& manager) {
-    Entity& element = MenuElement(canvas, "Pause");
-    auto& menu = element.Add<Game::UI::PauseGameMenu>();
-    menu.manager = &manager;
-    UiKit::MakeBackdrop(element);
-    UiKit::Window window = UiKit::MakeWindow(element, "Window", {860, 760}, " ");
-    window.title->GetEntity().Add<Localization::LocaleText>(Localization::LocaleString("game_pause"));
-    UiKit::TextButton resume = UiKit::MakeTextButton(*window.content, "Continue", "", ButtonColor::Primary);
-    UiKit::Place(*resume.entity, {0.5f, 0.5f}, {0, 80}, {480, 150});
-    resume.label->GetEntity().Add<Localization::LocaleText>(Localization::LocaleString("game_continue"));
-    menu.continueButton = resume.button;
-    menu.homeButton =
-        Icon(*window.content, "Home", Sprites::ICON_HOME, ButtonColor::Secondary, {0.5f, 0.5f}, {0, -130}, 160).button;
-    menu.windowWrapper = window.wrapper;
-    menu.windowWrapperOffset = LevelMenus::WINDOW_OFFSET;
-    element.SetActive(false);
-    return menu;
-}
-
-Game::UI::TutorGameMenu& BuildTutor(Entity& canvas, Game::UI::GameMenuManager& manager) {
-    Entity& element = MenuElement(canvas, "Tutor");
-    auto& menu = element.Add<Game::UI::TutorGameMenu>();
-    menu.manager = &manager;
-    UiKit::MakeBackdrop(element);
-    UiKit::Window window = UiKit::MakeWindow(element, "Window", {860, 1000}, "");
-    menu.continueButton = Icon(*window.content, "TutorContinue", Sprites::ICON_NEXT, ButtonColor::Primary,
-                               {0.5f, 0}, {0, 20}, 160)
-                              .button;
-    menu.windowWrapper = window.wrapper;
-    menu.windowWrapperOffset = LevelMenus::WINDOW_OFFSET;
-    element.SetActive(false);
-    return menu;
-}
-
 Game::UI::GameEndMenu& BuildGameEnd(Entity& canvas, Game::UI::GameMenuManager& manager) {
     const SoundLibrary& sounds = SoundLibrary::Shared();
     Entity& element = MenuElement(canvas, "GameEnd");
@@ -166,8 +134,8 @@ Game::UI::GameMenuManager& LevelMenus::Build(Engine::Scene& scene, Game::Drakkar
     Entity& canvas = UiKit::MakeScreenCanvas(scene, "Menus", 1);
     auto& manager = canvas.Add<Game::UI::GameMenuManager>();
     manager.menus[Game::UI::GameMenuName::Main] = &BuildMain(canvas, manager);
-    manager.menus[Game::UI::GameMenuName::Pause] = &BuildPause(canvas, manager);
-    manager.menus[Game::UI::GameMenuName::Tutor] = &BuildTutor(canvas, manager);
+    manager.menus[Game::UI::GameMenuName::Pause] = &PauseWindow::Build(canvas, manager);
+    manager.menus[Game::UI::GameMenuName::Tutor] = &TutorWindow::Build(canvas, manager);
     manager.menus[Game::UI::GameMenuName::GameEnd] = &BuildGameEnd(canvas, manager);
     return manager;
 }

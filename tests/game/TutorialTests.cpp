@@ -13,16 +13,20 @@
 #include "Game/UI/BaseTutorPanel.h"
 #include "Game/UI/IndicatorTutorPanel.h"
 #include "Game/UI/SwipeTutorPanel.h"
+#include "Game/UI/TutorGameMenu.h"
 #include "Game/UI/TutorPanelConfig.h"
 #include "Game/UI/WayChangeTutorPanel.h"
 #include "Levels/JsonReader.h"
 #include "Levels/LevelStorageConfig.h"
+#include "Localization/LanguageNames.h"
 #include "Localization/Languages.h"
+#include "Localization/LocaleConfig.h"
 #include "Localization/LocaleText.h"
 #include "Localization/Localizator.h"
 #include "Scenes/Art/SpriteArt.h"
 #include "Scenes/Art/SpriteNames.h"
 #include "Scenes/TutorPanelTemplates.h"
+#include "Scenes/TutorWindow.h"
 #include "engine/Assets.h"
 #include "engine/Entity.h"
 #include "engine/Sprite.h"
@@ -30,6 +34,8 @@
 #include "engine/Time.h"
 #include "engine/Ui.h"
 #include "engine/support/EngineFixture.h"
+#include "support/LevelFixture.h"
+#include "support/LevelWindowsFixture.h"
 
 namespace UI = Orvik::Game::UI;
 namespace Sprites = Orvik::Scenes::Sprites;
@@ -318,4 +324,237 @@ TEST_F(TutorPanelTest, WayChangeSwitchesTheRouteToTheOtherNeighbourAndBack) {
     panel.Show();
     RunSeconds(0.25f);
     expectAt(cycle.front());
+}
+
+// ---------------------------------------------------------------------------
+// The tutorial window over the frozen game.
+
+namespace {
+
+using Orvik::Game::UI::GameMenuName;
+using Orvik::Scenes::TutorWindow;
+
+class TutorWindowTest : public TestSupport::LevelWindowsFixture {
+protected:
+    // The windows' scene with these panels handed to the tutorial window.
+    void StartWith(const std::vector<std::string>& panels) {
+        Start();
+        tutor->SetTutorPanels(panels);
+    }
+    // Opens the window as the level's start does for a level never won.
+    void OpenAutomatically() {
+        tutor->SetIsHideContinueButton(true);
+        manager->OpenMenu(GameMenuName::Tutor);
+    }
+    Engine::Entity& ContinueButton() { return Control(TutorWindow::NAME, TutorWindow::CONTINUE); }
+    float ContinueScale() { return ContinueButton().GetTransform().LocalScale().x; }
+    // Which panel copies are switched on.
+    std::vector<bool> Shown() {
+        std::vector<bool> shown;
+        for (const UI::BaseTutorPanel* panel : tutor->TutorPanels()) shown.push_back(panel->GetEntity().ActiveSelf());
+        return shown;
+    }
+    std::string ButtonPicture() { return tutor->continueButtonImage->sprite; }
+    std::string ButtonCaption() { return tutor->continueButtonText->Get<Engine::Text>()->text; }
+};
+
+}  // namespace
+
+TEST_F(TutorWindowTest, MakesItsOwnInitialisedCopiesOfThePanels) {
+    StartWith({"Tutorials/Towers", "Tutorials/Towers", "Tutorials/TapToTurn"});
+    ASSERT_EQ(tutor->TutorPanels().size(), 3u);
+    EXPECT_NE(tutor->TutorPanels()[0], tutor->TutorPanels()[1]) << "one copy per entry";
+    for (const UI::BaseTutorPanel* panel : tutor->TutorPanels()) {
+        EXPECT_EQ(panel->GetEntity().Parent(), tutor->contentContainer);
+        EXPECT_FALSE(panel->GetEntity().ActiveSelf());
+    }
+    EXPECT_EQ(static_cast<const UI::IndicatorTutorPanel*>(tutor->TutorPanels()[0])->iconImage->sprite,
+              Sprites::BANNER_TOWER)
+        << "initialised";
+}
+
+TEST_F(TutorWindowTest, OnePanelShowsTheLastPictureAtOnceAndOneTapReturns) {
+    StartWith({"Tutorials/Towers"});
+    Engine::Time::SetScale(2.0f);
+    headless.RunFrames(1);
+    manager->OpenMenu(GameMenuName::Tutor);
+    EXPECT_EQ(Engine::Time::Scale(), 0.0f);
+    RunSeconds(0.15f);
+    EXPECT_TRUE(tutor->GetEntity().ActiveSelf());
+    EXPECT_EQ(tutor->windowWrapper->GetTransform().LocalPosition(), Engine::Vec3::Zero());
+    EXPECT_EQ(Shown(), (std::vector<bool>{true}));
+    EXPECT_EQ(ButtonPicture(), tutor->lastPanelImage);
+    EXPECT_EQ(ButtonCaption(), "Got it!");
+    EXPECT_FLOAT_EQ(ContinueScale(), 1.0f) << "opened on request, the button shows at once";
+
+    TapOn(ContinueButton());
+    EXPECT_EQ(Heard("click"), 1u);
+    RunSeconds(0.1f);
+    EXPECT_EQ(Shown(), (std::vector<bool>{false}));
+    EXPECT_EQ(manager->CurrentMenu(), hud);
+    EXPECT_TRUE(hud->GetEntity().ActiveSelf());
+    EXPECT_EQ(Engine::Time::Scale(), 2.0f);
+    RunSeconds(0.15f);
+    EXPECT_FALSE(tutor->GetEntity().ActiveSelf());
+}
+
+TEST_F(TutorWindowTest, ThreePanelsStepOneTapAtATime) {
+    StartWith({"Tutorials/TapToTurn", "Tutorials/Towers", "Tutorials/WayChange"});
+    manager->OpenMenu(GameMenuName::Tutor);
+    RunSeconds(0.15f);
+    struct Step {
+        std::vector<bool> shown;
+        bool last;
+    };
+    const std::vector<Step> steps = {
+        {{true, false, false}, false},
+        {{false, true, false}, false},
+        {{false, false, true}, true},
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(tutor->TutorPanelIndex(), static_cast<int>(i));
+        EXPECT_EQ(Shown(), steps[i].shown);
+        EXPECT_EQ(ButtonPicture(), steps[i].last ? tutor->lastPanelImage : tutor->nextPanelImage);
+        EXPECT_EQ(ButtonCaption(), steps[i].last ? "Got it!" : "Next");
+        EXPECT_EQ(manager->CurrentMenu(), tutor);
+        TapOn(ContinueButton());
+        tutor->ContinueClick();  // a second tap during the press is the same press
+        RunSeconds(0.15f);
+    }
+    EXPECT_EQ(Shown(), (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(manager->CurrentMenu(), hud);
+    EXPECT_EQ(hud->opened, 1) << "the window returned once";
+    RunSeconds(0.15f);
+    EXPECT_FALSE(tutor->GetEntity().ActiveSelf());
+}
+
+TEST_F(TutorWindowTest, OpenedAutomaticallyTheButtonPopsInAfterTwoSecondsOfTheFrozenGame) {
+    StartWith({"Tutorials/Towers", "Tutorials/Shipyards"});
+    OpenAutomatically();
+    EXPECT_FALSE(tutor->IsHideContinueButton()) << "the opening consumed it";
+    EXPECT_FLOAT_EQ(ContinueScale(), 0.0f);
+    RunSeconds(0.5f);
+    TapOn(ContinueButton());  // where the button will be: nothing there yet
+    RunSeconds(0.2f);
+    EXPECT_EQ(tutor->TutorPanelIndex(), 0);
+    RunSeconds(1.15f);  // 1.9 s
+    EXPECT_FLOAT_EQ(ContinueScale(), 0.0f);
+    RunSeconds(0.25f);  // bouncing in
+    EXPECT_GT(ContinueScale(), 0.0f);
+    RunSeconds(0.4f);  // 2.55 s
+    EXPECT_FLOAT_EQ(ContinueScale(), 1.0f);
+    EXPECT_EQ(Engine::Time::Scale(), 0.0f) << "all of it while the game is frozen";
+    EXPECT_TRUE(tutor->ContinueButtonTween().IsAlive()) << "kept for the next delayed opening";
+
+    // Stepped through and opened again through the info button: no delay.
+    TapOn(ContinueButton());
+    RunSeconds(0.15f);
+    TapOn(ContinueButton());
+    RunSeconds(0.3f);
+    ASSERT_EQ(manager->CurrentMenu(), hud);
+    manager->OpenMenu(GameMenuName::Tutor);
+    RunSeconds(0.05f);
+    EXPECT_FLOAT_EQ(ContinueScale(), 1.0f);
+}
+
+TEST_F(TutorWindowTest, ATapDuringThePopInLeavesTheButtonAtFullSize) {
+    StartWith({"Tutorials/Towers", "Tutorials/Shipyards"});
+    OpenAutomatically();
+    RunSeconds(2.4f);  // the bounce is nearly done; the press will outlast it
+    ASSERT_GT(ContinueScale(), 0.3f);
+    ASSERT_TRUE(tutor->ContinueButtonTween().IsPlaying());
+    TapOn(ContinueButton());
+    RunSeconds(1.0f);
+    EXPECT_EQ(tutor->TutorPanelIndex(), 1);
+    EXPECT_FLOAT_EQ(ContinueScale(), 1.0f);
+}
+
+TEST_F(TutorWindowTest, ReopeningShowsTheFirstPanelWithItsAnimationFromTheStart) {
+    StartWith({"Tutorials/TapToTurn", "Tutorials/Towers"});
+    auto* swipe = static_cast<UI::SwipeTutorPanel*>(tutor->TutorPanels()[0]);
+    const float start = Roll(*swipe->hex);
+    manager->OpenMenu(GameMenuName::Tutor);
+    RunSeconds(0.85f);  // mid-turn on unscaled time
+    EXPECT_GT(AngleBetween(Roll(*swipe->hex), start), 1.0f);
+
+    TapOn(ContinueButton());
+    RunSeconds(0.15f);
+    EXPECT_FALSE(swipe->RotateSequance().IsPlaying()) << "a hidden page stands still";
+    TapOn(ContinueButton());
+    RunSeconds(0.3f);
+    ASSERT_EQ(manager->CurrentMenu(), hud);
+
+    manager->OpenMenu(GameMenuName::Tutor);
+    EXPECT_EQ(tutor->TutorPanelIndex(), 0);
+    EXPECT_EQ(Shown(), (std::vector<bool>{true, false}));
+    EXPECT_FLOAT_EQ(Roll(*swipe->hex), start);
+    EXPECT_TRUE(swipe->RotateSequance().IsPlaying());
+    RunSeconds(0.4f);
+    EXPECT_FLOAT_EQ(Roll(*swipe->hex), start) << "the turn waits its half second again";
+}
+
+TEST_F(TutorWindowTest, EveryLocalizedTextFitsInEveryLanguage) {
+    // Every panel the game ships, shown in turn in each language.
+    StartWith(ShippedPanels());
+    manager->OpenMenu(GameMenuName::Tutor);
+    RunSeconds(0.15f);
+    const Orvik::Localization::LocaleConfig& table = Localizator::Instance().Config();
+    std::vector<const Orvik::Localization::LocaleText*> texts;
+    for (const auto* text : Find("Canvas").FindAllBelow<Orvik::Localization::LocaleText>()) texts.push_back(text);
+    ASSERT_GT(texts.size(), 8u);
+    for (const auto* text : texts) {
+        const Engine::Entity& entity = text->GetEntity();
+        const auto bounds = Engine::Ui::ScreenBoundsOf(entity);
+        const auto* label = entity.Get<Engine::Text>();
+        ASSERT_TRUE(bounds && label) << entity.Name();
+        for (const auto language : Orvik::Localization::AllLanguages()) {
+            const std::string* words = table.FindText(text->TextLocale().LocaleId(), language);
+            ASSERT_NE(words, nullptr) << text->TextLocale().LocaleId();
+            // The headless measure gives half the size a character; the
+            // game's font takes up to about 0.62 of it.
+            const Engine::Vec2 size = Engine::ApproximateTextSize(label->size, *words);
+            EXPECT_LE(size.x * 1.25f, bounds->Width()) << entity.Name() << ": " << *words;
+            EXPECT_LE(size.y, bounds->Height() * 1.1f) << entity.Name() << ": " << *words;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The tutorial at the start of a level in the real level scene.
+
+namespace {
+
+class LevelTutorialTest : public TestSupport::LevelFixture {};
+
+}  // namespace
+
+TEST_F(LevelTutorialTest, ALevelNeverWonOpensItsTutorialAndStaysFrozenUntilTheLastPanel) {
+    TestSupport::LevelSpec level = TestSupport::StraightRoute(1);
+    level.tutorPanels = {"Tutorials/TapToTurn", "Tutorials/Towers"};
+    Play({level});
+    UI::TutorGameMenu& tutor = TutorMenu();
+    Engine::Entity& button = *tutor.continueButton->GetEntity().Parent()->FindChild(TutorWindow::CONTINUE);
+    auto tap = [&] {
+        const auto bounds = Engine::Ui::ScreenBoundsOf(button);
+        ASSERT_TRUE(bounds.has_value());
+        headless.Tap(bounds->Center());
+        headless.RunFrames(12);
+    };
+    EXPECT_EQ(Engine::Time::Scale(), 0.0f);
+    ASSERT_TRUE(headless.RunUntil([&] { return tutor.GetEntity().ActiveSelf(); }, 30)) << "after the bars slid out";
+    EXPECT_TRUE(tutor.TutorPanels()[0]->GetEntity().ActiveSelf());
+    EXPECT_FLOAT_EQ(button.GetTransform().LocalScale().x, 0.0f);
+    const float gameTime = Engine::Time::Elapsed();
+    headless.RunFrames(150);  // 2.5 s and more of unscaled time
+    EXPECT_FLOAT_EQ(button.GetTransform().LocalScale().x, 1.0f);
+    EXPECT_EQ(Engine::Time::Elapsed(), gameTime) << "the game has not moved";
+
+    tap();
+    EXPECT_TRUE(tutor.TutorPanels()[1]->GetEntity().ActiveSelf());
+    EXPECT_EQ(Engine::Time::Scale(), 0.0f);
+    tap();
+    EXPECT_EQ(Engine::Time::Scale(), 1.0f);
+    EXPECT_EQ(Driver()->MenuManager().CurrentMenu(), Driver()->MenuManager().menus.at(GameMenuName::Main));
+    EXPECT_TRUE(headless.RunUntil([&] { return !tutor.GetEntity().ActiveSelf(); }, 30));
 }

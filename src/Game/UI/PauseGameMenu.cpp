@@ -1,58 +1,92 @@
 #include "Game/UI/PauseGameMenu.h"
 
-#include <stdexcept>
 #include <utility>
 
 #include "Game/UI/GameMenuManager.h"
+#include "Global/AudioManager.h"
+#include "Global/GameData.h"
 #include "Global/Main.h"
-#include "Scenes/ButtonPress.h"
+#include "Menus/AudioChecker.h"
+#include "Scenes/UiKit.h"
+#include "engine/Entity.h"
 #include "engine/TweenTransform.h"
 #include "engine/Ui.h"
 
 namespace Orvik::Game::UI {
 
-namespace {
-void Press(Engine::Button* button, std::function<void()> action) {
-    Engine::Entity& entity = button->GetEntity();
-    Scenes::ButtonPress* press = entity.Get<Scenes::ButtonPress>();
-    if (!press) press = &entity.Add<Scenes::ButtonPress>();
-    press->Press(Scenes::ButtonPress::Clock::Unscaled, std::move(action));
-}
-}  // namespace
-
 void PauseGameMenu::OnCreate() {
-    if (!continueButton || !homeButton || !windowWrapper)
-        throw std::logic_error("The pause menu is missing a part of the scene");
     continueClicked = continueButton->Clicked.SubscribeScoped([this] { ContinueClick(); });
     homeClicked = homeButton->Clicked.SubscribeScoped([this] { HomeClick(); });
+    musicChanged = musicChecker->OnValueChnaged.SubscribeScoped([this](bool value) { MusicChangeValue(value); });
+    soundChanged = soundChecker->OnValueChnaged.SubscribeScoped([this](bool value) { SoundChangeValue(value); });
+}
+
+void PauseGameMenu::OnEnable() {
+    const Global::SettingsData& settings = Global::Main::Instance().Data().Settings();
+    musicChecker->SetValue(settings.Music());
+    musicChecker->UpdateState();
+    soundChecker->SetValue(settings.Sound());
+    soundChecker->UpdateState();
 }
 
 void PauseGameMenu::Open() {
+    leaving = false;
     BaseGameMenu::Open();
-    slide.Kill();
     windowWrapper->GetTransform().SetLocalPosition(windowWrapperOffset);
-    slide = Engine::Tweens::LocalMoveTo(windowWrapper->GetTransform(), {0, 0, 0}, SLIDE_TIME)
-                .Easing(Engine::Ease::Flash)
-                .Unscaled();
+    Slide(Engine::Vec3::Zero(), nullptr);
 }
 
 void PauseGameMenu::Close(std::function<void()> callback) {
+    Slide(windowWrapperOffset, [this, callback = std::move(callback)]() mutable {
+        BaseGameMenu::Close(std::move(callback));
+    });
+}
+
+void PauseGameMenu::Slide(Engine::Vec3 target, std::function<void()> done) {
+    // A new slide replaces one still running (and its callback with it), so a
+    // window reopened while it slides out stays open.
     slide.Kill();
-    slide = Engine::Tweens::LocalMoveTo(windowWrapper->GetTransform(), windowWrapperOffset, SLIDE_TIME)
+    slide = Engine::Tweens::LocalMoveTo(windowWrapper->GetTransform(), target, SLIDE_DURATION)
                 .Easing(Engine::Ease::Flash)
-                .Unscaled()
-                .OnDone([this, callback = std::move(callback)] { BaseGameMenu::Close(callback); });
+                .Unscaled();
+    if (done) slide.OnDone(std::move(done));
+}
+
+void PauseGameMenu::MusicChangeValue(bool value) {
+    Global::AudioManager& audio = Global::Main::Instance().Audio();
+    audio.PlayClick();
+    audio.SetMusicUnmuted(value);
+}
+
+void PauseGameMenu::SoundChangeValue(bool value) {
+    // Clicks are silent while sound is off, so exactly one of the two is
+    // heard: the first when sound goes off, the second when it comes on.
+    Global::AudioManager& audio = Global::Main::Instance().Audio();
+    audio.PlayClick();
+    audio.SetSoundUnmuted(value);
+    audio.PlayClick();
+}
+
+void PauseGameMenu::Press(Engine::Button& button, std::function<void()> action) {
+    if (leaving || press.IsAlive()) return;
+    press = Scenes::UiKit::Press(button.GetEntity(), Scenes::ButtonPress::Clock::Unscaled,
+                                 [this, action = std::move(action)] {
+                                     leaving = true;
+                                     action();
+                                 });
 }
 
 void PauseGameMenu::ContinueClick() {
-    Press(continueButton, [this] {
+    Press(*continueButton, [this] {
         Global::Main::Instance().SaveSettings();
         manager->BackToMain();
     });
 }
 
 void PauseGameMenu::HomeClick() {
-    Press(homeButton, [this] { manager->BackHome(); });
+    // The settings are not written here: a toggle changed in this window
+    // reaches the file with the next settings save.
+    Press(*homeButton, [this] { manager->BackHome(); });
 }
 
 }  // namespace Orvik::Game::UI

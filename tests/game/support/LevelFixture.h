@@ -96,6 +96,7 @@ protected:
             std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
         std::filesystem::create_directories(AssetRoot() / "Configs");
         std::filesystem::copy(repo / "assets" / "Tiles", AssetRoot() / "Tiles", std::filesystem::copy_options::recursive);
+        std::filesystem::copy(repo / "assets" / "Tutorials", AssetRoot() / "Tutorials");
         for (const char* config : {"TilesConfig.json", "LocaleConfig.json"})
             std::filesystem::copy_file(repo / "assets" / "Configs" / config, AssetRoot() / "Configs" / config);
         Orvik::Scenes::GameContent::Register();
