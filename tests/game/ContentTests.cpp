@@ -21,7 +21,7 @@ using Orvik::Game::RotatedBanner;
 using Orvik::Game::ShipyardTileContent;
 using Orvik::Game::TowerTileContent;
 using Orvik::Scenes::SoundLibrary;
-using TestSupport::LevelSpec;
+using TestSupport::LevelLayout;
 using TestSupport::StraightRoute;
 
 namespace {
@@ -38,13 +38,13 @@ protected:
     static bool BannerShown(Vec2i p) { return BannerAt(p).GetEntity().ActiveSelf(); }
 
     // start, two towers (powers 3 and 1), castle; the ship starts with 2.
-    static LevelSpec TwoTowers() {
-        LevelSpec spec = StraightRoute(2, 2);
-        spec.tiles[1].content = "Tower";
-        spec.tiles[1].power = 3;
-        spec.tiles[2].content = "Tower";
-        spec.tiles[2].power = 1;
-        return spec;
+    static LevelLayout TwoTowers() {
+        LevelLayout layout = StraightRoute(2, 2);
+        layout.tiles[1].content = "Tower";
+        layout.tiles[1].power = 3;
+        layout.tiles[2].content = "Tower";
+        layout.tiles[2].power = 1;
+        return layout;
     }
 
     void Listen() {
@@ -98,10 +98,10 @@ TEST_F(Contents, TwoTowersOnAShipOfTwoEndTheLevelFromInsideTheSecondTowersUse) {
 }
 
 TEST_F(Contents, AShipyardGivesOnePointAndItsGoods) {
-    LevelSpec spec = StraightRoute(1);
-    spec.tiles[1].content = "Shipyard";
-    spec.tiles[1].power = 5;
-    Play({spec});
+    LevelLayout layout = StraightRoute(1);
+    layout.tiles[1].content = "Shipyard";
+    layout.tiles[1].power = 5;
+    Play({layout});
     Listen();
     ShipyardTileContent& yard = ContentAt<ShipyardTileContent>({1, 0});
     ASSERT_EQ(yard.provisions.size(), 3u);
@@ -131,9 +131,9 @@ TEST_F(Contents, TheBattlePulsePlaysOnUnscaledTimeAndEndsWhereItBegan) {
 }
 
 TEST_F(Contents, TheWaitingShipGivesWayToTheSailingOneAndComesBackOnRestart) {
-    LevelSpec spec = TwoTowers();
-    spec.tiles[0].power = 7;
-    Play({spec});
+    LevelLayout layout = TwoTowers();
+    layout.tiles[0].power = 7;
+    Play({layout});
     headless.RunFrames(1);
     DrakkarTileContent& waiting = ContentAt<DrakkarTileContent>({0, 0});
     EXPECT_TRUE(waiting.GetEntity().ActiveSelf());

@@ -12,7 +12,7 @@
 using Engine::Vec2i;
 using Orvik::Game::GameBehaviour;
 using Orvik::Game::UI::GameEndData;
-using TestSupport::LevelSpec;
+using TestSupport::LevelLayout;
 using TestSupport::StraightRoute;
 
 namespace {
@@ -23,12 +23,12 @@ protected:
         return Orvik::Global::Main::Instance().LevelsManager().GetLevelData({0, level});
     }
     // start, then a straight tile turned across the channel, then the castle.
-    static LevelSpec Broken(int startRotation = 2) {
-        LevelSpec spec;
-        spec.tiles = {{{0, 0}, "start", 0, "Drakkar", 0},
+    static LevelLayout Broken(int startRotation = 2) {
+        LevelLayout layout;
+        layout.tiles = {{{0, 0}, "start", 0, "Drakkar", 0},
                       {{1, 0}, "straight", startRotation},
                       {{2, 0}, "castle", 0, "Castle", 1}};
-        return spec;
+        return layout;
     }
 };
 
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, CastleEnd,
 TEST_F(LevelDriver, TheStarsOfAWinComeFromTheTurns) {
     // Two turns connect the straight tile, which counts as one: half a turn
     // of a straight channel looks like no turn.
-    LevelSpec level = Broken(1);
+    LevelLayout level = Broken(1);
     level.highTurnCount = 0;
     level.normalTurnCount = 4;
     Play({level});
@@ -98,7 +98,7 @@ TEST_F(LevelDriver, TheStarsOfAWinComeFromTheTurns) {
 }
 
 TEST_F(LevelDriver, ResetLevelAfterADefeatReturnsToTheStart) {
-    LevelSpec level = Broken();
+    LevelLayout level = Broken();
     level.drakkarPower = 3;
     level.tiles.push_back({{0, 1}, "straight", 4});
     Play({level});
@@ -133,7 +133,7 @@ TEST_F(LevelDriver, ResetLevelAfterADefeatReturnsToTheStart) {
 
 TEST_F(LevelDriver, PowerRunningOutIsADefeatAtOnce) {
     // A restart of a level whose ship starts without power ends it again.
-    LevelSpec level = StraightRoute(1);
+    LevelLayout level = StraightRoute(1);
     level.drakkarPower = 0;
     Play({level});
     EXPECT_FALSE(EndShown()) << "only a change of the power is looked at";
@@ -147,7 +147,7 @@ TEST_F(LevelDriver, ATutorialOpensAtOnceOnlyOnALevelNeverWon) {
         int savedStars;
         bool openNow;
     } cases[] = {{0, true}, {2, false}};
-    LevelSpec level = StraightRoute(1);
+    LevelLayout level = StraightRoute(1);
     level.tutorPanels = {"Tutorials/TapToTurn", "Tutorials/Towers"};
     bool first = true;
     for (const auto& c : cases) {

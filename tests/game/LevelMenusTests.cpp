@@ -14,7 +14,7 @@
 
 using Engine::Vec2i;
 using Orvik::Game::UI::GameMenuName;
-using TestSupport::LevelSpec;
+using TestSupport::LevelLayout;
 using TestSupport::StraightRoute;
 
 namespace {
@@ -74,7 +74,7 @@ TEST_F(LevelMenus, PausingDuringARewindFreezesAndContinueGivesTheRewindSpeedBack
 }
 
 TEST_F(LevelMenus, TheHeadsUpRestartResetsTheLevelWithoutChangingMenus) {
-    LevelSpec level = StraightRoute(2);
+    LevelLayout level = StraightRoute(2);
     level.tiles.push_back({{0, 1}, "straight", 0});
     Play({level});
     StartTurn({0, 1});
@@ -93,7 +93,7 @@ TEST_F(LevelMenus, TheHeadsUpRestartResetsTheLevelWithoutChangingMenus) {
 }
 
 TEST_F(LevelMenus, GroupAShowsTheRewindButtonOnlyForACompleteRouteAndNotDuringTheRewind) {
-    LevelSpec level;
+    LevelLayout level;
     level.tiles = {{{0, 0}, "start", 0, "Drakkar", 0}, {{1, 0}, "straight", 1}, {{2, 0}, "castle", 0, "Castle", 1}};
     Play({level}, Group::A);
     Engine::Entity& rewind = *Named("Menus/Main/Safe/Bottom/Rewind");
@@ -129,8 +129,8 @@ struct WinCase {
 class EndScreen : public LevelMenus {
 protected:
     // start -> castle, with two straight tiles off the route to spend turns on.
-    static LevelSpec Small() {
-        LevelSpec level = StraightRoute(0);
+    static LevelLayout Small() {
+        LevelLayout level = StraightRoute(0);
         level.highTurnCount = 0;
         level.normalTurnCount = 1;
         level.tiles.push_back({{0, 1}, "straight", 0});
@@ -187,18 +187,18 @@ INSTANTIATE_TEST_SUITE_P(Stars, LevelEnd,
 
 struct DefeatCase {
     const char* name;
-    LevelSpec level;
+    LevelLayout level;
 };
 
 class Defeat : public EndScreen, public ::testing::WithParamInterface<DefeatCase> {};
 
-LevelSpec TowerTakesTheLastPoint() {
-    LevelSpec level = StraightRoute(1);
+LevelLayout TowerTakesTheLastPoint() {
+    LevelLayout level = StraightRoute(1);
     level.tiles[1].content = "Tower";
     return level;
 }
-LevelSpec StopsShort() {
-    LevelSpec level = StraightRoute(1);
+LevelLayout StopsShort() {
+    LevelLayout level = StraightRoute(1);
     level.tiles[1].rotation = 1;
     return level;
 }

@@ -7,7 +7,7 @@
 
 #include "support/LevelFixture.h"
 
-using TestSupport::LevelSpec;
+using TestSupport::LevelLayout;
 
 namespace {
 
@@ -17,13 +17,13 @@ class Rewind : public TestSupport::LevelFixture {
 protected:
     // start, a straight tile one turn away from connecting, the castle, and a
     // tile off the route.
-    static LevelSpec OneTurnAway() {
-        LevelSpec spec;
-        spec.tiles = {{{0, 0}, "start", 0, "Drakkar", 0},
+    static LevelLayout OneTurnAway() {
+        LevelLayout layout;
+        layout.tiles = {{{0, 0}, "start", 0, "Drakkar", 0},
                       {{1, 0}, "straight", 2},
                       {{2, 0}, "castle", 0, "Castle", 1},
                       {{0, 1}, "straight", 0}};
-        return spec;
+        return layout;
     }
     void Listen() {
         subscription = Driver()->Rewind().OnRewindStateChanged.SubscribeScoped(
@@ -43,7 +43,7 @@ protected:
 TEST_F(Rewind, TheFirstRouteOfTheLevelIsHeardAndARestartWithdrawsTheOffer) {
     // The control is created before the driver, so the route computed at
     // start-up already reached it.
-    LevelSpec complete = OneTurnAway();
+    LevelLayout complete = OneTurnAway();
     complete.tiles[1].rotation = 0;
     Play({complete}, Group::A);
     EXPECT_TRUE(Driver()->Rewind().CanRewind());

@@ -11,7 +11,7 @@
 using Engine::Vec2i;
 using Engine::Vec3;
 using Orvik::Game::Core::Transition;
-using TestSupport::LevelSpec;
+using TestSupport::LevelLayout;
 using TestSupport::StraightRoute;
 
 namespace {
@@ -31,7 +31,7 @@ protected:
 
 TEST_F(RouteLine, PointsRunThroughCentresAndExitsToTheFinishOrTheLastExit) {
     // Not at the finish: the start tile alone, its centre twice and its exit.
-    LevelSpec dead;
+    LevelLayout dead;
     dead.tiles = {{{0, 0}, "start", 0, "Drakkar", 0}, {{1, 0}, "straight", 2}, {{2, 0}, "castle", 0, "Castle", 1}};
     Play({dead, StraightRoute(2)});
     EXPECT_EQ(Shown(), (std::vector<Vec3>{Drawn({0, 0}, Transition::Center), Drawn({0, 0}, Transition::Center),

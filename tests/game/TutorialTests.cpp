@@ -530,7 +530,7 @@ class LevelTutorialTest : public TestSupport::LevelFixture {};
 }  // namespace
 
 TEST_F(LevelTutorialTest, ALevelNeverWonOpensItsTutorialAndStaysFrozenUntilTheLastPanel) {
-    TestSupport::LevelSpec level = TestSupport::StraightRoute(1);
+    TestSupport::LevelLayout level = TestSupport::StraightRoute(1);
     level.tutorPanels = {"Tutorials/TapToTurn", "Tutorials/Towers"};
     Play({level});
     UI::TutorGameMenu& tutor = TutorMenu();

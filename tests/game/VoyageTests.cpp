@@ -15,7 +15,7 @@ using Engine::Vec2i;
 using Engine::Vec3;
 using Orvik::Game::Core::Transition;
 using Orvik::Scenes::SoundLibrary;
-using TestSupport::LevelSpec;
+using TestSupport::LevelLayout;
 using TestSupport::StraightRoute;
 
 namespace {
@@ -25,10 +25,10 @@ float BorderX(int i) { return std::sqrt(3.0f) * (static_cast<float>(i) + 0.5f); 
 
 // start, then a straight tile turned across the channel: nothing connects to
 // the start tile's exit, so the route is the start tile alone.
-LevelSpec DeadStart() {
-    LevelSpec spec;
-    spec.tiles = {{{0, 0}, "start", 0, "Drakkar", 0}, {{1, 0}, "straight", 2}, {{2, 0}, "castle", 0, "Castle", 1}};
-    return spec;
+LevelLayout DeadStart() {
+    LevelLayout layout;
+    layout.tiles = {{{0, 0}, "start", 0, "Drakkar", 0}, {{1, 0}, "straight", 2}, {{2, 0}, "castle", 0, "Castle", 1}};
+    return layout;
 }
 
 class VoyageTest : public TestSupport::LevelFixture {};
@@ -182,10 +182,10 @@ protected:
         });
     }
     // A straight route with one tile beside it to turn, off the route.
-    static LevelSpec WithSpareTile() {
-        LevelSpec spec = StraightRoute(1);
-        spec.tiles.push_back({{0, 1}, "straight", 0});
-        return spec;
+    static LevelLayout WithSpareTile() {
+        LevelLayout layout = StraightRoute(1);
+        layout.tiles.push_back({{0, 1}, "straight", 0});
+        return layout;
     }
 
     std::vector<Count> counts;

@@ -53,7 +53,7 @@ struct LevelTile {
     int power = 0;
 };
 
-struct LevelSpec {
+struct LevelLayout {
     std::vector<LevelTile> tiles;
     int drakkarPower = 1;
     int highTurnCount = 2;
@@ -61,9 +61,9 @@ struct LevelSpec {
     std::vector<std::string> tutorPanels;
 };
 
-inline nlohmann::ordered_json LevelJson(const LevelSpec& spec) {
+inline nlohmann::ordered_json LevelJson(const LevelLayout& layout) {
     nlohmann::ordered_json tiles = nlohmann::ordered_json::array();
-    for (const auto& t : spec.tiles)
+    for (const auto& t : layout.tiles)
         tiles.push_back({{"position", {t.position.x, t.position.y}},
                          {"tileId", t.tileId},
                          {"startRotation", t.rotation},
@@ -71,20 +71,20 @@ inline nlohmann::ordered_json LevelJson(const LevelSpec& spec) {
                          {"contentPower", t.power}});
     return {{"data",
              {{"general",
-               {{"drakkarPower", spec.drakkarPower},
-                {"highTurnCount", spec.highTurnCount},
-                {"normalTurnCount", spec.normalTurnCount}}},
+               {{"drakkarPower", layout.drakkarPower},
+                {"highTurnCount", layout.highTurnCount},
+                {"normalTurnCount", layout.normalTurnCount}}},
               {"map", {{"tiles", tiles}}}}}};
 }
 
 // start (0,0) -> straight ... -> castle, all along the bottom row, connected.
-inline LevelSpec StraightRoute(int straights, int drakkarPower = 1, int castlePower = 1) {
-    LevelSpec spec;
-    spec.drakkarPower = drakkarPower;
-    spec.tiles.push_back({{0, 0}, "start", 0, "Drakkar", 0});
-    for (int i = 1; i <= straights; ++i) spec.tiles.push_back({{i, 0}, "straight", 0});
-    spec.tiles.push_back({{straights + 1, 0}, "castle", 0, "Castle", castlePower});
-    return spec;
+inline LevelLayout StraightRoute(int straights, int drakkarPower = 1, int castlePower = 1) {
+    LevelLayout layout;
+    layout.drakkarPower = drakkarPower;
+    layout.tiles.push_back({{0, 0}, "start", 0, "Drakkar", 0});
+    for (int i = 1; i <= straights; ++i) layout.tiles.push_back({{i, 0}, "straight", 0});
+    layout.tiles.push_back({{straights + 1, 0}, "castle", 0, "Castle", castlePower});
+    return layout;
 }
 
 class LevelFixture : public ::testing::Test {
@@ -109,7 +109,7 @@ protected:
     // the scene's test level plays), loads the level scene and runs until it
     // is live. The root is created here, so the catalogue is read once.
     static constexpr int NO_ENTRY = -1;
-    void Play(const std::vector<LevelSpec>& levels, Group group = Group::B, int selected = 0) {
+    void Play(const std::vector<LevelLayout>& levels, Group group = Group::B, int selected = 0) {
         nlohmann::ordered_json entries = nlohmann::ordered_json::array();
         for (std::size_t i = 0; i < levels.size(); ++i) {
             const std::string name = "Levels/L" + std::to_string(i);
