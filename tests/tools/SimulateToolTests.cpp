@@ -2,10 +2,7 @@
 // its transcript on stdout, its message on stderr, its exit code.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -15,22 +12,12 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/support/TempFolder.h"
+#include "support/ToolRunner.h"
 
 namespace fs = std::filesystem;
+using TestSupport::ToolRun;
 
 namespace {
-
-struct ToolRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string Quote(const std::string& arg) {
-    std::string quoted = "'";
-    for (char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
 
 class SimulateTool : public ::testing::Test {
 protected:
@@ -50,23 +37,8 @@ protected:
             ]}}})");
     }
 
-    ToolRun Tool(const std::vector<std::string>& args) {
-        std::string command = Quote(ORVIK_LEVELS_EXE);
-        for (const auto& arg : args) command += " " + Quote(arg);
-        const fs::path errFile = folder.Path() / "stderr.txt";
-        command += " 2>" + Quote(errFile.string());
-        ToolRun run;
-        std::FILE* pipe = ::popen(command.c_str(), "r");
-        if (!pipe) return run;
-        std::array<char, 4096> buffer{};
-        while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) run.out.append(buffer.data(), n);
-        const int status = ::pclose(pipe);
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::ifstream in(errFile);
-        std::stringstream err;
-        err << in.rdbuf();
-        run.err = err.str();
-        return run;
+    TestSupport::ToolRun Tool(const std::vector<std::string>& args) {
+        return TestSupport::RunLevelTool(args, folder.Path());
     }
 
     static std::string Fixture(const std::string& name) {
