@@ -1,7 +1,7 @@
 #pragma once
-// A polyline drawn as a flat ribbon of a fixed width that the backend turns
-// to face the camera. Its colour runs from the start colour at the first point
-// to the end colour at the last, by distance along the line.
+// A polyline drawn as a ribbon (engine/RibbonView.h). Its colour runs from the
+// start colour at the first point to the end colour at the last, by distance
+// along the line.
 //
 // The points live in one array that keeps its storage: changing the count
 // within what was reserved, or rewriting single points, never allocates, so
@@ -11,15 +11,14 @@
 #include <span>
 #include <vector>
 
-#include "engine/Color.h"
 #include "engine/Math.h"
-#include "engine/RenderView.h"
+#include "engine/RibbonView.h"
 
 namespace Engine {
 
-class LineView final : public RenderView {
+class LineView final : public RibbonView {
 public:
-    LineView() : RenderView(RenderViewKind::Line) {}
+    LineView() : RibbonView(RenderViewKind::Line, 0.1f, Color::White(), Color::White()) {}
 
     std::size_t PointCount() const { return points_.size(); }
     // New points (past the old count) start at the origin.
@@ -35,15 +34,6 @@ public:
     void SetPoints(std::span<const Vec3> points) { points_.assign(points.begin(), points.end()); }
     std::span<const Vec3> Points() const { return points_; }
 
-    float Width() const { return width_; }
-    void SetWidth(float width) { width_ = width; }
-    Color StartColor() const { return startColor_; }
-    Color EndColor() const { return endColor_; }
-    void SetColors(Color start, Color end) {
-        startColor_ = start;
-        endColor_ = end;
-    }
-
     // World space (the default): the points are where they are drawn.
     // Otherwise they are in the entity's local frame and move with it.
     bool WorldSpace() const { return worldSpace_; }
@@ -51,9 +41,6 @@ public:
 
 private:
     std::vector<Vec3> points_;
-    float width_ = 0.1f;
-    Color startColor_ = Color::White();
-    Color endColor_ = Color::White();
     bool worldSpace_ = true;
 };
 

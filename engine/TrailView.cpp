@@ -41,7 +41,7 @@ void TrailView::Record() { samples_.push_back({GetTransform().WorldPosition(), E
 void TrailView::AppendRibbon(std::vector<RibbonPoint>& out, float now) const {
     auto point = [&](Vec3 position, float age) {
         float t = Clamp01(age / timeToLive_);
-        out.push_back({position, Color::Lerp(startColor_, endColor_, t), width_});
+        out.push_back({position, Color::Lerp(StartColor(), EndColor(), t), Width()});
     };
     std::size_t first = 0;
     while (first < samples_.size() && now - samples_[first].time > timeToLive_) ++first;

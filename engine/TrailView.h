@@ -15,35 +15,26 @@
 #include <span>
 #include <vector>
 
-#include "engine/Color.h"
 #include "engine/Math.h"
-#include "engine/RenderView.h"
+#include "engine/RibbonView.h"
 
 namespace Engine {
 
 struct RibbonPoint;
 
-class TrailView final : public RenderView {
+class TrailView final : public RibbonView {
 public:
     struct Sample {
         Vec3 position;  // world space
         float time;     // Time::Elapsed() when recorded
     };
 
-    TrailView() : RenderView(RenderViewKind::Trail) {}
+    TrailView() : RibbonView(RenderViewKind::Trail, 0.2f, Color::White(), Color(1, 1, 1, 0)) {}
 
     // Seconds a point lives; must be positive (anything else is refused with
     // std::invalid_argument).
     float TimeToLive() const { return timeToLive_; }
     void SetTimeToLive(float seconds);
-    float Width() const { return width_; }
-    void SetWidth(float width) { width_ = width; }
-    Color StartColor() const { return startColor_; }
-    Color EndColor() const { return endColor_; }
-    void SetColors(Color start, Color end) {
-        startColor_ = start;
-        endColor_ = end;
-    }
     float SampleSpacing() const { return sampleSpacing_; }
     void SetSampleSpacing(float distance) { sampleSpacing_ = distance; }
 
@@ -71,9 +62,6 @@ private:
 
     std::vector<Sample> samples_;
     float timeToLive_ = 1.0f;
-    float width_ = 0.2f;
-    Color startColor_ = Color::White();
-    Color endColor_ = Color(1, 1, 1, 0);
     float sampleSpacing_ = 0.1f;
     bool recording_ = true;
 };
