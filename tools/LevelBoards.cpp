@@ -5,7 +5,6 @@
 
 #include "Game/Core/Transition.h"
 #include "Game/PointyHexMap.h"
-#include "Levels/LevelValidator.h"
 #include "Scenes/BoardTemplates.h"
 #include "ToolSupport.h"
 #include "engine/Scene.h"
@@ -26,6 +25,31 @@ Levels::LevelSolver::Solution SolveLevel(const Levels::LevelConfig& level) {
     Game::PointyHexMap& board = Scenes::BoardTemplates::BuildBoard(entity);
     board.Generate(level.data.map);
     return Levels::LevelSolver::Solve(board, level.data.general.drakkarPower);
+}
+
+CatalogueWalk WalkCatalogue(const std::function<void(const CatalogueLevel&)>& each) {
+    using Levels::LevelValidator;
+    CatalogueWalk walk;
+    const auto catalogue = LevelValidator::ReadCatalogue(walk.problems);
+    if (!catalogue) return walk;
+    walk.locations = catalogue->Locations().size();
+    for (const Levels::LevelLocation& location : catalogue->Locations()) {
+        for (const Levels::LevelInfo& entry : location.Levels()) {
+            ++walk.levels;
+            CatalogueLevel visit{location, entry, LevelValidator::AssetFile(entry.LevelPath()), {}, nullptr, {}, {}};
+            const auto level = LevelValidator::ReadSoundEntryLevel(entry, visit.problems);
+            if (level) {
+                visit.level = &*level;
+                try {
+                    visit.solution = SolveLevel(*level);
+                } catch (const std::exception& e) {
+                    visit.solverError = e.what();
+                }
+            }
+            each(visit);
+        }
+    }
+    return walk;
 }
 
 Levels::LevelConfig ReadSoundLevelFile(const std::filesystem::path& path) {

@@ -49,6 +49,20 @@ std::string PositionText(Engine::Vec2i position) {
     return std::to_string(position.x) + "," + std::to_string(position.y);
 }
 
+std::optional<std::filesystem::path> ParseAssetsOnly(std::string_view command, const std::vector<std::string>& args) {
+    std::optional<std::filesystem::path> assets;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--assets") {
+            if (i + 1 >= args.size()) throw UsageError("--assets needs a value");
+            assets = args[++i];
+        } else {
+            throw UsageError(std::string(command) + ": unexpected argument " + arg);
+        }
+    }
+    return assets;
+}
+
 ToolRuntime::ToolRuntime(const std::optional<std::filesystem::path>& assetRoot) {
     if (assetRoot && !std::filesystem::is_directory(*assetRoot))
         throw UsageError("--assets " + assetRoot->string() + ": no such folder");

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Levels/LevelConfig.h"
 #include "engine/Math.h"
@@ -36,6 +37,9 @@ std::optional<Engine::Vec2i> ParsePosition(std::string_view text);
 // A whole non-negative decimal number that fits an int; nothing otherwise.
 std::optional<int> ParseCount(std::string_view text);
 std::string PositionText(Engine::Vec2i position);
+// The arguments of a command that takes nothing but `[--assets DIR]`: the
+// folder when given. Anything else is a UsageError naming `command`.
+std::optional<std::filesystem::path> ParseAssetsOnly(std::string_view command, const std::vector<std::string>& args);
 
 // A runtime on the headless backend, its assets under `assetRoot` (empty: the
 // usual search, ORVIK_ASSETS or next to the executable) and its data in a

@@ -223,6 +223,16 @@ std::optional<LevelConfig> LevelValidator::ReadEntryLevel(const LevelInfo& entry
     return std::nullopt;
 }
 
+std::optional<LevelConfig> LevelValidator::ReadSoundEntryLevel(const LevelInfo& entry,
+                                                               std::vector<Problem>& problems) {
+    auto level = ReadEntryLevel(entry, problems);
+    if (!level) return std::nullopt;
+    std::vector<Problem> structural = CheckLevel(*level, AssetFile(entry.LevelPath()));
+    if (structural.empty()) return level;
+    problems.insert(problems.end(), structural.begin(), structural.end());
+    return std::nullopt;
+}
+
 std::vector<Problem> LevelValidator::CheckTutorPanels(const LevelInfo& entry) {
     std::vector<Problem> problems;
     for (const std::string& panel : entry.TutorPanels()) {
@@ -250,13 +260,9 @@ std::vector<Problem> LevelValidator::CheckCatalogue(const SoundLevel& sound) {
         take(CheckLocation(location, i + 1));
         for (const LevelInfo& entry : location.Levels()) {
             std::vector<Problem> found;
-            if (const auto level = ReadEntryLevel(entry, found)) {
-                const std::string file = AssetFile(entry.LevelPath());
-                std::vector<Problem> structural = CheckLevel(*level, file);
-                if (structural.empty() && sound) sound(location, entry, *level, file);
-                found.insert(found.end(), structural.begin(), structural.end());
-            }
+            const auto level = ReadSoundEntryLevel(entry, found);
             take(std::move(found));
+            if (level && sound) sound(location, entry, *level, AssetFile(entry.LevelPath()));
             take(CheckTutorPanels(entry));
         }
     }

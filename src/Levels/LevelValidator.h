@@ -72,6 +72,9 @@ public:
     // An entry's level asset, or nothing (with the problem) when it is
     // missing or cannot be read.
     static std::optional<LevelConfig> ReadEntryLevel(const LevelInfo& entry, std::vector<Problem>& problems);
+    // An entry's level that can be read and keeps every structural rule, or
+    // nothing (with the problems).
+    static std::optional<LevelConfig> ReadSoundEntryLevel(const LevelInfo& entry, std::vector<Problem>& problems);
     // An entry's tutorial panels that do not exist.
     static std::vector<Problem> CheckTutorPanels(const LevelInfo& entry);
 
