@@ -343,7 +343,7 @@ MadeLevel LevelMaker::Make() {
                                  " attempts could be won; try another seed or fewer contents");
     Levels::GeneralLevelData& general = best->level.data.general;
     general.highTurnCount = best->turns;
-    general.normalTurnCount = best->turns + NormalMargin(options.tiles);
+    general.normalTurnCount = best->turns + Levels::LevelSolver::NormalTurnMargin(options.tiles);
     return *best;
 }
 

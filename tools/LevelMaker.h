@@ -38,15 +38,11 @@ public:
     explicit LevelMaker(const MakerOptions& options);
 
     // A level the solver can win, with highTurnCount its fewest turns and
-    // normalTurnCount that plus NormalMargin. Needs the shipped tile kinds
+    // normalTurnCount that plus LevelSolver::NormalTurnMargin. Needs the shipped tile kinds
     // (start, castle, straight, curve_wide, curve_sharp, deadend, fork,
     // triple) in the runtime's assets; throws std::runtime_error when one is
     // missing or no drawn board can be won.
     MadeLevel Make();
-
-    // How many turns above the fewest still earn two stars: one, and one more
-    // for every six tiles of the board.
-    static int NormalMargin(int tiles) { return 1 + tiles / 6; }
 
     // The level as a file, one tile per line, keys in a fixed order.
     static std::string ToJson(const Levels::LevelConfig& level);

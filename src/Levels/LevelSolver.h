@@ -55,6 +55,13 @@ public:
 
     // Whether sailing `route` from `drakkarPower` wins, by the rules above.
     static bool Wins(const Game::PointyHexMap& board, const Game::PathFinder::Route& route, int drakkarPower);
+
+    // The thresholds a level's stars are set by: three stars for the fewest
+    // turns, two for up to NormalTurnMargin(tiles) turns more. The margin is
+    // one turn, and one more for every six tiles of the board, since a larger
+    // board has more places to spend a turn trying something. The level
+    // generator and the shipped catalogue both keep to it.
+    static int NormalTurnMargin(int tiles) { return 1 + tiles / 6; }
 };
 
 }  // namespace Orvik::Levels
