@@ -16,6 +16,8 @@
 #include "Global/ABTest.h"
 #include "Global/LevelsManager.h"
 #include "Global/Main.h"
+#include "Global/SceneName.h"
+#include "Global/SceneTransfer.h"
 #include "Levels/LevelValidator.h"
 #include "Scenes/GameContent.h"
 #include "Scenes/LevelScene.h"
@@ -33,6 +35,8 @@ namespace {
 
 constexpr const char* CATALOGUE_FILE = "Configs/LevelsStorage.json";
 constexpr const char* OWN_LEVEL = "Levels/Simulated";
+// Frames the loader scene may take to bring the level up (ten seconds).
+constexpr int LEVEL_START_FRAMES = 600;
 
 std::filesystem::path NewFolder(const char* kind) {
     std::random_device seed;
@@ -188,14 +192,17 @@ int RunSimulate(const std::vector<std::string>& args) {
         main.SaveGeneral();
         levels.SetSelectedLevel(levels.GetLevel(*coords));
 
-        Engine::Time::SetScale(1.0f);
-        Engine::Scenes::Load(Scenes::LevelScene::NAME);
-        headless->RunFrames(1);
-        if (Engine::Scenes::ActiveName() != Scenes::LevelScene::NAME)
-            throw Finding(level->string() + ": the level scene did not open");
-
+        // Recording starts before the level scene exists, so the transcript
+        // holds the level from its first route on.
         HeadlessHost host(*headless);
         Scenes::ScriptRunner runner(host);
+        // The level comes up as it does when a level is chosen in the game:
+        // through the loader scene, so that restart, next and home behave
+        // as they do there.
+        main.Transfer().LoadScene(Global::SceneName::Game);
+        const bool up = headless->RunUntil(
+            [] { return Engine::Scenes::ActiveName() == Scenes::LevelScene::NAME; }, LEVEL_START_FRAMES);
+        if (!up) throw Finding(level->string() + ": the level scene did not open");
         try {
             runner.Run(steps);
         } catch (const Scenes::ScriptError& e) {

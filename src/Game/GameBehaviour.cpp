@@ -31,6 +31,13 @@ GameBehaviour::~GameBehaviour() {
 
 GameBehaviour* GameBehaviour::Instance() { return instance; }
 
+Engine::Event<GameBehaviour&>& GameBehaviour::OnDriverCreated() {
+    // Its handlers are scoped subscriptions of their watchers, so nothing
+    // outlives the watcher that asked.
+    static Engine::Event<GameBehaviour&> created;
+    return created;
+}
+
 void GameBehaviour::InstallBoardSource() {
     RotatedBanner::SetBoardSource([]() -> const PointyHexMap* { return instance ? instance->hexMap : nullptr; });
 }
@@ -44,6 +51,7 @@ void GameBehaviour::OnCreate() {
         return;
     }
     instance = this;
+    OnDriverCreated().Raise(*this);
     Init();
 }
 

@@ -54,6 +54,10 @@ public:
     // Makes the banners read whether power matters on this board from the
     // driver's board. The game's set-up installs it once.
     static void InstallBoardSource();
+    // Raised when a level scene's driver is created, before it sets the level
+    // up: a watcher outside the scene (the script runner) subscribes to the
+    // board and the voyage here, so it hears the level from its first route on.
+    static Engine::Event<GameBehaviour&>& OnDriverCreated();
 
     UI::GameMenuManager& MenuManager() const { return *menuManager; }
     PointyHexMap& HexMap() const { return *hexMap; }

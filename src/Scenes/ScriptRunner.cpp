@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <memory>
 #include <optional>
 
 #include "Game/Drakkar.h"
@@ -17,6 +18,8 @@
 #include "Game/UI/GameEndMenu.h"
 #include "Game/UI/GameMenuManager.h"
 #include "Game/Visual/TilePresenter.h"
+#include "Scenes/ButtonPress.h"
+#include "Scenes/LoaderScene.h"
 #include "engine/Camera.h"
 #include "engine/Entity.h"
 #include "engine/Runtime.h"
@@ -113,28 +116,50 @@ std::vector<ScriptRunner::Step> ScriptRunner::Parse(std::string_view script) {
 }
 
 ScriptRunner::ScriptRunner(Host& host) : host(host) {
-    Game::GameBehaviour& driver = Driver(nullptr);
+    driverSubscription = Game::GameBehaviour::OnDriverCreated().SubscribeScoped(
+        [this](Game::GameBehaviour& driver) { AttachLevel(driver); });
+    if (Game::GameBehaviour* driver = Game::GameBehaviour::Instance()) {
+        AttachLevel(*driver);
+        WatchLevel();
+        // An end screen already up was not this runner's to report.
+        endShown = dynamic_cast<Game::UI::GameEndMenu*>(driver->MenuManager().CurrentMenu()) != nullptr;
+    }
+}
+
+void ScriptRunner::AttachLevel(Game::GameBehaviour& driver) {
+    levelSubscriptions.clear();
+    powerSubscription.Reset();
+    shipSubscriptions.clear();
+    watchedPower = nullptr;
+    watchedShip = nullptr;
+    endShown = false;
     Game::PointyHexMap& board = driver.HexMap();
-    subscriptions.push_back(board.OnTileRotateStarted.SubscribeScoped([this](Game::Visual::TilePresenter& tile) {
+    levelSubscriptions.push_back(board.OnTileRotateStarted.SubscribeScoped([this](Game::Visual::TilePresenter& tile) {
         Record({{"type", "rotate"},
                 {"position", {tile.Position().x, tile.Position().y}},
                 {"rotation", tile.Animation().CurrentRotation()}});
     }));
-    subscriptions.push_back(driver.DrakkarMoveable().OnPathComplete.SubscribeScoped(
+    levelSubscriptions.push_back(driver.DrakkarMoveable().OnPathComplete.SubscribeScoped(
         [this, &board](const std::vector<Game::PathTile>* path) {
             const bool complete = path && !path->empty() && path->back().position == board.FinishTilePosition();
             Record({{"type", "route"}, {"length", path ? path->size() : 0}, {"complete", complete}});
+            // The first route comes after the driver made the power and the ship.
+            WatchLevel();
         }));
-    subscriptions.push_back(driver.DrakkarPower().OnValueChanged.SubscribeScoped(
-        [this](int value) { Record({{"type", "power"}, {"value", value}}); }));
-    subscriptions.push_back(driver.DrakkarMoveable().OnMoveCount.SubscribeScoped(
+    levelSubscriptions.push_back(driver.DrakkarMoveable().OnMoveCount.SubscribeScoped(
         [this](int value) { Record({{"type", "countdown"}, {"value", value}}); }));
-    WatchShip();
 }
 
-void ScriptRunner::WatchShip() {
+void ScriptRunner::WatchLevel() {
     Game::GameBehaviour* driver = Game::GameBehaviour::Instance();
-    Game::Drakkar* ship = driver ? driver->DrakkarMoveable().Ship() : nullptr;
+    if (!driver) return;
+    Game::DrakkarPower& power = driver->DrakkarPower();
+    if (&power != watchedPower) {
+        watchedPower = &power;
+        powerSubscription =
+            power.OnValueChanged.SubscribeScoped([this](int value) { Record({{"type", "power"}, {"value", value}}); });
+    }
+    Game::Drakkar* ship = driver->DrakkarMoveable().Ship();
     if (ship == watchedShip) return;
     shipSubscriptions.clear();
     watchedShip = ship;
@@ -159,9 +184,12 @@ void ScriptRunner::Record(nlohmann::ordered_json event) {
 
 void ScriptRunner::Frame() {
     host.RunFrame();
-    WatchShip();
     Game::GameBehaviour* driver = Game::GameBehaviour::Instance();
-    if (!driver) return;
+    if (!driver) {
+        endShown = false;
+        return;
+    }
+    WatchLevel();
     Game::UI::GameMenuManager& manager = driver->MenuManager();
     auto* end = dynamic_cast<Game::UI::GameEndMenu*>(manager.CurrentMenu());
     const bool shown = end != nullptr;
@@ -171,10 +199,17 @@ void ScriptRunner::Frame() {
         stars = data.starsCount;
         turns = data.turnsCount;
         best = data.bestCount;
-        ended = true;
+        ++endCount;
         Record({{"type", "end"}, {"outcome", outcome}, {"stars", stars}});
     }
     endShown = shown;
+}
+
+void ScriptRunner::SettleScene() {
+    const float start = Engine::Time::UnscaledElapsed();
+    while (Engine::Scenes::ActiveName() == LoaderScene::NAME &&
+           Engine::Time::UnscaledElapsed() - start < SCENE_CHANGE_LIMIT_SECONDS)
+        Frame();
 }
 
 void ScriptRunner::Touch(Engine::Vec2 screen) {
@@ -185,13 +220,51 @@ void ScriptRunner::Touch(Engine::Vec2 screen) {
 }
 
 void ScriptRunner::PressButton(const std::string& name, const std::string& command) {
+    // A player taps what is shown and at rest: wait while the button is not
+    // there yet (a window still on its way in), has no size (the level-end
+    // buttons grow in after the stars), is off the screen or is still moving
+    // (the heads-up bars sliding in). Looked up afresh each frame, in the
+    // scene that is up and in the persistent one that outlives it.
+    const Engine::Vec2i size = host.ScreenSize();
+    const Engine::Box2 screen{{0, 0}, {static_cast<float>(size.x), static_cast<float>(size.y)}};
+    const float start = Engine::Time::UnscaledElapsed();
+    std::optional<Engine::Vec2> previous;
+    Engine::Vec2 centre;
     Engine::Entity* found = nullptr;
-    Engine::Scene& scene = Engine::Scenes::Active();
-    for (std::size_t i = 0; i < scene.RootCount() && !found; ++i) found = FindActiveButton(scene.Root(i), name);
-    if (!found) throw ScriptError("\"" + command + "\": no active button \"" + name + "\"");
-    const std::optional<Engine::Box2> bounds = Engine::Ui::ScreenBoundsOf(*found);
-    if (!bounds) throw ScriptError("\"" + command + "\": button \"" + name + "\" is not on the screen");
-    Touch(bounds->Center());
+    for (;;) {
+        found = nullptr;
+        for (Engine::Scene* scene : {&Engine::Scenes::Active(), &Engine::Scenes::Persistent()})
+            for (std::size_t i = 0; i < scene->RootCount() && !found; ++i)
+                found = FindActiveButton(scene->Root(i), name);
+        const std::optional<Engine::Box2> bounds =
+            found ? Engine::Ui::ScreenBoundsOf(*found) : std::optional<Engine::Box2>();
+        const bool shown =
+            bounds && bounds->Width() > 0 && bounds->Height() > 0 && screen.Contains(bounds->Center());
+        if (shown) {
+            centre = bounds->Center();
+            if (previous && std::fabs(previous->x - centre.x) < 0.5f && std::fabs(previous->y - centre.y) < 0.5f)
+                break;
+        }
+        if (Engine::Time::UnscaledElapsed() - start >= PRESS_LIMIT_SECONDS) {
+            if (!found) throw ScriptError("\"" + command + "\": no active button \"" + name + "\"");
+            throw ScriptError("\"" + command + "\": button \"" + name + "\" is not on the screen");
+        }
+        previous = shown ? std::optional<Engine::Vec2>(centre) : std::nullopt;
+        Frame();
+    }
+    Engine::Entity& button = *found;
+    const std::weak_ptr<const void> alive = button.Lifetime();
+
+    Touch(centre);
+    // The button acts when its press animation ends; let that happen, so the
+    // next command meets what the button did. An action may end the scene
+    // and the button with it.
+    const float pressed = Engine::Time::UnscaledElapsed();
+    while (!alive.expired() && Engine::Time::UnscaledElapsed() - pressed < PRESS_LIMIT_SECONDS) {
+        const ButtonPress* press = button.Get<ButtonPress>();
+        if (!press || !press->IsPressing()) break;
+        Frame();
+    }
 }
 
 void ScriptRunner::Run(const std::vector<Step>& steps) {
@@ -201,6 +274,8 @@ void ScriptRunner::Run(const std::vector<Step>& steps) {
 void ScriptRunner::Run(const Step& step) {
     const std::string text = Describe(step);
     const std::string& c = step.command;
+    const bool touchesScreen = c == "tap" || c == "touch" || c == "play" || c == "restart" || c == "press";
+    if (touchesScreen) SettleScene();
     if (c == "tap") {
         Engine::Vec2i position;
         if (!ParseTile(step.argument, position)) throw ScriptError("\"" + text + "\": not a tile X,Y");
@@ -236,8 +311,9 @@ void ScriptRunner::Run(const Step& step) {
             passed += std::max(after - before, 1e-4f);
         }
     } else if (c == "run") {
+        const int endsBefore = endCount;
         const float start = Engine::Time::UnscaledElapsed();
-        while (!ended && Engine::Time::UnscaledElapsed() - start < RUN_LIMIT_SECONDS) Frame();
+        while (endCount == endsBefore && Engine::Time::UnscaledElapsed() - start < RUN_LIMIT_SECONDS) Frame();
     } else if (c == "shot") {
         if (!host.SaveShot(step.argument)) throw ScriptError("\"" + text + "\": pictures need a window");
     } else {

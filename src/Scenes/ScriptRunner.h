@@ -1,16 +1,24 @@
 #pragma once
-// Plays a script of player actions on the level scene that is running and
-// keeps a transcript of what the level did, for the level tool and the
-// window app alike. Commands are separated by ';':
+// Plays a script of player actions on the running game and keeps a
+// transcript of what the levels did, for the level tool and the window app
+// alike. Commands are separated by ';':
 //   tap X,Y      touches tile (X,Y)'s centre (press, release on the next frame)
 //   play         presses the heads-up play/fast-forward button ("Rewind")
 //   restart      presses the heads-up restart button ("Restart")
-//   press NAME   presses the active button whose entity is called NAME
+//   press NAME   presses the active button whose entity is called NAME, in
+//                whichever scene is up, and lets its press animation (and so
+//                its action) finish
 //   touch PX,PY  touches a point in reference pixels (1080x1920, bottom-left)
 //   wait S       runs S seconds of game time (unscaled while the game is paused)
-//   run          runs until the level ends, or 120 s of unscaled time
+//   run          runs until a level-end screen opens, or 120 s of unscaled time
 //   shot FILE    saves a picture of the frame, where the host can
 // A command that cannot be done throws ScriptError naming it.
+//
+// The runner outlives scene changes: a script may start in the main menu, and
+// every level scene that comes up later (a level chosen on the map, Next, a
+// reload) is recorded from its driver's creation on, so its first route is in
+// the transcript too. Commands that touch the screen first let a scene change
+// that is under way (the loader scene) finish.
 
 #include <filesystem>
 #include <stdexcept>
@@ -23,6 +31,10 @@
 #include "engine/Event.h"
 #include "engine/Math.h"
 
+namespace Orvik::Game {
+class GameBehaviour;
+}
+
 namespace Orvik::Scenes {
 
 struct ScriptError : std::runtime_error {
@@ -32,6 +44,10 @@ struct ScriptError : std::runtime_error {
 class ScriptRunner {
 public:
     static constexpr float RUN_LIMIT_SECONDS = 120.0f;
+    // Bounds, in unscaled seconds, on waiting for a button's press animation
+    // and for the loader scene to bring the next scene up.
+    static constexpr float PRESS_LIMIT_SECONDS = 5.0f;
+    static constexpr float SCENE_CHANGE_LIMIT_SECONDS = 10.0f;
     static constexpr const char* PLAY_BUTTON = "Rewind";
     static constexpr const char* RESTART_BUTTON = "Restart";
 
@@ -56,29 +72,44 @@ public:
     // The steps of a script; unknown commands and malformed arguments throw.
     static std::vector<Step> Parse(std::string_view script);
 
-    // Starts recording on the level scene that is running now.
+    // Starts recording: on the level scene that is running now, if there is
+    // one (its past events are not heard), and on every level scene loaded
+    // from now on.
     explicit ScriptRunner(Host& host);
 
     void Run(const std::vector<Step>& steps);
     void Run(const Step& step);
 
-    // {"outcome", "stars", "turns", "best", "events"}.
+    // {"outcome", "stars", "turns", "best", "events"}; the summary is the
+    // last level end's.
     nlohmann::ordered_json Transcript() const;
-    bool Ended() const { return ended; }
+    // A level-end screen has opened since the runner started.
+    bool Ended() const { return endCount > 0; }
 
 private:
+    // A level scene's driver was just created: listen to its board and
+    // voyage before it computes the first route.
+    void AttachLevel(Game::GameBehaviour& driver);
+    // The ship's power and the ship itself, as soon as the driver made them.
+    void WatchLevel();
     void Frame();
+    // Runs frames while the loader scene is bringing up the next scene.
+    void SettleScene();
     void Touch(Engine::Vec2 screen);
     void PressButton(const std::string& name, const std::string& command);
     void Record(nlohmann::ordered_json event);
-    void WatchShip();
 
     Host& host;
     nlohmann::ordered_json events = nlohmann::ordered_json::array();
-    std::vector<Engine::Subscription> subscriptions;
+    Engine::Subscription driverSubscription;
+    std::vector<Engine::Subscription> levelSubscriptions;
+    Engine::Subscription powerSubscription;
     std::vector<Engine::Subscription> shipSubscriptions;
+    // What is watched in the current level scene; cleared when a new one
+    // attaches, so an address reused by the next scene is never mistaken.
+    const void* watchedPower = nullptr;
     const void* watchedShip = nullptr;
-    bool ended = false;
+    int endCount = 0;
     bool endShown = false;
     std::string outcome = "none";
     int stars = 0;

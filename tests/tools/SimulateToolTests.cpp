@@ -69,6 +69,11 @@ TEST_F(SimulateTool, AWinningTapInGroupAPlaysTheVoyageToVictory) {
     EXPECT_EQ(transcript["turns"], 1);
     EXPECT_EQ(transcript["best"], 1);
 
+    // The transcript starts with the level: its first route, before any turn.
+    ASSERT_FALSE(transcript["events"].empty());
+    EXPECT_EQ(transcript["events"][0]["type"], "route");
+    EXPECT_EQ(transcript["events"][0]["complete"], false);
+
     const auto rotations = EventsOf(transcript, "rotate");
     ASSERT_EQ(rotations.size(), 1u);
     EXPECT_EQ(rotations[0]["position"], nlohmann::json::array({1, 0}));

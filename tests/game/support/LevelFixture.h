@@ -110,6 +110,18 @@ protected:
     // is live. The root is created here, so the catalogue is read once.
     static constexpr int NO_ENTRY = -1;
     void Play(const std::vector<LevelLayout>& levels, Group group = Group::B, int selected = 0) {
+        WriteCatalogue(levels);
+        Orvik::Global::Main& main = Orvik::Global::Main::Instance();
+        main.TimerTest().SetIdentity(group == Group::B ? 0 : 1);
+        Orvik::Global::LevelsManager& levelsManager = main.LevelsManager();
+        levelsManager.SetSelectedLevel(selected == NO_ENTRY ? Orvik::Global::CombinedLevelData{}
+                                                            : levelsManager.GetLevel({0, selected}));
+        LoadLevelScene();
+    }
+
+    // The levels as files "Levels/L0", "Levels/L1", ... and a catalogue that
+    // lists them in one location; read when the root is created.
+    void WriteCatalogue(const std::vector<LevelLayout>& levels) {
         nlohmann::ordered_json entries = nlohmann::ordered_json::array();
         for (std::size_t i = 0; i < levels.size(); ++i) {
             const std::string name = "Levels/L" + std::to_string(i);
@@ -120,13 +132,6 @@ protected:
         }
         const nlohmann::ordered_json catalogue = {{"locations", {{{"name", "loc_fjord"}, {"levels", entries}}}}};
         ASSERT_TRUE(Engine::Files::WriteAtomically(AssetRoot() / "Configs" / "LevelsStorage.json", catalogue.dump(2)));
-
-        Orvik::Global::Main& main = Orvik::Global::Main::Instance();
-        main.TimerTest().SetIdentity(group == Group::B ? 0 : 1);
-        Orvik::Global::LevelsManager& levelsManager = main.LevelsManager();
-        levelsManager.SetSelectedLevel(selected == NO_ENTRY ? Orvik::Global::CombinedLevelData{}
-                                                            : levelsManager.GetLevel({0, selected}));
-        LoadLevelScene();
     }
 
     // (Re)loads the level scene at normal speed, as leaving a level does.
