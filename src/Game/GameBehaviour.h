@@ -66,6 +66,8 @@ public:
     Game::DrakkarMoveable& DrakkarMoveable() const { return *drakkarMoveable; }
     Game::TurnsCounter& TurnsCounter() const { return *turnsCounter; }
     Game::DrakkarPower& DrakkarPower() const { return *drakkarPower; }
+    // False until Init has made the power (and the turn counter before it).
+    bool HasDrakkarPower() const { return drakkarPower != nullptr; }
     const Global::CombinedLevelData& LevelData() const { return levelData; }
     // The level being played: the catalogue entry's, or the test level.
     const Levels::LevelConfig& CurrentLevel() const { return *currentLevel; }

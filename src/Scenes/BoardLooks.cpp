@@ -83,4 +83,8 @@ void BoardLooks::DressContent(Engine::Entity& looks, Game::TileContentType type)
     }
 }
 
+Engine::MeshView& BoardLooks::DressPlume(Engine::Entity& looks) {
+    return looks.Add<Engine::MeshView>(Mesh("plume", [] { return Art::BuildWaterPlume(); }), Engine::MaterialKind::Water);
+}
+
 }  // namespace Orvik::Scenes

@@ -15,7 +15,8 @@
 
 namespace Engine {
 class Entity;
-}
+class MeshView;
+}  // namespace Engine
 
 namespace Orvik::Scenes {
 
@@ -34,6 +35,8 @@ public:
     static void DressHexWall(Engine::Entity& looks);
     // The content's mesh (the shipyard's goods each as a child "Provision").
     static void DressContent(Engine::Entity& looks, Game::TileContentType type);
+    // The ship's plume, drawn by the water material.
+    static Engine::MeshView& DressPlume(Engine::Entity& looks);
 };
 
 }  // namespace Orvik::Scenes

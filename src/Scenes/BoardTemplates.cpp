@@ -54,34 +54,6 @@ void AttachTileCollider(Engine::Entity& tile, float radius) {
     tile.Add<Engine::Collider>(Engine::HexPrismShape{{0, height * 0.5f, 0}, radius, height});
 }
 
-// The banner's sign: a small world-space canvas with the icon on the left and
-// the number on the right, facing the camera (the banner turns it).
-Game::RotatedBanner& BuildBanner(Engine::Entity& object) {
-    auto& canvas = object.Add<Engine::UiCanvas>();
-    canvas.space = Engine::UiCanvas::Space::World;
-    canvas.worldSize = {180.0f, 90.0f};
-    canvas.worldUnitsPerPixel = 0.005f;
-
-    Engine::Entity& icon = object.CreateChild("Icon");
-    icon.Add<Engine::UiRect>().AnchorAt({0, 0.5f}).size = {80.0f, 80.0f};
-    icon.Get<Engine::UiRect>()->anchoredPosition = {5.0f, 0.0f};
-    auto& image = icon.Add<Engine::Image>();
-    image.raycastTarget = false;
-
-    Engine::Entity& value = object.CreateChild("Value");
-    value.Add<Engine::UiRect>().AnchorAt({1, 0.5f}).size = {90.0f, 80.0f};
-    value.Get<Engine::UiRect>()->anchoredPosition = {-5.0f, 0.0f};
-    auto& text = value.Add<Engine::Text>();
-    text.size = 64.0f;
-    text.color = Engine::Color::White();
-
-    auto& banner = object.Add<Game::RotatedBanner>();
-    banner.canvas = &canvas;
-    banner.iconImage = &image;
-    banner.valueText = &text;
-    return banner;
-}
-
 // A tile of the authored template: the presenter with its route points, the
 // rotation, the content holder with its anchors, the banner. Anchors are
 // children of the tile, so they turn and lift with it. The authored positions
@@ -108,7 +80,7 @@ void BuildTile(Engine::Entity& root, const Levels::TileTemplateData& data, float
 
     Engine::Entity& bannerObject = root.CreateChild("Banner");
     bannerObject.GetTransform().SetLocalPosition(data.banner.position * scale);
-    Game::RotatedBanner& banner = BuildBanner(bannerObject);
+    Game::RotatedBanner& banner = BoardTemplates::BuildBanner(bannerObject);
     banner.moveBanner = data.banner.moveBanner;
     content.banner = &banner;
 
@@ -143,6 +115,32 @@ void RegisterPiece(std::string_view name, void (*dress)(Engine::Entity&)) {
 }
 
 }  // namespace
+
+Game::RotatedBanner& BoardTemplates::BuildBanner(Engine::Entity& object) {
+    auto& canvas = object.Add<Engine::UiCanvas>();
+    canvas.space = Engine::UiCanvas::Space::World;
+    canvas.worldSize = {180.0f, 90.0f};
+    canvas.worldUnitsPerPixel = 0.005f;
+
+    Engine::Entity& icon = object.CreateChild("Icon");
+    icon.Add<Engine::UiRect>().AnchorAt({0, 0.5f}).size = {80.0f, 80.0f};
+    icon.Get<Engine::UiRect>()->anchoredPosition = {5.0f, 0.0f};
+    auto& image = icon.Add<Engine::Image>();
+    image.raycastTarget = false;
+
+    Engine::Entity& value = object.CreateChild("Value");
+    value.Add<Engine::UiRect>().AnchorAt({1, 0.5f}).size = {90.0f, 80.0f};
+    value.Get<Engine::UiRect>()->anchoredPosition = {-5.0f, 0.0f};
+    auto& text = value.Add<Engine::Text>();
+    text.size = 64.0f;
+    text.color = Engine::Color::White();
+
+    auto& banner = object.Add<Game::RotatedBanner>();
+    banner.canvas = &canvas;
+    banner.iconImage = &image;
+    banner.valueText = &text;
+    return banner;
+}
 
 std::string BoardTemplates::ContentTemplate(TileContentType type) { return "Contents/" + NameOf(type); }
 

@@ -18,7 +18,8 @@ class Entity;
 
 namespace Orvik::Game {
 class PointyHexMap;
-}
+class RotatedBanner;
+}  // namespace Orvik::Game
 
 namespace Orvik::Scenes {
 
@@ -47,6 +48,11 @@ public:
 
     // The generator's templates: the names above, a content for every kind but None.
     static Game::GenerationFactory Factory();
+
+    // A banner's sign on `object`: a small world-space canvas with the icon
+    // on the left and the number on the right, facing the camera (the banner
+    // turns it).
+    static Game::RotatedBanner& BuildBanner(Engine::Entity& object);
 
     // Puts a board on `entity`: its generator (with Factory()) and the board,
     // with the two sounds. Registers the templates if needed.

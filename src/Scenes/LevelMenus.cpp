@@ -2,11 +2,14 @@
 
 #include <string>
 
+#include "Game/UI/FPSCounterUI.h"
 #include "Game/UI/GameEndBanner.h"
 #include "Game/UI/GameEndMenu.h"
 #include "Game/UI/GameMenuManager.h"
 #include "Game/UI/MainGameMenu.h"
+#include "Game/UI/MoveCounterUI.h"
 #include "Game/UI/PauseGameMenu.h"
+#include "Game/UI/TurnsCounterUI.h"
 #include "Game/UI/TutorGameMenu.h"
 #include "Localization/LocaleString.h"
 #include "Localization/LocaleText.h"
@@ -34,6 +37,32 @@ constexpr float BOTTOM_BAR_HEIGHT = 240;
 constexpr float TOP_BUTTON = 150;
 constexpr float REWIND_BUTTON = 210;
 
+// The top bar's counters, in rows under the buttons' row: the level and the
+// turns between the buttons, then the two turn bars, then the star panels.
+// Heights are from the bar's top edge down.
+constexpr float CAPTION_TOP = 40;
+constexpr float CAPTION_HEIGHT = 50;
+constexpr float NUMBER_TOP = 86;
+constexpr float NUMBER_HEIGHT = 90;
+constexpr float LEVEL_X = -190;  // the level's block, from the bar's middle
+constexpr float TURNS_X = 50;    // the turns' block
+constexpr float BLOCK_WIDTH = 220;
+constexpr float BARS_TOP = 200;
+constexpr Vec2 TURN_BAR{330, 50};
+constexpr float TURN_BAR_X = 175;  // each bar's middle, either side of the bar's middle
+constexpr float PANELS_TOP = 272;
+constexpr Vec2 STAR_PANEL{200, 88};
+constexpr float STAR_PANEL_SPACING = 230;
+constexpr float PANEL_STAR = 50;
+constexpr float PANEL_STAR_SPACING = 46;
+constexpr Color MID_BAR_COLOR = Color::Hex(0xB8C4D0);
+
+// The countdown: big figures a little below the screen's middle, where the
+// board's lower rows are; and the frame-rate readout in the bottom-left corner.
+constexpr float COUNTDOWN_SIZE = 180;
+constexpr Vec2 COUNTDOWN_AT{0, -380};
+constexpr float FRAME_RATE_SIZE = 34;
+
 UiKit::IconButton Icon(Entity& parent, const char* name, const char* icon, ButtonColor color, Vec2 anchor, Vec2 at,
                        float size = UiStyle::BUTTON_SIZE) {
     UiKit::IconButton b = UiKit::MakeIconButton(parent, name, icon, color, size);
@@ -46,6 +75,85 @@ Entity& MenuElement(Entity& canvas, const char* name) {
     Entity& element = canvas.CreateChild(name);
     element.Add<Engine::UiRect>().Fill();
     return element;
+}
+
+// A small caption over a number, centred at `x` from the top bar's middle.
+Engine::Text& CaptionedNumber(Entity& top, const char* name, const char* captionKey, float x) {
+    UiKit::LabelStyle caption;
+    caption.size = 40;
+    caption.color = UiStyle::PARCHMENT;
+    caption.box = {BLOCK_WIDTH, CAPTION_HEIGHT};
+    Engine::Text& label = UiKit::MakeLabel(top, std::string(name) + "Caption", "", caption);
+    UiKit::Place(label.GetEntity(), {0.5f, 1}, {x, -CAPTION_TOP}, caption.box);
+    label.GetEntity().Add<Localization::LocaleText>(Localization::LocaleString(captionKey)).UpdateTextEditor();
+
+    UiKit::LabelStyle number;
+    number.size = 76;
+    number.color = Color::White();
+    number.box = {BLOCK_WIDTH, NUMBER_HEIGHT};
+    Engine::Text& value = UiKit::MakeLabel(top, name, "", number);
+    UiKit::Place(value.GetEntity(), {0.5f, 1}, {x, -NUMBER_TOP}, number.box);
+    return value;
+}
+
+// The turns, the level, the two bars and the three star panels on the top
+// bar. The panel of two stars starts highlighted, as the counter's starting
+// index says; the first count moves the highlight where it belongs.
+void BuildTurnsCounter(Entity& top) {
+    auto& counter = top.Add<Game::TurnsCounterUI>();
+    counter.levelText = &CaptionedNumber(top, "Level", "game_level", LEVEL_X);
+    counter.turnsText = &CaptionedNumber(top, "Turns", "game_turns", TURNS_X);
+
+    UiKit::Bar high = UiKit::MakeBar(top, "HighBar", TURN_BAR, UiStyle::GOLD);
+    UiKit::Place(*high.entity, {0.5f, 1}, {-TURN_BAR_X, -BARS_TOP}, TURN_BAR);
+    UiKit::Bar mid = UiKit::MakeBar(top, "MidBar", TURN_BAR, MID_BAR_COLOR);
+    UiKit::Place(*mid.entity, {0.5f, 1}, {TURN_BAR_X, -BARS_TOP}, TURN_BAR);
+    counter.highBar = high.fill;
+    counter.midBar = mid.fill;
+
+    for (int i = 0; i < Game::TurnsCounterUI::PANEL_COUNT; ++i) {
+        Entity& panel = top.CreateChild("StarPanel" + std::to_string(i));
+        // Pivot in the middle, so a highlighted panel grows about its centre.
+        const float x = STAR_PANEL_SPACING * static_cast<float>(i - 1);
+        UiKit::Place(panel, {0.5f, 1}, {x, -PANELS_TOP - STAR_PANEL.y * 0.5f}, STAR_PANEL).pivot = {0.5f, 0.5f};
+        auto& image = panel.Add<Engine::Image>();
+        image.raycastTarget = false;
+        const bool highlighted = i == 1;
+        image.sprite = highlighted ? Sprites::STAR_PANEL_HIGHLIGHT : Sprites::STAR_PANEL;
+        if (highlighted) panel.GetTransform().SetLocalScale(Engine::Vec3::One() * Game::TurnsCounterUI::HIGHLIGHT_SCALE);
+        UiKit::MakeStarRow(panel, "Stars", Game::TurnsCounterUI::PANEL_COUNT - i, PANEL_STAR, PANEL_STAR_SPACING);
+        counter.starPanelsImage.push_back(&image);
+        counter.starPanels.push_back(&panel);
+    }
+    counter.normalPanel = Sprites::STAR_PANEL;
+    counter.highlightPanel = Sprites::STAR_PANEL_HIGHLIGHT;
+}
+
+// The countdown and the frame-rate readout, on a canvas under the menus': a
+// window over the board covers them, and no menu switches them off.
+void BuildCounters(Engine::Scene& scene, Game::DrakkarMoveable& voyage) {
+    Entity& canvas = UiKit::MakeScreenCanvas(scene, "Counters", 0);
+    Entity& safe = UiKit::MakeArea(canvas, "Safe");
+
+    UiKit::LabelStyle big;
+    big.size = COUNTDOWN_SIZE;
+    big.color = Color::White();
+    big.box = {400, 240};
+    Engine::Text& countdown = UiKit::MakeLabel(safe, "Countdown", "", big);
+    UiKit::Place(countdown.GetEntity(), {0.5f, 0.5f}, COUNTDOWN_AT, big.box);
+    auto& moveCounter = countdown.GetEntity().Add<Game::MoveCounterUI>();
+    moveCounter.countText = &countdown;
+    moveCounter.drakkarMove = &voyage;
+
+    UiKit::LabelStyle small;
+    small.size = FRAME_RATE_SIZE;
+    small.color = Color(1, 1, 1, 0.75f);
+    small.alignment.horizontal = Engine::HorizontalAlign::Left;
+    small.box = {120, 50};
+    Engine::Text& rate = UiKit::MakeLabel(safe, "FrameRate", "", small);
+    UiKit::Place(rate.GetEntity(), {0, 0}, {0, 0}, small.box);
+    rate.GetEntity().Add<Game::FPSCounterUI>();
+    rate.GetEntity().SetActive(LevelMenus::SHOW_FRAME_RATE);
 }
 
 Game::UI::MainGameMenu& BuildMain(Entity& canvas, Game::UI::GameMenuManager& manager) {
@@ -63,6 +171,7 @@ Game::UI::MainGameMenu& BuildMain(Entity& canvas, Game::UI::GameMenuManager& man
     menu.infoButton =
         Icon(top, "Info", Sprites::ICON_INFO, ButtonColor::Secondary, {1, 1}, {-200, -30}, TOP_BUTTON).button;
     menu.topMenu = &top.GetTransform();
+    BuildTurnsCounter(top);
 
     Entity& bottom = UiKit::MakeBottomBar(safe, "Bottom", BOTTOM_BAR_HEIGHT);
     UiKit::IconButton rewind =
@@ -130,7 +239,7 @@ Game::UI::GameEndMenu& BuildGameEnd(Entity& canvas, Game::UI::GameMenuManager& m
 }  // namespace
 
 Game::UI::GameMenuManager& LevelMenus::Build(Engine::Scene& scene, Game::DrakkarMoveable& voyage) {
-    (void)voyage;
+    BuildCounters(scene, voyage);
     Entity& canvas = UiKit::MakeScreenCanvas(scene, "Menus", 1);
     auto& manager = canvas.Add<Game::UI::GameMenuManager>();
     manager.menus[Game::UI::GameMenuName::Main] = &BuildMain(canvas, manager);

@@ -4,8 +4,8 @@
 // with the level, the turns, the two turn bars, the star panels and the
 // pause, restart and info buttons; bottom bar with the play / fast-forward
 // button), the pause window, the tutorial window and the level-end screen,
-// all under one screen canvas; and, on a canvas of their own that no menu
-// hides, the countdown number and the frame-rate readout.
+// all under one screen canvas; and, on a canvas of their own under the
+// menus' ("Counters"), the countdown number and the frame-rate readout.
 //
 // Buttons are named so that scripts can press them: "Pause", "Restart",
 // "Info", "Rewind" on the heads-up menu; "Continue", "Home" in the pause
@@ -32,6 +32,14 @@ public:
     // opposite), and where the windows do.
     static constexpr Engine::Vec3 MENUS_OFFSET{0, 700, 0};
     static constexpr Engine::Vec3 WINDOW_OFFSET{0, 2000, 0};
+
+    // The frame-rate readout is for developers: it shows in builds with
+    // assertions on and stays switched off in the builds players get.
+#ifdef NDEBUG
+    static constexpr bool SHOW_FRAME_RATE = false;
+#else
+    static constexpr bool SHOW_FRAME_RATE = true;
+#endif
 
     // Builds the menus and counters into `scene`, after the level driver (they
     // read it at their creation), and returns the manager for the driver.

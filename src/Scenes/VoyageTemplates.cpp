@@ -4,9 +4,13 @@
 
 #include "Game/CastleTileContent.h"
 #include "Game/Drakkar.h"
+#include "Game/DrakkarPowerUI.h"
 #include "Game/DrakkarTileContent.h"
+#include "Game/RotatedBanner.h"
 #include "Game/ShipyardTileContent.h"
 #include "Game/TowerTileContent.h"
+#include "Game/WaterPlume.h"
+#include "Scenes/Art/ShipArt.h"
 #include "Scenes/BannerIcons.h"
 #include "Scenes/BoardLooks.h"
 #include "Scenes/BoardTemplates.h"
@@ -56,6 +60,21 @@ void BuildDrakkar(Engine::Entity& root) {
     drakkar.drakkarSpeed = VoyageTemplates::DRAKKAR_SPEED;
     drakkar.drakkarRotation = VoyageTemplates::DRAKKAR_ROTATION;
     AttachLooks(root, TileContentType::Drakkar);
+
+    // The wake behind the stern; the water shader stirs it around the ship.
+    Engine::Entity& plume = root.CreateChild("Plume");
+    plume.GetTransform().SetLocalPosition({0.0f, 0.0f, Art::ShipShape::STERN_Z});
+    auto& water = root.Add<Game::WaterPlume>();
+    water.waterPlume = &BoardLooks::DressPlume(plume);
+
+    // The ship's power, over its mast; it sails with the ship.
+    Engine::Entity& bannerObject = root.CreateChild("PowerBanner");
+    bannerObject.GetTransform().SetLocalPosition({0.0f, VoyageTemplates::POWER_BANNER_HEIGHT, 0.0f});
+    Game::RotatedBanner& banner = BoardTemplates::BuildBanner(bannerObject);
+    banner.moveBanner = true;
+    auto& power = root.Add<Game::DrakkarPowerUI>();
+    power.powerIcon = BannerIcons::POWER;
+    power.banner = &banner;
 }
 
 }  // namespace

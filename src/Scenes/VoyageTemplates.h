@@ -1,6 +1,7 @@
 #pragma once
 // The voyage's templates: the four content kinds (waiting ship, castle, tower,
-// shipyard) under the board generator's content names, and the sailing ship.
+// shipyard) under the board generator's content names, and the sailing ship
+// with its plume and its power banner.
 
 #include <string_view>
 
@@ -24,6 +25,8 @@ public:
     // turns at 240 degrees a second.
     static constexpr float DRAKKAR_SPEED = 1.0f;
     static constexpr float DRAKKAR_ROTATION = 240.0f;
+    // The power banner over the sailing ship, as high as the tiles' banners.
+    static constexpr float POWER_BANNER_HEIGHT = 1.3f;
 
     // Registers, once per runtime, the content templates (before the board
     // registers its own, so these take the names) and the ship.

@@ -1,0 +1,90 @@
+#include "Game/UI/TurnsCounterUI.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "Game/GameBehaviour.h"
+#include "Game/TurnsCounter.h"
+#include "Global/LevelsManager.h"
+#include "engine/TweenManager.h"
+#include "engine/TweenTransform.h"
+#include "engine/Ui.h"
+#include "engine/UiTween.h"
+
+namespace Orvik::Game {
+
+float TurnsCounterUI::HighFill(int value, const Levels::GeneralLevelData& general) {
+    const float range = static_cast<float>(general.highTurnCount) + 1.0f;
+    return 1.0f - std::clamp(static_cast<float>(value) / range, 0.0f, 1.0f);
+}
+
+float TurnsCounterUI::MidFill(int value, const Levels::GeneralLevelData& general) {
+    const int high = general.highTurnCount;
+    const int range = general.normalTurnCount - high;
+    // No two-star range: the bar is whole while three stars are still in
+    // reach and gone once they are not (the formula below would divide by 0).
+    if (range <= 0) return value <= high ? 1.0f : 0.0f;
+    const float spent = static_cast<float>(value - high - 1) / static_cast<float>(range);
+    return 1.0f - std::clamp(spent, 0.0f, 1.0f);
+}
+
+int TurnsCounterUI::PanelFor(int value, const Levels::GeneralLevelData& general) {
+    if (value <= general.highTurnCount) return 0;
+    if (value > general.normalTurnCount) return 2;
+    return 1;
+}
+
+void TurnsCounterUI::OnBegin() {
+    if (!turnsText || !levelText || !highBar || !midBar || starPanelsImage.size() < PANEL_COUNT ||
+        starPanels.size() < PANEL_COUNT)
+        throw std::logic_error("The turn counter is missing a part of the heads-up display");
+    for (int i = 0; i < PANEL_COUNT; ++i)
+        if (!starPanelsImage[static_cast<std::size_t>(i)] || !starPanels[static_cast<std::size_t>(i)])
+            throw std::logic_error("The turn counter is missing a star panel");
+
+    GameBehaviour* driver = GameBehaviour::Instance();
+    if (!driver) throw std::logic_error("The turn counter needs the level driver");
+    levelText->text = std::to_string(Global::LevelsManager::LocalToGlobal(driver->LevelData().locate));
+    // The thresholds of the level being played: the catalogue entry's, or the
+    // scene's test level when the selected level has none.
+    generalData = driver->CurrentLevel().data.general;
+    Game::TurnsCounter& counter = driver->TurnsCounter();
+    turnsChanged = counter.OnValueChanged.SubscribeScoped([this](int value) { TurnsValueChanged(value); });
+    TurnsValueChanged(counter.Value());
+}
+
+void TurnsCounterUI::TurnsValueChanged(int value) {
+    turnsText->text = std::to_string(value);
+    const float highFill = HighFill(value, generalData);
+    const float midFill = MidFill(value, generalData);
+
+    // One drain at a time: a turn that comes while the bars still move takes
+    // over from where they are, so an older, slower sequence never lands last
+    // with a stale value.
+    bars.Kill();
+    Engine::Tween high = Engine::Tweens::FillTo(*highBar, highFill, barAnimationTime).Easing(Engine::Ease::Linear);
+    Engine::Tween mid = Engine::Tweens::FillTo(*midBar, midFill, barAnimationTime).Easing(Engine::Ease::Linear);
+    Engine::TweenSequence sequence = Engine::Tweens::NewSequence();
+    // As turns grow the high bar empties before the middle one; on the way
+    // back the middle one refills first.
+    if (value > generalData.highTurnCount) sequence.Then(high).Then(mid);
+    else sequence.Then(mid).Then(high);
+    sequence.Easing(Engine::Ease::InOutCubic);
+    sequence.BindTo(GetEntity().Lifetime());
+    bars = sequence;
+
+    const int panel = PanelFor(value, generalData);
+    if (panel == starPanelIndex) return;
+    const auto scale = [this](int index, const std::string& sprite, float to) {
+        const auto i = static_cast<std::size_t>(index);
+        starPanelsImage[i]->sprite = sprite;
+        panelTweens[i].Kill();
+        panelTweens[i] = Engine::Tweens::ScaleTo(starPanels[i]->GetTransform(), to, panelAnimationTime)
+                             .Easing(Engine::Ease::OutBounce);
+    };
+    scale(panel, highlightPanel, HIGHLIGHT_SCALE);
+    scale(starPanelIndex, normalPanel, 1.0f);
+    starPanelIndex = panel;
+}
+
+}  // namespace Orvik::Game
