@@ -50,7 +50,7 @@ TEST_F(LevelTool, CheckPrintsEveryProblemAndASummary) {
 TEST_F(LevelTool, CheckPassesTheShippedCatalogue) {
     const ToolRun run = Tool({"check", "--assets", (TestSupport::SourceRoot() / "assets").string()});
     EXPECT_EQ(run.exitCode, 0) << run.out;
-    EXPECT_NE(run.out.find(" in 1 location: no problems\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(" locations: no problems\n"), std::string::npos) << run.out;
 }
 
 TEST_F(LevelTool, CheckWithoutItsCatalogue) {
