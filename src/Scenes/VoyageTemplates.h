@@ -25,8 +25,10 @@ public:
     // turns at 240 degrees a second.
     static constexpr float DRAKKAR_SPEED = 1.0f;
     static constexpr float DRAKKAR_ROTATION = 240.0f;
-    // The power banner over the sailing ship, as high as the tiles' banners.
-    static constexpr float POWER_BANNER_HEIGHT = 1.3f;
+    // The power banner just over the sailing ship's mast, well below the
+    // tiles' banners (1.3): when the ship sails under a tile's banner, the
+    // two numbers stay apart.
+    static constexpr float POWER_BANNER_HEIGHT = 0.75f;
 
     // Registers, once per runtime, the content templates (before the board
     // registers its own, so these take the names) and the ship.
