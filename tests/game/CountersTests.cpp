@@ -74,7 +74,7 @@ protected:
 
 }  // namespace
 
-TEST_F(Counters, TheBarsAndPanelsFollowTheTurnsAsInTheWorkedExample) {
+TEST_F(Counters, TheBarsAndPanelsFollowTheTurnsAcrossBothThresholds) {
     Play({Thresholds(5, 10)});
     struct Case {
         int turns;
