@@ -144,6 +144,23 @@ TEST_F(SimulateTool, GroupBSetsOffOnThePlayButtonAndWinsAfterAFastForward) {
     EXPECT_EQ(transcript["events"].back()["type"], "end");
 }
 
+TEST_F(SimulateTool, TheScriptPlaysOnThroughRestartHomeAndPlayAgain) {
+    const ToolRun run = Tool({"simulate", Level().string(), "--group", "A", "--script",
+                              "tap 1,0; run; press EndRestart; tap 1,0; run; press EndHome; press Play; tap 1,0; run"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto transcript = nlohmann::json::parse(run.out);
+    const auto ends = EventsOf(transcript, "end");
+    ASSERT_EQ(ends.size(), 3u) << run.out;
+    for (const auto& end : ends) EXPECT_EQ(end["outcome"], "victory");
+    // Every attempt starts from the level's start: one turn each, the tile
+    // back at its start rotation after the restart and in the reloaded scene.
+    const auto rotations = EventsOf(transcript, "rotate");
+    ASSERT_EQ(rotations.size(), 3u);
+    for (const auto& rotation : rotations) EXPECT_EQ(rotation["rotation"], 3);
+    EXPECT_EQ(transcript["turns"], 1);
+    EXPECT_EQ(transcript["best"], 1);
+}
+
 TEST_F(SimulateTool, ALevelBreakingAStructuralRuleIsRefused) {
     const fs::path level = WriteLevel("no-castle.json", R"({"data": {
         "general": {"drakkarPower": 1, "highTurnCount": 1, "normalTurnCount": 2},
