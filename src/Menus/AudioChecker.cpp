@@ -2,6 +2,7 @@
 
 #include "engine/TweenTransform.h"
 #include "engine/UiButton.h"
+#include "engine/UiImage.h"
 
 namespace Orvik::Menus {
 
@@ -18,6 +19,7 @@ void AudioChecker::SetStartValue(bool newValue) {
 void AudioChecker::UpdateState() {
     // Two animations of one scale would fight over it; the newer state wins.
     tickTween.Kill();
+    if (icon) icon->sprite = value ? onIcon : offIcon;
     Engine::Transform& tickTransform = tick->GetTransform();
     if (value) {
         tick->SetActive(true);

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <string>
+
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Tween.h"
+
+namespace Engine {
+class Image;
+}
 
 namespace Orvik::Menus {
 
@@ -19,6 +25,12 @@ public:
     Engine::Event<bool> OnValueChnaged;
     // Scene data: the check mark.
     Engine::Entity* tick = nullptr;
+    // Optional scene data: the picture of what the toggle switches (a note
+    // for the music, a speaker for the sound), drawn crossed out while off.
+    // It changes at once on a tap, while the tick is still animating.
+    Engine::Image* icon = nullptr;
+    std::string onIcon;
+    std::string offIcon;
 
     bool Value() const { return value; }
     // Sets the value without animating the tick.
@@ -26,7 +38,8 @@ public:
     // Sets the value and shows it on the tick.
     void SetStartValue(bool newValue);
     // On: the tick pops in from nothing with an elastic bounce. Off: it
-    // shrinks away and is hidden, unless the value is on again by then.
+    // shrinks away and is hidden, unless the value is on again by then. The
+    // icon shows the value at once.
     void UpdateState();
     // Flips the value, shows it and raises OnValueChnaged.
     void Click();

@@ -136,13 +136,17 @@ Entity& SettingsRow(Entity& content, std::string name, const char* icon, const s
     return inset.GetEntity();
 }
 
-Menus::AudioChecker& ToggleRow(Entity& content, const std::string& name, const char* icon, const std::string& key,
-                               float y) {
+// A switch's row; its icon is crossed out while the switch is off.
+Menus::AudioChecker& ToggleRow(Entity& content, const std::string& name, const char* icon, const char* offIcon,
+                               const std::string& key, float y) {
     Entity& row = SettingsRow(content, name + "Row", icon, key, y);
     UiKit::Toggle toggle = UiKit::MakeToggle(row, name);
     UiKit::Place(*toggle.entity, {1, 0.5f}, {-40, 0}, {112, 112});
     auto& checker = toggle.entity->Add<Menus::AudioChecker>();
     checker.tick = toggle.tick;
+    checker.icon = row.FindChild("Icon")->Get<Engine::Image>();
+    checker.onIcon = icon;
+    checker.offIcon = offIcon;
     return checker;
 }
 
@@ -152,8 +156,8 @@ Menus::SettingsMenu& BuildSettings(Entity& menus, const Texts& texts) {
     auto& menu = window.wrapper->Parent()->Add<Menus::SettingsMenu>();
     menu.windowWrapper = window.wrapper;
     menu.windowWrapperOffset = WINDOW_OFFSET;
-    menu.musicChecker = &ToggleRow(content, "Music", Sprites::ICON_MUSIC, "settings_music", 250);
-    menu.soundChecker = &ToggleRow(content, "Sound", Sprites::ICON_SOUND, "settings_sound", 80);
+    menu.musicChecker = &ToggleRow(content, "Music", Sprites::ICON_MUSIC, Sprites::ICON_MUSIC_OFF, "settings_music", 250);
+    menu.soundChecker = &ToggleRow(content, "Sound", Sprites::ICON_SOUND, Sprites::ICON_SOUND_OFF, "settings_sound", 80);
     Entity& languageRow = SettingsRow(content, "LanguageRow", Sprites::ICON_LANGUAGE, "settings_language", -90);
     UiKit::TextButton language = TextButton(languageRow, "Language", "settings_language_name", ButtonColor::Secondary,
                                             {1, 0.5f}, {-24, 0}, {250, 104}, 40);
@@ -231,6 +235,9 @@ Menus::MainMenu& BuildMain(Entity& menus, Menus::StudioLogo*& logo) {
 
     Engine::Image& studio = UiKit::MakeImage(root, "StudioLogo", Sprites::STUDIO_LOGO, {180, 180});
     studio.raycastTarget = true;  // it takes the taps that open the developer menu
+    // A button without listeners beside the logo's own handler, so that a
+    // script can press the logo by name like any other control.
+    studio.GetEntity().Add<Engine::Button>();
     UiKit::Place(studio.GetEntity(), {0, 1}, {MARGIN + 24, -(MARGIN + 24)}, {180, 180});
     logo = &studio.GetEntity().Add<Menus::StudioLogo>();
     return menu;

@@ -18,9 +18,10 @@ namespace {
 
 using Art::UiStyle;
 
-// One toggle row on a lighter inset: the icon, the caption and the toggle.
+// One toggle row on a lighter inset: the icon (crossed out while the switch
+// is off), the caption and the toggle.
 Menus::AudioChecker& ToggleRow(Engine::Entity& content, const std::string& name, const char* icon,
-                               const std::string& key, float y) {
+                               const char* offIcon, const std::string& key, float y) {
     const Engine::Vec2 rowSize{680, 140};
     Engine::Image& inset = UiKit::MakeImage(content, name + "Row", Sprites::WINDOW_INSET, rowSize);
     UiKit::Place(inset.GetEntity(), {0.5f, 0.5f}, {0, y}, rowSize);
@@ -42,6 +43,9 @@ Menus::AudioChecker& ToggleRow(Engine::Entity& content, const std::string& name,
     UiKit::Place(*toggle.entity, {1, 0.5f}, {-30, 0}, {112, 112});
     auto& checker = toggle.entity->Add<Menus::AudioChecker>();
     checker.tick = toggle.tick;
+    checker.icon = &picture;
+    checker.onIcon = icon;
+    checker.offIcon = offIcon;
     return checker;
 }
 
@@ -56,10 +60,10 @@ Game::UI::PauseGameMenu& PauseWindow::Build(Engine::Entity& parent, Game::UI::Ga
     menu.manager = &manager;
     menu.windowWrapper = window.wrapper;
     menu.windowWrapperOffset = {0, InLevelWindow::OFFSET_Y, 0};
-    menu.musicChecker = &ToggleRow(content, MUSIC, Sprites::ICON_MUSIC, "settings_music", 250);
-    menu.soundChecker = &ToggleRow(content, SOUND, Sprites::ICON_SOUND, "settings_sound", 90);
+    menu.musicChecker = &ToggleRow(content, MUSIC, Sprites::ICON_MUSIC, Sprites::ICON_MUSIC_OFF, "settings_music", 250);
+    menu.soundChecker = &ToggleRow(content, SOUND, Sprites::ICON_SOUND, Sprites::ICON_SOUND_OFF, "settings_sound", 90);
 
-    const Engine::Vec2 continueSize{480, 150};
+    const Engine::Vec2 continueSize{560, 150};
     UiKit::TextButton resume = UiKit::MakeTextButton(content, CONTINUE, "", UiKit::ButtonColor::Primary, continueSize);
     UiKit::Place(*resume.entity, {0.5f, 0.5f}, {0, -110}, continueSize);
     InLevelWindow::Localize(*resume.label, "game_continue");

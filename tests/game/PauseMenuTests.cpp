@@ -14,6 +14,7 @@
 #include "Global/Main.h"
 #include "Menus/AudioChecker.h"
 #include "Scenes/MainMenuScene.h"
+#include "Scenes/Art/SpriteNames.h"
 #include "Scenes/PauseWindow.h"
 #include "engine/AudioPlayer.h"
 #include "engine/Files.h"
@@ -64,6 +65,9 @@ TEST_F(PauseMenuTest, OpensOverTheFrozenGameShowingTheStoredSwitches) {
     EXPECT_FLOAT_EQ(pause->soundChecker->tick->GetTransform().LocalScale().x, 1.0f);
     EXPECT_FALSE(pause->musicChecker->Value());
     EXPECT_FALSE(pause->musicChecker->tick->ActiveSelf());
+    // The row's picture says the same: music crossed out, sound not.
+    EXPECT_EQ(pause->musicChecker->icon->sprite, Orvik::Scenes::Sprites::ICON_MUSIC_OFF);
+    EXPECT_EQ(pause->soundChecker->icon->sprite, Orvik::Scenes::Sprites::ICON_SOUND);
 }
 
 // Sound off: the click before muting is heard. Sound on: the one after
@@ -81,6 +85,11 @@ TEST_P(PauseToggleTest, EachTapIsHeardAsExactlyOneClick) {
     StartPaused(sound ? true : k.from, sound ? k.from : true);
     TapOn(Toggle(k.toggle));
     EXPECT_EQ(Heard("click"), 1u);
+    namespace Sprites = Orvik::Scenes::Sprites;
+    const Orvik::Menus::AudioChecker& checker = *(sound ? pause->soundChecker : pause->musicChecker);
+    const char* on = sound ? Sprites::ICON_SOUND : Sprites::ICON_MUSIC;
+    const char* off = sound ? Sprites::ICON_SOUND_OFF : Sprites::ICON_MUSIC_OFF;
+    EXPECT_EQ(checker.icon->sprite, k.from ? off : on) << "the icon shows the new state at once";
     if (sound) {
         EXPECT_EQ(Audio().SoundUnmuted(), !k.from);
         EXPECT_EQ(Settings().Sound(), !k.from);

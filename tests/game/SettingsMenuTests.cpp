@@ -15,6 +15,7 @@
 #include "Localization/Languages.h"
 #include "Localization/Localizator.h"
 #include "Menus/AudioChecker.h"
+#include "Scenes/Art/SpriteNames.h"
 #include "Scenes/LevelScene.h"
 #include "Scenes/SoundLibrary.h"
 #include "engine/AudioPlayer.h"
@@ -57,6 +58,7 @@ TEST_F(SettingsMenuTest, BackSavesTheSwitchesAndTheLanguage) {
     TapOn(music);
     TapOn(language);
     EXPECT_FALSE(Main::Instance().Data().Settings().Music()) << "changes apply at once";
+    EXPECT_EQ(Get<AudioChecker>(music).icon->sprite, Orvik::Scenes::Sprites::ICON_MUSIC_OFF);
     EXPECT_TRUE(Main::Instance().Audio().musicSource->IsPaused());
     EXPECT_EQ(Main::Instance().Data().Settings().Language(), Languages::Rus);
     const std::optional<nlohmann::json> before = SavedSettings();
@@ -127,6 +129,8 @@ TEST_F(SettingsMenuTest, TheTogglesShowTheStoredSettingsEachTimeTheWindowOpens) 
     Engine::Entity& soundTick = Find(sound + "/Tick");
     EXPECT_FALSE(Get<AudioChecker>(music).Value());
     EXPECT_TRUE(Get<AudioChecker>(sound).Value());
+    EXPECT_EQ(Get<AudioChecker>(music).icon->sprite, Orvik::Scenes::Sprites::ICON_MUSIC_OFF);
+    EXPECT_EQ(Get<AudioChecker>(sound).icon->sprite, Orvik::Scenes::Sprites::ICON_SOUND);
     EXPECT_LT(soundTick.GetTransform().LocalScale().x, 0.5f) << "the sound tick pops in from nothing";
     EXPECT_TRUE(musicTick.ActiveSelf()) << "the music tick shrinks away first";
     RunSeconds(0.15f);
