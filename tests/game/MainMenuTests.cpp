@@ -12,6 +12,7 @@
 #include "Global/Main.h"
 #include "Global/SceneName.h"
 #include "Localization/LanguageNames.h"
+#include "Localization/Languages.h"
 #include "Localization/LocaleConfig.h"
 #include "Localization/LocaleText.h"
 #include "Localization/Localizator.h"
@@ -21,6 +22,7 @@
 #include "Scenes/LevelScene.h"
 #include "Scenes/LoaderScene.h"
 #include "Scenes/MainMenuScene.h"
+#include "Scenes/ScriptRunner.h"
 #include "Scenes/SoundLibrary.h"
 #include "engine/App.h"
 #include "engine/Entity.h"
@@ -29,6 +31,7 @@
 #include "engine/Ui.h"
 #include "engine/support/EngineFixture.h"
 #include "support/MainMenuFixture.h"
+#include "support/ScriptHost.h"
 
 namespace fs = std::filesystem;
 using Orvik::Global::Main;
@@ -183,6 +186,28 @@ TEST_F(MainMenuTest, ThePlayButtonPulsesEveryFewSeconds) {
     EXPECT_NEAR(largest, 1.1f, 0.01f);
     RunSeconds(0.2f);
     EXPECT_NEAR(play.LocalScale().x, 1.0f, 1e-4f) << "three pulses end where they began";
+}
+
+TEST_F(MainMenuTest, ScriptsReachEveryWindowAndControlByName) {
+    StartMenu();
+    TestSupport::ScriptHost host{headless};
+    Orvik::Scenes::ScriptRunner runner{host};
+    auto script = [&](const std::string& text) { runner.Run(Orvik::Scenes::ScriptRunner::Parse(text)); };
+    script("press SettingsButton; press Music; press Sound; press Language; press Back");
+    EXPECT_FALSE(Main::Instance().Data().Settings().Music());
+    EXPECT_FALSE(Main::Instance().Data().Settings().Sound());
+    EXPECT_EQ(Main::Instance().Data().Settings().Language(), Orvik::Localization::Languages::Rus);
+    RunUntilOpen(MAIN, 1);
+    script("press CreditsButton; press Back");
+    RunUntilOpen(MAIN, 1);
+    script("press StudioLogo; press StudioLogo; press StudioLogo");
+    RunUntilOpen(DEVELOP, 2);
+    script("press OpenAllLevels; press Back");
+    RunUntilOpen(MAIN, 1);
+    script("press Level 1-3");
+    EXPECT_EQ(Progression().SelectedLevel().locate, (Orvik::Global::LevelCoordination{0, 2}));
+    script("press Play");
+    RunUntilScene(Orvik::Scenes::LevelScene::NAME);
 }
 
 // Hand-built menus: the stack's refusals.
