@@ -12,17 +12,19 @@ namespace Orvik::Menus {
 void CreditsMenu::OnCreate() { backSubscription = backButton->Clicked.SubscribeScoped([this] { BackClick(); }); }
 
 void CreditsMenu::Open() {
+    closing = false;
     BaseMenu::Open();
     MenuWindow::SlideIn(*windowWrapper, windowWrapperOffset);
 }
 
 void CreditsMenu::Close(std::function<void()> callback) {
+    closing = true;
     MenuWindow::SlideOut(*windowWrapper, windowWrapperOffset,
                          [this, callback = std::move(callback)]() mutable { BaseMenu::Close(std::move(callback)); });
 }
 
 void CreditsMenu::BackClick() {
-    if (press.IsAlive()) return;
+    if (closing || press.IsAlive()) return;
     press = Scenes::UiKit::Press(backButton->GetEntity(), Scenes::ButtonPress::Clock::Game, [this] { manager->Back(); });
 }
 

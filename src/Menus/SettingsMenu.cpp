@@ -28,11 +28,13 @@ void SettingsMenu::OnEnable() {
 }
 
 void SettingsMenu::Open() {
+    closing = false;
     BaseMenu::Open();
     MenuWindow::SlideIn(*windowWrapper, windowWrapperOffset);
 }
 
 void SettingsMenu::Close(std::function<void()> callback) {
+    closing = true;
     MenuWindow::SlideOut(*windowWrapper, windowWrapperOffset,
                          [this, callback = std::move(callback)]() mutable { BaseMenu::Close(std::move(callback)); });
 }
@@ -51,7 +53,7 @@ void SettingsMenu::SoundChangeValue(bool value) {
 }
 
 void SettingsMenu::BackClick() {
-    if (press.IsAlive()) return;
+    if (closing || press.IsAlive()) return;
     press = Scenes::UiKit::Press(backButton->GetEntity(), Scenes::ButtonPress::Clock::Game, [this] {
         Global::Main::Instance().SaveSettings();
         manager->Back();

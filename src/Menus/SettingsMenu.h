@@ -45,6 +45,9 @@ protected:
 
 private:
     Engine::Tween press;
+    // Set while the window slides out: a second tap on back then would ask
+    // the stack to go back past the main menu.
+    bool closing = false;
     Engine::Subscription musicSubscription;
     Engine::Subscription soundSubscription;
     Engine::Subscription backSubscription;

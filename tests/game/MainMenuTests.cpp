@@ -27,6 +27,7 @@
 #include "engine/App.h"
 #include "engine/Entity.h"
 #include "engine/Lifecycle.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Ui.h"
 #include "engine/support/EngineFixture.h"
@@ -76,6 +77,9 @@ TEST_F(MainMenuTest, WindowsOpenOverTheMainMenuAndSlideOutBeforeItReturns) {
         ASSERT_TRUE(headless.RunUntil([&] { return Manager().MenusStack().size() == 1; }, 30));
         EXPECT_TRUE(Active(menu)) << "the window is still sliding out";
         EXPECT_FALSE(Active(MAIN));
+        // A second tap on back meanwhile has nowhere further back to go.
+        Engine::LogCapture log;
+        Get<Engine::Button>(menu + "/Window/Content/Back").Clicked.Raise();
         int slideFrames = 0;
         ASSERT_TRUE(headless.RunUntil(
             [&] {
@@ -86,6 +90,10 @@ TEST_F(MainMenuTest, WindowsOpenOverTheMainMenuAndSlideOutBeforeItReturns) {
         EXPECT_GE(slideFrames, 6) << "the main menu waits for the 0.1 s slide";
         EXPECT_FALSE(Active(menu));
         EXPECT_LT(window.LocalPosition().y, -1000.0f);
+        RunSeconds(0.3f);
+        EXPECT_EQ(Manager().MenusStack().size(), 1u);
+        EXPECT_TRUE(Active(MAIN));
+        for (const Engine::LogLine& line : log.Lines()) EXPECT_NE(line.level, Engine::LogLevel::Error) << line.text;
     }
 }
 
