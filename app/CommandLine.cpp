@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "Scenes/ScriptRunner.h"
+
 namespace Orvik::App {
 
 namespace {
@@ -26,7 +28,9 @@ const char* CommandLine::HelpText() {
            "  --fullscreen        start in full screen\n"
            "  --level PATH        start straight in the level file PATH, reached or not\n"
            "  --script \"...\"      play a script in the window, commands separated by ';':\n"
-           "                      wait N | turn X,Y[:N] | play | until end [N] | shot FILE\n"
+           "                      tap X,Y | play | restart | press NAME | touch PX,PY |\n"
+           "                      wait SECONDS | run | shot FILE  (as orvik-levels simulate;\n"
+           "                      prints what happened as JSON, then exits)\n"
            "  --screenshot FILE   save the frame after --frames N (default 1) as a PNG, then exit\n"
            "  --frames N          frames to run before the screenshot (or before exiting)\n";
 }
@@ -60,6 +64,13 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             if (!line.frames) throw UsageError("--frames wants a positive whole number, not \"" + count + "\"");
         } else {
             throw UsageError("unknown option \"" + arg + "\"");
+        }
+    }
+    if (line.script) {
+        try {
+            Scenes::ScriptRunner::Parse(*line.script);
+        } catch (const Scenes::ScriptError& e) {
+            throw UsageError(std::string("--script: ") + e.what());
         }
     }
     if (line.script && line.screenshot)

@@ -1,12 +1,11 @@
 #include "LevelStart.h"
 
-#include <fstream>
-#include <sstream>
+#include <optional>
 
-#include "CommandLine.h"
 #include "Global/LevelsManager.h"
 #include "Global/Main.h"
 #include "Levels/LevelConfig.h"
+#include "Levels/LevelValidator.h"
 #include "Scenes/LevelScene.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
@@ -25,18 +24,15 @@ std::filesystem::path Canonical(const std::filesystem::path& path) {
 }  // namespace
 
 LevelStart::LevelStart(std::filesystem::path levelFile) : file(std::move(levelFile)) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in && !in.eof()) throw UsageError("--level: \"" + file.string() + "\" cannot be read");
-    const Levels::Json json = Levels::Json::parse(text.str(), nullptr, false);
-    if (json.is_discarded()) throw UsageError("--level: \"" + file.string() + "\" is not valid JSON");
-    try {
-        ownInfo = std::make_unique<Levels::LevelInfo>(Levels::LevelConfig::FromJson(json, file.string()),
-                                                      file.string(), false, 0, std::vector<std::string>{});
-    } catch (const std::exception& e) {
-        throw UsageError(std::string("--level: ") + e.what());
+    std::optional<Levels::LevelConfig> level;
+    const auto problems = Levels::LevelValidator::CheckLevelFile(file, &level);
+    if (!problems.empty() || !level) {
+        std::string lines;
+        for (const auto& problem : problems) lines += (lines.empty() ? "" : "\n") + problem.Text();
+        throw LevelRefused(lines.empty() ? file.string() + ": not a level" : lines);
     }
+    ownInfo = std::make_unique<Levels::LevelInfo>(std::move(*level), file.string(), false, 0,
+                                                  std::vector<std::string>{});
 }
 
 void LevelStart::Load() {

@@ -4,16 +4,25 @@
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 
 #include "Global/LevelData.h"
 #include "Levels/LevelInfo.h"
 
 namespace Orvik::App {
 
+// A level file that cannot be played: it does not read as a level or breaks
+// one of the structural rules the level tool checks. The message has one
+// line per problem, each naming the file.
+struct LevelRefused : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 class LevelStart {
 public:
-    // Reads the file now; throws UsageError (CommandLine.h) for one that is
-    // not a readable level.
+    // Reads and checks the file now, through the running runtime's tile
+    // catalogue (whether the level can be won is not asked: an unsolvable
+    // level still plays); throws LevelRefused.
     explicit LevelStart(std::filesystem::path file);
 
     // Selects the level on the running application root and loads the level

@@ -10,10 +10,11 @@
 
 #include "CommandLine.h"
 #include "LevelStart.h"
-#include "WindowScript.h"
+#include "WindowHost.h"
 #include "Scenes/GameContent.h"
 #include "Scenes/LevelScene.h"
 #include "Scenes/MainMenuScene.h"
+#include "Scenes/ScriptRunner.h"
 #include "engine/App.h"
 #include "engine/FrameLoop.h"
 #include "engine/Runtime.h"
@@ -27,13 +28,21 @@ constexpr int EXIT_USAGE = 2;
 constexpr int MAX_START_FRAMES = 600;
 
 int Run(const Orvik::App::CommandLine& line) {
-    std::optional<Orvik::App::WindowScript> script;
-    if (line.script) script.emplace(*line.script);
-    // With a level file the game skips the main menu and plays it.
-    std::optional<Orvik::App::LevelStart> levelStart;
-    if (line.level) levelStart.emplace(*line.level);
+    std::vector<Orvik::Scenes::ScriptRunner::Step> steps;
+    if (line.script) steps = Orvik::Scenes::ScriptRunner::Parse(*line.script);
 
     Engine::Runtime runtime({.assetRoot = line.assets, .dataFolder = line.dataDir});
+    // With a level file the game skips the main menu and plays it; a file
+    // that is no playable level is refused before any window opens.
+    std::optional<Orvik::App::LevelStart> levelStart;
+    if (line.level) {
+        try {
+            levelStart.emplace(*line.level);
+        } catch (const Orvik::App::LevelRefused& e) {
+            std::fprintf(stderr, "%s\norvik: the level cannot be played\n", e.what());
+            return 1;
+        }
+    }
     std::optional<Engine::Sdl::SdlPlatform> window;
     try {
         window.emplace(runtime, Engine::Sdl::SdlOptions{.windowSize = line.windowSize, .fullScreen = line.fullScreen});
@@ -44,43 +53,60 @@ int Run(const Orvik::App::CommandLine& line) {
     Orvik::Scenes::GameContent::Register();
     Orvik::Scenes::GameContent::LoadFirstScene();
 
+    // Start-up: the loader brings the main menu up; a level file is then
+    // loaded in its place.
     enum class Stage { Starting, LevelLoading, Playing } stage = Stage::Starting;
-    int startFrames = 0;
-    int framesRun = 0;
-    bool shotAsked = false;
-    int status = 0;
-    while (!window->QuitRequested()) {
-        if (stage == Stage::Starting && Engine::Scenes::ActiveName() == Orvik::Scenes::MainMenuScene::NAME) {
+    for (int frames = 0; stage != Stage::Playing; ++frames) {
+        if (window->QuitRequested()) return 0;
+        if (frames > MAX_START_FRAMES) {
+            std::fputs("orvik: the game could not start; the log above says why\n", stderr);
+            return 1;
+        }
+        const std::string& active = Engine::Scenes::ActiveName();
+        if (stage == Stage::Starting && active == Orvik::Scenes::MainMenuScene::NAME) {
             if (levelStart) {
                 levelStart->Load();
                 stage = Stage::LevelLoading;
             } else {
                 stage = Stage::Playing;
+                continue;
             }
-        } else if (stage == Stage::LevelLoading && Engine::Scenes::ActiveName() == Orvik::Scenes::LevelScene::NAME) {
+        } else if (stage == Stage::LevelLoading && active == Orvik::Scenes::LevelScene::NAME) {
             stage = Stage::Playing;
-        } else if (stage != Stage::Playing && ++startFrames > MAX_START_FRAMES) {
-            std::fputs("orvik: the game could not start; the log above says why\n", stderr);
-            return 1;
+            continue;
         }
-        if (stage == Stage::Playing) {
-            if (script && !script->Step(*window)) {
-                if (!script->Failure().empty()) status = 1;
-                window->RequestQuit();
-                continue;
-            }
-            if (line.screenshot && !shotAsked && framesRun >= line.frames.value_or(1)) {
-                shotAsked = true;
-                window->RequestScreenshot(*line.screenshot, [&](bool saved) {
-                    if (!saved) status = 1;
-                    window->RequestQuit();
-                });
-            } else if (!line.screenshot && line.frames && framesRun >= *line.frames) {
-                window->RequestQuit();
-                continue;
-            }
-            ++framesRun;
+        Engine::Tick(runtime, *window);
+    }
+
+    if (line.script) {
+        Orvik::App::WindowHost host(runtime, *window);
+        try {
+            Orvik::Scenes::ScriptRunner runner(host);
+            runner.Run(steps);
+            std::printf("%s\n", runner.Transcript().dump().c_str());
+        } catch (const Orvik::App::WindowClosed&) {
+            return 0;
+        } catch (const Orvik::Scenes::ScriptError& e) {
+            std::fprintf(stderr, "orvik: script: %s\n", e.what());
+            return EXIT_USAGE;
         }
+        return 0;
+    }
+
+    int framesRun = 0;
+    bool shotAsked = false;
+    int status = 0;
+    while (!window->QuitRequested()) {
+        if (line.screenshot && !shotAsked && framesRun >= line.frames.value_or(1)) {
+            shotAsked = true;
+            window->RequestScreenshot(*line.screenshot, [&](bool saved) {
+                if (!saved) status = 1;
+                window->RequestQuit();
+            });
+        } else if (!line.screenshot && line.frames && framesRun >= *line.frames) {
+            break;
+        }
+        ++framesRun;
         Engine::Tick(runtime, *window);
     }
     return status;

@@ -38,6 +38,10 @@ void WaitSeconds(double seconds) {
     while (NowSeconds() < until) SDL_Delay(0);
 }
 
+// The touch device of scripted fingers: any id SDL does not use for the
+// mouse's own touches.
+constexpr SDL_TouchID SCRIPT_TOUCH = 0x0F1C;
+
 }  // namespace
 
 SdlPlatform::SdlPlatform(Runtime& runtime, SdlOptions options) : runtime_(runtime) {
@@ -46,7 +50,6 @@ SdlPlatform::SdlPlatform(Runtime& runtime, SdlOptions options) : runtime_(runtim
                                                          .fullScreen = options.fullScreen,
                                                          .vsync = options.vsync,
                                                          .multisamples = options.multisamples});
-    drawableSize_ = window_->DrawableSize();
     pacer_ = std::make_unique<FramePacer>(!window_->HasVsync());
     sprites_ = std::make_unique<SpriteTextures>();
     scene_ = std::make_unique<ScenePainter>(*sprites_);
@@ -55,6 +58,7 @@ SdlPlatform::SdlPlatform(Runtime& runtime, SdlOptions options) : runtime_(runtim
     ui_ = std::make_unique<UiPainter>(*texts_, *sprites_);
     input_ = std::make_unique<SdlInput>(options.mouseAsTouch);
     audio_ = std::make_unique<SdlAudio>(AudioOptions{.enabled = options.audio});
+    MeasureWindow();
 
     const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
@@ -104,7 +108,41 @@ Vec2 SdlPlatform::MeasureText(std::string_view font, float size, std::string_vie
 
 void SdlPlatform::SetFullScreen(bool fullScreen) {
     window_->SetFullScreen(fullScreen);
+    MeasureWindow();
+}
+
+void SdlPlatform::MeasureWindow() {
     drawableSize_ = window_->DrawableSize();
+    input_->SetMapping(ScreenMapping{window_->WindowSize(), drawableSize_});
+}
+
+bool SdlPlatform::PushScriptedFinger(bool down) {
+    SDL_Event event{};
+    event.type = down ? SDL_FINGERDOWN : SDL_FINGERUP;
+    event.tfinger.timestamp = SDL_GetTicks();
+    event.tfinger.touchId = SCRIPT_TOUCH;
+    event.tfinger.fingerId = 0;
+    event.tfinger.windowID = window_->Id();
+    event.tfinger.pressure = down ? 1.0f : 0.0f;
+    event.tfinger.x = scriptedFingerAt_.x;
+    event.tfinger.y = scriptedFingerAt_.y;
+    if (SDL_PushEvent(&event) == 1) return true;
+    Log::Error(std::string("[Sdl] cannot queue a scripted touch: ") + SDL_GetError());
+    return false;
+}
+
+void SdlPlatform::Press(Vec2 screen) {
+    if (scriptedFingerDown_) Release();
+    // Fractions of the window from its top-left corner, as SDL gives them.
+    scriptedFingerAt_ = {drawableSize_.x > 0 ? screen.x / static_cast<float>(drawableSize_.x) : 0.0f,
+                         drawableSize_.y > 0 ? 1.0f - screen.y / static_cast<float>(drawableSize_.y) : 0.0f};
+    scriptedFingerDown_ = PushScriptedFinger(true);
+}
+
+void SdlPlatform::Release() {
+    if (!scriptedFingerDown_) return;
+    scriptedFingerDown_ = false;
+    PushScriptedFinger(false);
 }
 
 AudioDevice* SdlPlatform::Audio() { return audio_->Active() ? audio_.get() : nullptr; }
@@ -133,7 +171,7 @@ void SdlPlatform::HandleWindowEvent(const void* raw) {
     switch (event.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED:
-            drawableSize_ = window_->DrawableSize();
+            MeasureWindow();
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             input_->CancelAll();
@@ -175,7 +213,9 @@ void SdlPlatform::HandleAppEvent(std::uint32_t type) {
 }
 
 void SdlPlatform::PollInput(InputState& input) {
-    input_->SetMapping(ScreenMapping{window_->WindowSize(), window_->DrawableSize()});
+    // Measured once a frame, at its start: the game lays out, casts and
+    // draws this frame at one size, whatever the window does meanwhile.
+    MeasureWindow();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (input_->Handle(event)) continue;
@@ -212,7 +252,6 @@ void SdlPlatform::Present(Runtime& runtime) {
         SDL_Delay(50);
         return;
     }
-    drawableSize_ = window_->DrawableSize();
     DrawFrame(runtime);
     // A GL error means a bug of this backend; said once, not every frame.
     if (GLenum error = glGetError(); error != GL_NO_ERROR && !glErrorLogged_) {
@@ -226,6 +265,15 @@ void SdlPlatform::Present(Runtime& runtime) {
     scene_->EndFrame();
     sprites_->Sweep();
     texts_->EndFrame();
+}
+
+bool SdlPlatform::SaveScreenshot(const std::filesystem::path& path) {
+    DrawFrame(runtime_);
+    RgbaImage image = ReadFramebuffer(drawableSize_);
+    std::string error;
+    const bool saved = SavePng(image, path, &error);
+    if (!saved) Log::Error("[Sdl] cannot save the screenshot " + path.string() + ": " + error);
+    return saved;
 }
 
 void SdlPlatform::SaveScreenshots() {

@@ -73,6 +73,15 @@ public:
     // Saves the next presented frame as a PNG at `path`; `done` (optional)
     // hears whether it was written. Failures are logged as errors.
     void RequestScreenshot(std::filesystem::path path, std::function<void(bool saved)> done = {});
+    // Draws the frame as the runtime stands now (no time passes, nothing is
+    // presented) and saves it as a PNG; false, logged, when it was not written.
+    bool SaveScreenshot(const std::filesystem::path& path);
+
+    // A scripted finger at a screen point (pixels, bottom-left origin): it
+    // goes through SDL's event queue as a finger of a touch screen would, so
+    // the next frame sees it touch and the frame after a Release sees it lift.
+    void Press(Vec2 screen);
+    void Release();
 
     // Facts for tests and the log.
     bool HasSound() const;
@@ -90,6 +99,9 @@ private:
     void Raise(Event<>& event, const char* name);
     void DrawFrame(Runtime& runtime);
     void SaveScreenshots();
+    // The window's sizes as they are now, for drawing and for the input.
+    void MeasureWindow();
+    bool PushScriptedFinger(bool down);
 
     // Ends SDL after everything below is gone, also when the constructor fails
     // half way.
@@ -112,6 +124,8 @@ private:
     RenderList renderList_;  // refilled every frame, keeping its storage
     std::vector<PendingShot> shots_;
     Vec2i drawableSize_;
+    Vec2 scriptedFingerAt_;  // where the scripted finger went down, in SDL's fractions
+    bool scriptedFingerDown_ = false;
     bool quitRequested_ = false;
     bool quittingRaised_ = false;
     bool inBackground_ = false;

@@ -1,8 +1,11 @@
 #include "platform/sdl/SdlWindow.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
+
+#include <EGL/egl.h>
 
 #include "engine/Log.h"
 
@@ -35,6 +38,23 @@ Vec2i FitToDisplay(Vec2i size) {
             std::max(1, static_cast<int>(static_cast<float>(size.y) * scale))};
 }
 
+// The size of the surface GL really draws into, when the context is EGL's.
+// SDL reports the size it asked the window system for; without a window
+// manager (a bare X server) a full-screen request is never carried out and
+// the two differ, and drawing at SDL's size would fill only a corner.
+bool SurfaceSize(Vec2i& out) {
+    EGLDisplay display = eglGetCurrentDisplay();
+    EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;
+    EGLint w = 0;
+    EGLint h = 0;
+    if (!eglQuerySurface(display, surface, EGL_WIDTH, &w) || !eglQuerySurface(display, surface, EGL_HEIGHT, &h))
+        return false;
+    if (w <= 0 || h <= 0) return false;
+    out = {w, h};
+    return true;
+}
+
 }  // namespace
 
 SdlWindow::SdlWindow(const WindowOptions& options) {
@@ -56,16 +76,27 @@ SdlWindow::SdlWindow(const WindowOptions& options) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw std::invalid_argument("[Sdl] the window size must be positive");
     }
-    Vec2i size = FitToDisplay(options.size);
+    const Vec2i windowed = FitToDisplay(options.size);
+    Vec2i size = windowed;
+    Vec2i position{static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED)};
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (options.fullScreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        // Opened as large as the display already: where no window manager
+        // takes the full-screen request (a bare X server, a kiosk), the
+        // window still covers the display.
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(0, &bounds) == 0 && bounds.w > 0 && bounds.h > 0) {
+            size = {bounds.w, bounds.h};
+            position = {bounds.x, bounds.y};
+        }
+    }
 
     // Multisampled first; a driver without it refuses the window or the
     // context, and the game is drawn without anti-aliasing instead.
     for (int samples : {options.multisamples, 0}) {
         SetContextAttributes(samples);
-        window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                                   size.y, flags);
+        window_ = SDL_CreateWindow(options.title.c_str(), position.x, position.y, size.x, size.y, flags);
         if (window_) {
             context_ = SDL_GL_CreateContext(window_);
             if (context_) break;
@@ -80,6 +111,8 @@ SdlWindow::SdlWindow(const WindowOptions& options) {
         throw std::runtime_error("[Sdl] cannot open a window with an OpenGL ES 3.0 context: " + error);
     }
     SDL_GL_MakeCurrent(window_, context_);
+    // Leaving full screen later gives the window size asked for.
+    if (options.fullScreen) SDL_SetWindowSize(window_, windowed.x, windowed.y);
 
     int buffers = 0;
     int samples = 0;
@@ -97,18 +130,29 @@ SdlWindow::~SdlWindow() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-Vec2i SdlWindow::DrawableSize() const {
+Vec2i SdlWindow::SdlDrawableSize() const {
     int w = 0;
     int h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);
     return {w, h};
 }
 
+Vec2i SdlWindow::DrawableSize() const {
+    Vec2i surface;
+    return SurfaceSize(surface) ? surface : SdlDrawableSize();
+}
+
 Vec2i SdlWindow::WindowSize() const {
     int w = 0;
     int h = 0;
     SDL_GetWindowSize(window_, &w, &h);
-    return {w, h};
+    // Where the surface is not the size SDL believes, the window is not
+    // either: the points follow the surface, at SDL's pixels per point.
+    const Vec2i believed = SdlDrawableSize();
+    const Vec2i real = DrawableSize();
+    if (real == believed || believed.x <= 0 || believed.y <= 0) return {w, h};
+    return {std::max(1, static_cast<int>(std::lround(static_cast<double>(real.x) * w / believed.x))),
+            std::max(1, static_cast<int>(std::lround(static_cast<double>(real.y) * h / believed.y)))};
 }
 
 std::uint32_t SdlWindow::Id() const { return SDL_GetWindowID(window_); }

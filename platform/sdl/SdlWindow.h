@@ -33,9 +33,11 @@ public:
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    // What GL draws into, in pixels.
+    // What GL draws into, in pixels: the surface's own size, measured anew
+    // on each call (a resize, a full-screen switch and a high-DPI display
+    // all change it).
     Vec2i DrawableSize() const;
-    // SDL's window size, in points (mouse coordinates are in these).
+    // The window's size in points (mouse coordinates are in these).
     Vec2i WindowSize() const;
     std::uint32_t Id() const;
 
@@ -50,6 +52,9 @@ public:
     SDL_Window* Handle() const { return window_; }
 
 private:
+    // What SDL reports, which a window system may not have carried out.
+    Vec2i SdlDrawableSize() const;
+
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     bool vsync_ = false;

@@ -1,7 +1,8 @@
-// The game executable end to end in a window under Xvfb: orvik plays a small
-// level from a script (a picture at the start, the turns that make the route,
-// play, the voyage to the castle, a picture of the end) with the disk audio
-// driver writing what it plays. Run by CTest under scripts/with-display.
+// The game executable end to end in a window under Xvfb, driven by scripts
+// in the level tool's script language as a player would play: tutorials
+// continued, tiles tapped, buttons pressed, pictures taken along the way,
+// with the disk audio driver writing what it plays. Run by CTest under
+// scripts/with-display.
 #include <gtest/gtest.h>
 
 #include <stb_image.h>
@@ -15,6 +16,8 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/support/TempFolder.h"
 
@@ -58,42 +61,69 @@ std::string Quoted(const std::string& text) {
 }
 
 // Runs orvik with these arguments and its own data folder; its exit status.
+// What it printed is in the folder's out.txt (stdout) and err.txt (stderr).
 int RunOrvik(const TestSupport::TempFolder& folder, const std::vector<std::string>& args) {
     std::string command = Quoted(ORVIK_EXE) + " --data-dir " + Quoted((folder.Path() / "data").string());
     for (const auto& arg : args) command += " " + Quoted(arg);
-    command += " >" + Quoted((folder.Path() / "out.txt").string()) + " 2>&1";
+    command += " >" + Quoted((folder.Path() / "out.txt").string()) + " 2>" + Quoted((folder.Path() / "err.txt").string());
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-std::string Output(const TestSupport::TempFolder& folder) {
-    std::ifstream in(folder.Path() / "out.txt");
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream in(path);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-TEST(OrvikWindow, PlaysALevelFromAScriptToTheVictoryWithPicturesAndSound) {
+std::string Output(const TestSupport::TempFolder& folder) {
+    return ReadText(folder.Path() / "out.txt") + ReadText(folder.Path() / "err.txt");
+}
+
+std::string Asset(const std::string& resource) { return std::string(ASSETS_DIR) + "/" + resource + ".json"; }
+
+// Pictures a script took, each checked: the window's size, a real picture
+// (not one flat colour), and different from the picture before it.
+void ExpectPictures(const std::vector<std::filesystem::path>& files, int width, int height, const std::string& log) {
+    std::optional<Png> previous;
+    for (const auto& file : files) {
+        std::optional<Png> png = Png::Load(file);
+        ASSERT_TRUE(png) << file << "\n" << log;
+        EXPECT_EQ(png->width, width) << file;
+        EXPECT_EQ(png->height, height) << file;
+        EXPECT_GT(png->DistinctColours(), 200u) << file << " is blank";
+        if (previous && previous->pixels.size() == png->pixels.size()) {
+            EXPECT_GT(previous->ChangedShare(*png), 0.02) << file << " shows what the picture before it showed";
+        }
+        previous = std::move(png);
+    }
+}
+
+TEST(OrvikWindow, PlaysTheFirstLevelThroughItsTutorialToTheVictoryWithPicturesAndSound) {
     const char* audioFile = std::getenv("SDL_DISKAUDIOFILE");
     if (!std::getenv("DISPLAY") || !audioFile)
         GTEST_SKIP() << "needs a display and the disk audio driver (CTest provides both)";
     std::filesystem::remove(audioFile);
     TestSupport::TempFolder folder;
-    const auto start = folder.Path() / "start.png";
+    const auto tutor = folder.Path() / "tutor.png";
+    const auto board = folder.Path() / "board.png";
+    const auto sailing = folder.Path() / "sailing.png";
     const auto end = folder.Path() / "end.png";
-    const std::string script = "wait 30; shot " + start.string() +
-                               "; turn 1,0; turn 2,0:2; wait 30; play; until end 3600; wait 60; shot " + end.string();
-    ASSERT_EQ(RunOrvik(folder, {"--window", "360x640", "--level", SMOKE_LEVEL, "--script", script}), 0)
+    // As a new player meets the first level: its two tutorial panels, each
+    // continued once its button has appeared; then the one turn that makes
+    // the route, the play button, the voyage and the level-end screen.
+    const std::string script = "wait 3; shot " + tutor.string() +
+                               "; press TutorContinue; wait 3; press TutorContinue; wait 3; shot " + board.string() +
+                               "; tap 1,0; wait 0.5; play; wait 1; shot " + sailing.string() +
+                               "; run; wait 2; shot " + end.string();
+    ASSERT_EQ(RunOrvik(folder, {"--window", "360x640", "--level", Asset("Levels/1-01"), "--script", script}), 0)
         << Output(folder);
 
-    const std::optional<Png> first = Png::Load(start);
-    const std::optional<Png> last = Png::Load(end);
-    ASSERT_TRUE(first && last) << Output(folder);
-    for (const Png* png : {&*first, &*last}) {
-        EXPECT_EQ(png->width, 360);
-        EXPECT_EQ(png->height, 640);
-        EXPECT_GT(png->DistinctColours(), 200u);
-    }
-    ASSERT_EQ(first->pixels.size(), last->pixels.size());
-    EXPECT_GT(first->ChangedShare(*last), 0.02);
+    const auto transcript = nlohmann::json::parse(ReadText(folder.Path() / "out.txt"), nullptr, false);
+    ASSERT_TRUE(transcript.is_object()) << Output(folder);
+    EXPECT_EQ(transcript.value("outcome", ""), "victory");
+    EXPECT_EQ(transcript.value("stars", 0), 3);
+    EXPECT_EQ(transcript.value("turns", 0), 1);
+    ExpectPictures({tutor, board, sailing, end}, 360, 640, Output(folder));
 
     // The disk driver writes silence until the music starts; after that the
     // samples must not all be zero.
@@ -111,11 +141,71 @@ TEST(OrvikWindow, TakesAScreenshotAfterTheFramesAskedFor) {
     const auto shot = folder.Path() / "frame.png";
     ASSERT_EQ(RunOrvik(folder, {"--window", "300x500", "--frames", "20", "--screenshot", shot.string()}), 0)
         << Output(folder);
-    const std::optional<Png> png = Png::Load(shot);
-    ASSERT_TRUE(png) << Output(folder);
-    EXPECT_EQ(png->width, 300);
-    EXPECT_EQ(png->height, 500);
-    EXPECT_GT(png->DistinctColours(), 200u);
+    ExpectPictures({shot}, 300, 500, Output(folder));
+}
+
+// A level file is checked as the level tool checks levels before any window
+// opens: one that breaks a rule is refused with the tool's messages; one
+// that merely cannot be won still plays.
+TEST(OrvikWindow, RefusesALevelThatBreaksARuleButPlaysAnUnwinnableOne) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display";
+    const std::string tile = R"({"position": [%X, 0], "tileId": "%ID", "startRotation": %R, "contentType": "%C", "contentPower": %P})";
+    const auto level = [&](std::vector<std::vector<std::string>> tiles, int drakkarPower = 1) {
+        std::string list;
+        for (const auto& t : tiles) {
+            std::string text = tile;
+            const char* keys[] = {"%X", "%ID", "%R", "%C", "%P"};
+            for (std::size_t k = 0; k < 5; ++k) text.replace(text.find(keys[k]), std::string(keys[k]).size(), t[k]);
+            list += (list.empty() ? "" : ", ") + text;
+        }
+        return R"({"data": {"general": {"drakkarPower": )" + std::to_string(drakkarPower) +
+               R"(, "highTurnCount": 1, "normalTurnCount": 2}, "map": {"tiles": [)" + list + "]}}}";
+    };
+    struct Case {
+        const char* name;
+        std::string text;
+        int exit;
+        const char* said;  // a part of the message, for refused files
+    };
+    const std::vector<Case> cases = {
+        {"no castle", level({{"0", "start", "0", "Drakkar", "1"}, {"1", "straight", "0", "None", "0"}}), 1,
+         "no tile carries a Castle"},
+        {"rotation out of range",
+         level({{"0", "start", "0", "Drakkar", "1"}, {"1", "straight", "9", "None", "0"}, {"2", "castle", "0", "Castle", "1"}}),
+         1, "startRotation 9"},
+        {"unknown tile",
+         level({{"0", "start", "0", "Drakkar", "1"}, {"1", "whirlpool", "0", "None", "0"}, {"2", "castle", "0", "Castle", "1"}}),
+         1, "whirlpool"},
+        {"not a level", R"({"data": 3})", 1, "level.json"},
+        {"not JSON", "tiles, tiles", 1, "not valid JSON"},
+        // The castle wants more power than the ship can ever have.
+        {"unwinnable",
+         level({{"0", "start", "0", "Drakkar", "1"}, {"1", "straight", "0", "None", "0"}, {"2", "castle", "0", "Castle", "5"}}),
+         0, nullptr},
+    };
+    for (const Case& c : cases) {
+        TestSupport::TempFolder folder;
+        const auto file = folder.Path() / "level.json";
+        std::ofstream(file) << c.text;
+        EXPECT_EQ(RunOrvik(folder, {"--window", "200x360", "--level", file.string(), "--frames", "10"}), c.exit)
+            << c.name << "\n" << Output(folder);
+        if (c.said) {
+            const std::string err = ReadText(folder.Path() / "err.txt");
+            EXPECT_NE(err.find(file.string() + ": "), std::string::npos) << c.name << "\n" << err;
+            EXPECT_NE(err.find(c.said), std::string::npos) << c.name << "\n" << err;
+        }
+    }
+}
+
+// A script command that cannot be done stops the script and names it.
+TEST(OrvikWindow, AScriptCommandThatCannotBeDoneExits2NamingIt) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display";
+    TestSupport::TempFolder folder;
+    EXPECT_EQ(RunOrvik(folder, {"--window", "200x360", "--level", Asset("Levels/1-02"), "--script",
+                                "wait 0.2; press NoSuchButton; shot " + (folder.Path() / "never.png").string()}),
+              2);
+    EXPECT_NE(ReadText(folder.Path() / "err.txt").find("NoSuchButton"), std::string::npos) << Output(folder);
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "never.png"));
 }
 
 // Bad usage exits 2 without opening a window, with a message.
@@ -129,7 +219,9 @@ TEST(OrvikCommandLine, RefusesBadUsage) {
         {"--level", "/no/such/level.json"},
         {"--assets", "/no/such/folder"},
         {"--script", "sail away"},
-        {"--script", "turn 1;"},
+        {"--script", "tap 1;"},
+        {"--script", "wait soon"},
+        {"--script", "play now"},
         {"--script", "shot a.png", "--screenshot", "b.png"},
     };
     for (const auto& args : cases) {

@@ -27,6 +27,7 @@
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "engine/Time.h"
 #include "engine/Ui.h"
 #include "engine/support/TempFolder.h"
 #include "platform/sdl/SdlPlatform.h"
@@ -295,11 +296,65 @@ TEST_F(WindowTest, AMouseClickPressesAButtonOnce) {
 TEST_F(WindowTest, FullScreenCoversTheDisplay) {
     window.reset();
     window = std::make_unique<Sdl::SdlPlatform>(runtime, Sdl::SdlOptions{.fullScreen = true, .audio = false});
-    // The display the window tests run on.
+    // The display the window tests run on, which has no window manager to
+    // carry out a full-screen request: the window covers it all the same.
     RunUntil([&] { return window->ScreenSize() == Vec2i{1280, 1024}; });
     EXPECT_EQ(window->ScreenSize(), (Vec2i{1280, 1024}));
     EXPECT_FALSE(window->HasSound());
     EXPECT_EQ(window->Audio(), nullptr);
+
+    // Drawn to the far corners: an image in the top-right one and the sky
+    // in the bottom-left one, not the black of an undrawn surface.
+    MiddleSquare(Color(0, 1, 0)).Get<UiRect>()->AnchorAt({1, 1});
+    std::optional<Png> shot = Shoot("full.png");
+    ASSERT_TRUE(shot);
+    ASSERT_EQ(shot->width, 1280);
+    ASSERT_EQ(shot->height, 1024);
+    EXPECT_TRUE(Near(shot->At(1275, 5), Color(0, 1, 0)));
+    EXPECT_FALSE(Near(shot->At(5, 1018), Color::Black(), 0.02f));
+}
+
+// A script's finger goes in where it is asked, through SDL's events, and
+// lifts on the frame after its release.
+TEST_F(WindowTest, AScriptedFingerPressesAButtonWhereItIsPut) {
+    Entity& square = MiddleSquare(Color::White());
+    int clicks = 0;
+    auto subscription = square.Add<Button>().Clicked.SubscribeScoped([&] { ++clicks; });
+    RunFrames(1);
+    // Beside the square first (it is 100 x 100 pixels around the middle).
+    window->Press({100, 480});
+    RunFrames(1);
+    window->Release();
+    RunFrames(2);
+    EXPECT_EQ(clicks, 0);
+
+    window->Press({300, 500});
+    RunFrames(1);
+    ASSERT_EQ(Input::Touches().size(), 1u);
+    EXPECT_EQ(Input::Touches()[0].phase, TouchPhase::Began);
+    EXPECT_NEAR(Input::Touches()[0].position.x, 300, 0.01f);
+    EXPECT_NEAR(Input::Touches()[0].position.y, 500, 0.01f);
+    window->Release();
+    RunFrames(1);
+    ASSERT_EQ(Input::Touches().size(), 1u);
+    EXPECT_EQ(Input::Touches()[0].phase, TouchPhase::Ended);
+    RunFrames(1);
+    EXPECT_EQ(clicks, 1);
+}
+
+// A picture taken at once shows the runtime as it stands, without a frame
+// passing.
+TEST_F(WindowTest, SavesTheFrameAsItStandsWithoutRunningOne) {
+    RunFrames(1);
+    MiddleSquare(Color(0, 0, 1));
+    const auto frames = Time::FrameCount();
+    const auto path = folder.Path() / "now.png";
+    ASSERT_TRUE(window->SaveScreenshot(path));
+    EXPECT_EQ(Time::FrameCount(), frames);
+    std::optional<Png> shot = Png::Load(path);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->width, 540);
+    EXPECT_TRUE(Near(shot->At(270, 480), Color(0, 0, 1)));
 }
 
 TEST_F(WindowTest, ResizingChangesTheScreenSize) {
