@@ -53,6 +53,15 @@ int Run(const Orvik::App::CommandLine& line) {
     Orvik::Scenes::GameContent::Register();
     Orvik::Scenes::GameContent::LoadFirstScene();
 
+    // A script records from the start, so that a level file's first route is
+    // in its transcript too.
+    std::optional<Orvik::App::WindowHost> host;
+    std::optional<Orvik::Scenes::ScriptRunner> runner;
+    if (line.script) {
+        host.emplace(runtime, *window);
+        runner.emplace(*host);
+    }
+
     // Start-up: the loader brings the main menu up; a level file is then
     // loaded in its place.
     enum class Stage { Starting, LevelLoading, Playing } stage = Stage::Starting;
@@ -78,18 +87,16 @@ int Run(const Orvik::App::CommandLine& line) {
         Engine::Tick(runtime, *window);
     }
 
-    if (line.script) {
-        Orvik::App::WindowHost host(runtime, *window);
+    if (runner) {
         try {
-            Orvik::Scenes::ScriptRunner runner(host);
-            runner.Run(steps);
-            std::printf("%s\n", runner.Transcript().dump().c_str());
+            runner->Run(steps);
         } catch (const Orvik::App::WindowClosed&) {
             return 0;
         } catch (const Orvik::Scenes::ScriptError& e) {
             std::fprintf(stderr, "orvik: script: %s\n", e.what());
             return EXIT_USAGE;
         }
+        std::printf("%s\n", runner->Transcript().dump().c_str());
         return 0;
     }
 
