@@ -98,32 +98,34 @@ void ExpectPictures(const std::vector<std::filesystem::path>& files, int width, 
     }
 }
 
-TEST(OrvikWindow, PlaysTheFirstLevelThroughItsTutorialToTheVictoryWithPicturesAndSound) {
+TEST(OrvikWindow, ANewPlayerGoesFromTheMapThroughTheFirstLevelAndHomeWithPicturesAndSound) {
     const char* audioFile = std::getenv("SDL_DISKAUDIOFILE");
     if (!std::getenv("DISPLAY") || !audioFile)
         GTEST_SKIP() << "needs a display and the disk audio driver (CTest provides both)";
     std::filesystem::remove(audioFile);
     TestSupport::TempFolder folder;
-    const auto tutor = folder.Path() / "tutor.png";
-    const auto board = folder.Path() / "board.png";
-    const auto sailing = folder.Path() / "sailing.png";
-    const auto end = folder.Path() / "end.png";
-    // As a new player meets the first level: its two tutorial panels, each
-    // continued once its button has appeared; then the one turn that makes
-    // the route, the play button, the voyage and the level-end screen.
-    const std::string script = "wait 3; shot " + tutor.string() +
-                               "; press TutorContinue; wait 3; press TutorContinue; wait 3; shot " + board.string() +
-                               "; tap 1,0; wait 0.5; play; wait 1; shot " + sailing.string() +
-                               "; run; wait 2; shot " + end.string();
-    ASSERT_EQ(RunOrvik(folder, {"--window", "360x640", "--level", Asset("Levels/1-01"), "--script", script}), 0)
-        << Output(folder);
+    const auto shot = [&](const char* name) { return folder.Path() / (std::string(name) + ".png"); };
+    // As a new player meets the game: the main menu with the level map, the
+    // first level chosen and played; its two tutorial panels, each continued
+    // once its button has come; the one turn that makes the route, the play
+    // button, the voyage, the level-end screen and home to the map again.
+    const std::string script =
+        "wait 1; shot " + shot("map").string() + "; press Level 1-1; press Play; wait 0.5; shot " +
+        shot("tutor").string() + "; press TutorContinue; press TutorContinue; wait 0.5; shot " +
+        shot("board").string() + "; tap 1,0; play; wait 1; shot " + shot("sailing").string() + "; run; wait 1; shot " +
+        shot("end").string() + "; press EndHome; wait 1; shot " + shot("home").string();
+    ASSERT_EQ(RunOrvik(folder, {"--window", "360x640", "--script", script}), 0) << Output(folder);
 
     const auto transcript = nlohmann::json::parse(ReadText(folder.Path() / "out.txt"), nullptr, false);
     ASSERT_TRUE(transcript.is_object()) << Output(folder);
     EXPECT_EQ(transcript.value("outcome", ""), "victory");
     EXPECT_EQ(transcript.value("stars", 0), 3);
     EXPECT_EQ(transcript.value("turns", 0), 1);
-    ExpectPictures({tutor, board, sailing, end}, 360, 640, Output(folder));
+    // Heard from the level's first route on.
+    ASSERT_FALSE(transcript["events"].empty());
+    EXPECT_EQ(transcript["events"][0].value("type", ""), "route");
+    ExpectPictures({shot("map"), shot("tutor"), shot("board"), shot("sailing"), shot("end"), shot("home")}, 360, 640,
+                   Output(folder));
 
     // The disk driver writes silence until the music starts; after that the
     // samples must not all be zero.
