@@ -52,8 +52,10 @@ Menus::MapLevel& BuildButton(Entity& content, int location, int level, Vec2 posi
     button.selectedBackground = Sprites::MAP_LEVEL_SELECTED;
     button.closedBackground = Sprites::MAP_LEVEL_LOCKED;
 
+    // Two digits at the size of one would touch the face's inner ring.
+    const float numberSize = level + 1 < 10 ? 72.0f : 60.0f;
     Engine::Text& number =
-        UiKit::MakeLabel(entity, "Number", std::to_string(level + 1), Style(72, UiStyle::INK, {120, 90}));
+        UiKit::MakeLabel(entity, "Number", std::to_string(level + 1), Style(numberSize, UiStyle::INK, {120, 90}));
     number.GetEntity().Get<Engine::UiRect>()->anchoredPosition = {0, 2};
     button.levelNumberText = &number;
 
