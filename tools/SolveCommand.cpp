@@ -1,5 +1,7 @@
 // orvik-levels solve: the fewest turns that win a level, the arrangement that
-// does it and the route the ship then sails.
+// does it and the route the ship then sails. With --write-thresholds it also
+// sets the level's star thresholds from them, by the rule every shipped level
+// keeps, and writes the file back.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -11,18 +13,23 @@
 
 #include "Commands.h"
 #include "LevelBoards.h"
+#include "LevelMaker.h"
 #include "ToolSupport.h"
+#include "engine/Files.h"
 
 namespace Orvik::Tools {
 
 int RunSolve(const std::vector<std::string>& args) {
     std::optional<std::filesystem::path> level;
     std::optional<std::filesystem::path> assets;
+    bool writeThresholds = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--assets") {
             if (i + 1 >= args.size()) throw UsageError("--assets needs a value");
             assets = args[++i];
+        } else if (arg == "--write-thresholds") {
+            writeThresholds = true;
         } else if (!arg.empty() && arg[0] == '-') {
             throw UsageError("solve: unknown option " + arg);
         } else if (!level) {
@@ -34,7 +41,7 @@ int RunSolve(const std::vector<std::string>& args) {
     if (!level) throw UsageError("solve: LEVEL is missing");
 
     ToolRuntime tool(assets);
-    const Levels::LevelConfig config = ReadSoundLevelFile(*level);
+    Levels::LevelConfig config = ReadSoundLevelFile(*level);
     Levels::LevelSolver::Solution solution;
     try {
         solution = SolveLevel(config);
@@ -52,6 +59,19 @@ int RunSolve(const std::vector<std::string>& args) {
         out["route"] = RouteJson(solution.route);
     }
     std::printf("%s\n", out.dump().c_str());
+
+    if (writeThresholds) {
+        if (!solution.solvable) throw Finding(level->string() + ": cannot be won; thresholds not written");
+        Levels::GeneralLevelData& general = config.data.general;
+        general.highTurnCount = solution.turns;
+        general.normalTurnCount =
+            solution.turns + Levels::LevelSolver::NormalTurnMargin(static_cast<int>(config.data.map.tiles.size()));
+        std::string error;
+        if (!Engine::Files::WriteAtomically(*level, LevelMaker::ToJson(config), &error))
+            throw Finding(level->string() + ": " + error);
+        std::fprintf(stderr, "%s: highTurnCount %d, normalTurnCount %d\n", level->string().c_str(),
+                     general.highTurnCount, general.normalTurnCount);
+    }
     return EXIT_SUCCESS_CODE;
 }
 

@@ -20,7 +20,9 @@ constexpr Command COMMANDS[] = {
      "the route the ship would sail after turning tiles, as JSON", &Orvik::Tools::RunRoute},
     {"check", "[--assets DIR]", "every rule of the catalogue and its levels, and that each can be won",
      &Orvik::Tools::RunCheck},
-    {"solve", "LEVEL [--assets DIR]", "the fewest turns that win the level, with the arrangement and route, as JSON",
+    {"solve", "LEVEL [--assets DIR] [--write-thresholds]",
+     "the fewest turns that win the level, with the arrangement and route, as JSON; "
+     "--write-thresholds sets the level's star thresholds from them",
      &Orvik::Tools::RunSolve},
     {"simulate", "LEVEL [--assets DIR] [--data-dir DIR] [--group A|B] [--script \"tap 1,0; wait 0.5; play; run\"]",
      "plays the level scene headless through a script and prints what happened, as JSON", &Orvik::Tools::RunSimulate},

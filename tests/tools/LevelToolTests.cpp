@@ -103,6 +103,39 @@ TEST_F(LevelTool, SolveRefusesBrokenLevelsAndBadUsage) {
     }
 }
 
+// A designer's level with thresholds of its own gets the fewest turns and the
+// margin of its board written back; a level that cannot be won keeps its file.
+TEST_F(LevelTool, SolveWritesTheThresholdsOfTheFewestTurnsBackIntoTheLevel) {
+    const auto read = [](const fs::path& file) {
+        std::ifstream in(file);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    const fs::path good = folder.Path() / "good.json";
+    std::string text = read(Level("good"));
+    const std::string thresholds = R"("highTurnCount": 1, "normalTurnCount": 2)";
+    ASSERT_NE(text.find(thresholds), std::string::npos);
+    text.replace(text.find(thresholds), thresholds.size(), R"("highTurnCount": 5, "normalTurnCount": 9)");
+    std::ofstream(good) << text;
+    const ToolRun run = Tool({"solve", good.string(), "--assets", Fixtures().string(), "--write-thresholds"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, good.string() + ": highTurnCount 1, normalTurnCount 2\n");
+    const auto general = nlohmann::json::parse(read(good))["data"]["general"];
+    EXPECT_EQ(general["highTurnCount"], 1);
+    EXPECT_EQ(general["normalTurnCount"], 2);  // three tiles: one turn of margin
+    EXPECT_EQ(Tool({"solve", good.string(), "--assets", Fixtures().string()}).out, run.out)
+        << "the written level is the same level";
+
+    const fs::path lost = folder.Path() / "unsolvable.json";
+    fs::copy_file(Level("unsolvable"), lost);
+    const std::string before = read(lost);
+    const ToolRun refused = Tool({"solve", lost.string(), "--assets", Fixtures().string(), "--write-thresholds"});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.err, lost.string() + ": cannot be won; thresholds not written\n");
+    EXPECT_EQ(read(lost), before);
+}
+
 TEST_F(LevelTool, TheCatalogueTableInTheDocsIsTheReportOfTheShippedCatalogue) {
     const ToolRun run = Tool({"report", "--assets", (TestSupport::SourceRoot() / "assets").string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
