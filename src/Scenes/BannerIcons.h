@@ -1,11 +1,13 @@
 #pragma once
-// The icons of the world banners, drawn by code: one per content kind and one
-// for the ship's power. Each is a small picture on a transparent ground that
-// reads at the size of a banner.
+// The icons of the world banners: the round badges of the 2D art, one per
+// content kind (red tower, green shipyard, violet castle, blue waiting ship)
+// and a gold one for the ship's power. They are drawn strong and simple so
+// that a banner reads at a glance over sea and land.
 
 #include <string>
 
 #include "Game/TileContentType.h"
+#include "Scenes/Art/SpriteNames.h"
 
 namespace Orvik::Scenes {
 
@@ -13,12 +15,11 @@ class BannerIcons {
 public:
     BannerIcons() = delete;
 
-    static constexpr const char* POWER = "Icons/Power";
-    static constexpr int SIZE = 64;
+    static constexpr const char* POWER = Sprites::BANNER_POWER;
 
-    // "Icons/Tower" for Tower; empty for None.
+    // Sprites::BANNER_TOWER for Tower; empty for None.
     static std::string For(Game::TileContentType type);
-    // Registers every icon not registered yet with the runtime's sprites.
+    // Registers the game's sprites (the badges among them) not registered yet.
     static void Register();
 };
 

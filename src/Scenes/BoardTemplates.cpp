@@ -13,6 +13,7 @@
 #include "Game/Visual/TilePresenter.h"
 #include "Levels/TileTemplateData.h"
 #include "Levels/TilesConfig.h"
+#include "Scenes/Art/SpriteNames.h"
 #include "Scenes/BoardLooks.h"
 #include "Scenes/StandInTileContent.h"
 #include "engine/Collider.h"
@@ -119,20 +120,29 @@ void RegisterPiece(std::string_view name, void (*dress)(Engine::Entity&)) {
 Game::RotatedBanner& BoardTemplates::BuildBanner(Engine::Entity& object) {
     auto& canvas = object.Add<Engine::UiCanvas>();
     canvas.space = Engine::UiCanvas::Space::World;
-    canvas.worldSize = {180.0f, 90.0f};
-    canvas.worldUnitsPerPixel = 0.005f;
+    canvas.worldSize = BANNER_SIZE;
+    canvas.worldUnitsPerPixel = BANNER_UNITS_PER_PIXEL;
+
+    // A dark plate behind the number, so white figures read over light water
+    // and pale land alike; the badge overlaps its left end.
+    Engine::Entity& plate = object.CreateChild("Plate");
+    auto& plateRect = plate.Add<Engine::UiRect>().AnchorAt({1, 0.5f});
+    plateRect.size = {BANNER_SIZE.x - BANNER_BADGE * 0.5f, BANNER_PLATE_HEIGHT};
+    auto& plateImage = plate.Add<Engine::Image>();
+    plateImage.sprite = Sprites::BANNER_BACKGROUND;
+    plateImage.raycastTarget = false;
 
     Engine::Entity& icon = object.CreateChild("Icon");
-    icon.Add<Engine::UiRect>().AnchorAt({0, 0.5f}).size = {80.0f, 80.0f};
-    icon.Get<Engine::UiRect>()->anchoredPosition = {5.0f, 0.0f};
+    icon.Add<Engine::UiRect>().AnchorAt({0, 0.5f}).size = {BANNER_BADGE, BANNER_BADGE};
     auto& image = icon.Add<Engine::Image>();
     image.raycastTarget = false;
 
     Engine::Entity& value = object.CreateChild("Value");
-    value.Add<Engine::UiRect>().AnchorAt({1, 0.5f}).size = {90.0f, 80.0f};
-    value.Get<Engine::UiRect>()->anchoredPosition = {-5.0f, 0.0f};
+    auto& valueRect = value.Add<Engine::UiRect>().AnchorAt({1, 0.5f});
+    valueRect.size = {BANNER_SIZE.x - BANNER_BADGE, BANNER_PLATE_HEIGHT};
+    valueRect.anchoredPosition = {-4.0f, 2.0f};
     auto& text = value.Add<Engine::Text>();
-    text.size = 64.0f;
+    text.size = BANNER_TEXT_SIZE;
     text.color = Engine::Color::White();
 
     auto& banner = object.Add<Game::RotatedBanner>();

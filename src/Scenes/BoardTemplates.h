@@ -11,6 +11,7 @@
 #include "Game/GenerationFactory.h"
 #include "Game/TileContentType.h"
 #include "engine/Clip.h"
+#include "engine/Math.h"
 
 namespace Engine {
 class Entity;
@@ -49,9 +50,18 @@ public:
     // The generator's templates: the names above, a content for every kind but None.
     static Game::GenerationFactory Factory();
 
-    // A banner's sign on `object`: a small world-space canvas with the icon
-    // on the left and the number on the right, facing the camera (the banner
-    // turns it).
+    // A banner's sign: a world-space canvas of BANNER_SIZE reference pixels,
+    // each BANNER_UNITS_PER_PIXEL world units big (a little more than half a
+    // tile wide), with the content's badge on the left and its number on a
+    // dark plate to the right. Big enough to read on a phone at a glance,
+    // small enough to leave the neighbouring tiles' channels in view.
+    static constexpr Engine::Vec2 BANNER_SIZE{200.0f, 100.0f};
+    static constexpr float BANNER_UNITS_PER_PIXEL = 0.005f;
+    static constexpr float BANNER_BADGE = 100.0f;
+    static constexpr float BANNER_PLATE_HEIGHT = 76.0f;
+    static constexpr float BANNER_TEXT_SIZE = 72.0f;
+
+    // A banner's sign on `object`, facing the camera (the banner turns it).
     static Game::RotatedBanner& BuildBanner(Engine::Entity& object);
 
     // Puts a board on `entity`: its generator (with Factory()) and the board,

@@ -61,7 +61,7 @@ TEST_F(Contents, ATowerTakesOnePointOncePerAttemptWhateverItsOwnPower) {
     headless.RunFrames(1);
     Listen();
     EXPECT_EQ(BannerAt({1, 0}).ValueText(), "3") << "the banner shows the tower's own power";
-    EXPECT_EQ(BannerAt({1, 0}).Icon(), "Icons/Tower");
+    EXPECT_EQ(BannerAt({1, 0}).Icon(), "Banner/Tower");
     EXPECT_TRUE(BannerShown({1, 0}));
 
     Board().UseContent({1, 0});

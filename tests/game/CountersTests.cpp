@@ -292,7 +292,7 @@ TEST_F(Counters, ThePowerBannerFollowsThePowerAndHidesWhereNoContentActsOnIt) {
             headless.RunFrames(2);
             Orvik::Game::RotatedBanner& banner = PowerBanner();
             EXPECT_EQ(banner.GetEntity().ActiveInHierarchy(), c.shown);
-            EXPECT_EQ(banner.Icon(), "Icons/Power");
+            EXPECT_EQ(banner.Icon(), "Banner/Power");
             EXPECT_EQ(banner.ValueText(), "1");
             if (c.shown) {
                 ASSERT_TRUE(headless.RunUntil([] { return Driver()->DrakkarPower().Value() == 2; }, 600));

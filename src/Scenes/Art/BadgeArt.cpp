@@ -1,7 +1,7 @@
 // The world banner's plate and badges: round, strongly coloured badges with a
 // white emblem, readable at the size of a fingertip over the sea. Red is the
-// enemy's tower, green the friendly shipyard, violet the castle, gold the
-// ship's own power.
+// enemy's tower, green the friendly shipyard, violet the castle, sea blue the
+// waiting ship, gold the ship's own power.
 
 #include <cmath>
 
@@ -63,6 +63,15 @@ Shape2D CastleEmblem() {
     return keep - Shape2D::RoundedRect({41, 18}, {55, 40}, 7);
 }
 
+// A longship under a square sail: the ship waiting in its harbour.
+Shape2D DrakkarEmblem() {
+    const Shape2D hull = Shape2D::Polygon({{14, 36}, {82, 36}, {72, 22}, {24, 22}});
+    const Shape2D prow = Shape2D::Segment({80, 35}, {86, 46}, 5) | Shape2D::Segment({16, 35}, {10, 46}, 5);
+    const Shape2D mast = Shape2D::Rect({46, 34}, {50, 80});
+    const Shape2D sail = Shape2D::Polygon({{28, 44}, {68, 44}, {72, 74}, {24, 74}});
+    return hull | prow | mast | (sail - Shape2D::Rect({30, 57}, {66, 61}));
+}
+
 // A heater shield parted by a band: the strength of the crew.
 Shape2D ShieldOutline(float inset) {
     // Straight shoulders, sides that run down and then curve in to the point.
@@ -109,6 +118,7 @@ std::vector<SpriteRecipe> BadgeRecipes() {
         {BANNER_TOWER, [] { return Badge(BANNER_TOWER, UiStyle::ENEMY, TowerEmblem()); }},
         {BANNER_SHIPYARD, [] { return Badge(BANNER_SHIPYARD, UiStyle::FRIEND, ShipyardEmblem()); }},
         {BANNER_CASTLE, [] { return Badge(BANNER_CASTLE, UiStyle::CASTLE, CastleEmblem()); }},
+        {BANNER_DRAKKAR, [] { return Badge(BANNER_DRAKKAR, UiStyle::SECONDARY_DARK, DrakkarEmblem()); }},
         {BANNER_POWER, [] { return Badge(BANNER_POWER, UiStyle::GOLD_DARK, PowerEmblem()); }},
     };
 }

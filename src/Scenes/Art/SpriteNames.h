@@ -41,11 +41,13 @@ inline constexpr const char* ICON_CROSS_OUT = "Ui/IconCrossOut";
 inline constexpr const char* STAR_FULL = "Ui/StarFull";
 inline constexpr const char* STAR_EMPTY = "Ui/StarEmpty";
 
-// The world banner over a tile: its plate (9-slice) and its badges.
+// The world banner over a tile: its plate (9-slice) and its badges, one per
+// content kind and one for the sailing ship's power.
 inline constexpr const char* BANNER_BACKGROUND = "Banner/Background";
 inline constexpr const char* BANNER_TOWER = "Banner/Tower";
 inline constexpr const char* BANNER_SHIPYARD = "Banner/Shipyard";
 inline constexpr const char* BANNER_CASTLE = "Banner/Castle";
+inline constexpr const char* BANNER_DRAKKAR = "Banner/Drakkar";
 inline constexpr const char* BANNER_POWER = "Banner/Power";
 
 // The heads-up display: the bars' backing strip (9-slice), the star panels
