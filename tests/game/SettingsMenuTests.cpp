@@ -118,6 +118,10 @@ TEST_F(SettingsMenuTest, TheLanguageButtonSwitchesShownAndHiddenTextsAlike) {
     RunUntilOpen(MAIN, 1);
     EXPECT_EQ(TextOf(play), "Играть");
     EXPECT_EQ(TextOf(location), "Тихий фьорд");
+    // A window never shown before speaks the new language from its first showing.
+    OpenWindow("CreditsButton", CREDITS);
+    EXPECT_EQ(TextOf(std::string(CREDITS) + "/Window/Title/Text"), "Авторы");
+    EXPECT_EQ(TextOf(std::string(CREDITS) + "/Window/Content/Thanks"), "Спасибо, что играете!");
 }
 
 TEST_F(SettingsMenuTest, TheTogglesShowTheStoredSettingsEachTimeTheWindowOpens) {
