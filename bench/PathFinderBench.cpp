@@ -78,11 +78,12 @@ Orvik::Levels::MapData Honeycomb(int width, int height) {
     return map;
 }
 
-// The level as the player leaves it when the ship sets off: turned into its
-// winning arrangement, so the route runs through its branching tile to the castle.
-void BM_FindPathLargestStarterLevel(benchmark::State& state) {
+// The first location's last level as the player leaves it when the ship sets
+// off: turned into its winning arrangement, so the route runs through its
+// branching tile to the castle.
+void BM_FindPathFirstLocationFinale(benchmark::State& state) {
     Bench bench;
-    bench.Build(Orvik::Levels::LevelConfig::Load("Levels/1-07").data.map);
+    bench.Build(Orvik::Levels::LevelConfig::Load("Levels/1-12").data.map);
     const std::pair<Engine::Vec2i, int> taps[] = {{{1, 0}, 1}, {{3, 0}, 1}, {{2, 1}, 2},
                                                   {{3, 1}, 2}, {{4, 1}, 1}, {{5, 0}, 1}};
     for (const auto& [position, count] : taps) {
@@ -101,5 +102,5 @@ void BM_FindPathRingsOfBranchingTiles(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_FindPathLargestStarterLevel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FindPathFirstLocationFinale)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindPathRingsOfBranchingTiles)->Unit(benchmark::kMicrosecond);
