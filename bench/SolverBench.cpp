@@ -83,6 +83,7 @@ void BM_SolveShippedLevel(benchmark::State& state) {
     for (auto _ : state) examined = SolveAll({&Shipped().levels[index]}, solved);
     state.counters["examined"] = static_cast<double>(examined);
 }
-BENCHMARK(BM_SolveShippedLevel)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
+// One entry for each of the shipped catalogue's 36 levels, in play order.
+BENCHMARK(BM_SolveShippedLevel)->DenseRange(0, 35)->Unit(benchmark::kMillisecond);
 
 }  // namespace
