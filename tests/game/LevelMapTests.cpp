@@ -12,10 +12,13 @@
 #include "Menus/MapLevel.h"
 #include "Menus/MapScrolling.h"
 #include "Scenes/LevelScene.h"
+#include "Scenes/MainMenuScene.h"
+#include "Scenes/ScriptRunner.h"
 #include "Scenes/SoundLibrary.h"
 #include "engine/Entity.h"
 #include "engine/Ui.h"
 #include "support/MainMenuFixture.h"
+#include "support/ScriptHost.h"
 
 using Orvik::Global::LevelCoordination;
 using Orvik::Menus::LevelsMap;
@@ -245,4 +248,18 @@ TEST_F(LevelMapTest, PlayStartsTheLevelTheMapSelected) {
     headless.RunFrames(1);
     ASSERT_NE(Orvik::Game::GameBehaviour::Instance(), nullptr);
     EXPECT_EQ(Orvik::Game::GameBehaviour::Instance()->LevelData().locate, (LevelCoordination{0, 1}));
+}
+
+TEST_F(LevelMapTest, BackHomeFromALevelTheMapSelectsThatLevelAgain) {
+    StartWithFourLevels();
+    TestSupport::ScriptHost host{headless};
+    Orvik::Scenes::ScriptRunner runner{host};
+    runner.Run(Orvik::Scenes::ScriptRunner::Parse("press Level 1-2; press Play; press Pause; press Home"));
+    RunUntilScene(Orvik::Scenes::MainMenuScene::NAME);
+    headless.RunFrames(1);
+    EXPECT_EQ(Map().SelectedLevel(), &Level(1, 2)) << "not the last open level";
+    EXPECT_TRUE(Level(1, 2).IsSelected());
+    EXPECT_FALSE(Level(1, 4).IsSelected());
+    EXPECT_EQ(Progression().SelectedLevel().locate, (LevelCoordination{0, 1}));
+    EXPECT_FLOAT_EQ(ContentX(), FocusOf(1, 2));
 }
