@@ -83,6 +83,8 @@ Engine::Routine DrakkarMoveable::MoveCounter(int time) {
 }
 
 void DrakkarMoveable::StartMove() {
+    // Without Init (a level that could not be set up) there is no ship to sail.
+    if (!drakkar) throw std::logic_error("The voyage was not prepared: there is no ship to start");
     Visual::TilePresenter& start = map->Tiles().At(map->StartTilePosition());
     const ContentPlacement* placement = start.Content().GetPlacement(TileContentType::Drakkar);
     if (!placement || !placement->place) throw std::runtime_error("Can't find placement with type: Drakkar");

@@ -86,6 +86,7 @@ void GameBehaviour::Init() {
         const bool neverWon = !levelData.levelData || levelData.levelData->Stars() == 0;
         menuManager->SetTutors(levelData.levelInfo->TutorPanels(), neverWon);
     }
+    levelReady = true;
 }
 
 void GameBehaviour::RegisterEventEnterLevel() {
@@ -127,6 +128,11 @@ void GameBehaviour::ShowGameEndMenu(const UI::GameEndData& data) {
 }
 
 void GameBehaviour::ResetLevel() {
+    if (!levelReady) {
+        // Its set-up failed part way (and said why); there is no attempt to restart.
+        Engine::Log::Warning("[GameBehaviour] The level was not set up; there is nothing to restart");
+        return;
+    }
     Engine::Time::SetScale(1.0f);
     hexMap->ResetState();
     drakkarMoveable->ResetState();

@@ -68,6 +68,11 @@ public:
     Game::DrakkarPower& DrakkarPower() const { return *drakkarPower; }
     // False until Init has made the power (and the turn counter before it).
     bool HasDrakkarPower() const { return drakkarPower != nullptr; }
+    bool HasTurnsCounter() const { return turnsCounter != nullptr; }
+    // Init went through to the end. A level that cannot be built (a tile id
+    // the tile kinds do not know, say) leaves the scene standing without a
+    // board, a voyage or counters; what would act on them does nothing.
+    bool LevelReady() const { return levelReady; }
     const Global::CombinedLevelData& LevelData() const { return levelData; }
     // The level being played: the catalogue entry's, or the test level.
     const Levels::LevelConfig& CurrentLevel() const { return *currentLevel; }
@@ -84,7 +89,7 @@ public:
     void ShowGameEndMenu(const UI::GameEndData& data);
     // Restarts the level in place: normal speed; board, voyage, turn count,
     // power and rewind back to their start, in this order; a new level start
-    // reported.
+    // reported. Does nothing (with a warning) on a level that was never set up.
     void ResetLevel();
 
 protected:
@@ -98,6 +103,7 @@ private:
     std::unique_ptr<Game::DrakkarPower> drakkarPower;
     Global::CombinedLevelData levelData;
     const Levels::LevelConfig* currentLevel = nullptr;
+    bool levelReady = false;
     Engine::Subscription powerSubscription;
     Engine::Subscription stopSubscription;
 

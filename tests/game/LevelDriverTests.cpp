@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "Game/UI/MainGameMenu.h"
 #include "engine/Log.h"
+#include "engine/Ui.h"
 #include "support/LevelFixture.h"
 
 using Engine::Vec2i;
@@ -221,6 +223,35 @@ TEST_F(LevelDriver, TheEndScreenFreezesTheGameAndGivesBackTheSpeedItFound) {
     menus.BackToMain();
     EXPECT_EQ(Engine::Time::Scale(), 10.0f);
     EXPECT_FALSE(EndMenu().GetEntity().ActiveSelf());
+}
+
+TEST_F(LevelDriver, ALevelThatCannotBeBuiltLeavesTheSceneStandingAndSaysWhy) {
+    // Loaded without validation: the board fails on the tile kind it does not
+    // know, and the driver's set-up stops there.
+    LevelLayout level = StraightRoute(1);
+    level.tiles[1].tileId = "no_such_tile";
+    WriteCatalogue({level});
+    Orvik::Global::LevelsManager& levels = Orvik::Global::Main::Instance().LevelsManager();
+    levels.SetSelectedLevel(levels.GetLevel({0, 0}));
+    Engine::LogCapture log;
+    Engine::Scenes::Load(Orvik::Scenes::LevelScene::NAME);
+    headless.RunFrames(5);
+    ASSERT_EQ(Engine::Scenes::ActiveName(), Orvik::Scenes::LevelScene::NAME);
+    ASSERT_NE(Driver(), nullptr);
+    EXPECT_FALSE(Driver()->LevelReady());
+    EXPECT_TRUE(log.Contains("no_such_tile")) << "the failure is logged";
+    EXPECT_EQ(Engine::Scenes::Active().Find("Menus/Main/Safe/Top/Level")->Get<Engine::Text>()->text, "1");
+
+    // The heads-up buttons still answer, and change nothing.
+    auto& hud = *Engine::Scenes::Active().Find("Menus/Main")->Get<Orvik::Game::UI::MainGameMenu>();
+    hud.RestartClick();
+    hud.RewindClick();
+    headless.RunFrames(12);
+    EXPECT_TRUE(log.Contains("nothing to restart"));
+    EXPECT_TRUE(log.Contains("no ship to start"));
+    EXPECT_EQ(StatsCalls("progression_start").size(), 1u);
+    EXPECT_EQ(Engine::Time::Scale(), 1.0f);
+    EXPECT_EQ(Engine::Scenes::ActiveName(), Orvik::Scenes::LevelScene::NAME);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "Game/GameBehaviour.h"
 #include "Game/TurnsCounter.h"
 #include "Global/LevelsManager.h"
+#include "engine/Log.h"
 #include "engine/TweenManager.h"
 #include "engine/TweenTransform.h"
 #include "engine/Ui.h"
@@ -45,6 +46,12 @@ void TurnsCounterUI::OnBegin() {
     GameBehaviour* driver = GameBehaviour::Instance();
     if (!driver) throw std::logic_error("The turn counter needs the level driver");
     levelText->text = std::to_string(Global::LevelsManager::LocalToGlobal(driver->LevelData().locate));
+    if (!driver->HasTurnsCounter()) {
+        // The level could not be set up (the driver's failure is logged):
+        // nothing is counted, and the bars and panels stay as built.
+        Engine::Log::Warning("[TurnsCounterUI] The level has no turn counter; no turns are shown");
+        return;
+    }
     // The thresholds of the level being played: the catalogue entry's, or the
     // scene's test level when the selected level has none.
     generalData = driver->CurrentLevel().data.general;
