@@ -3,9 +3,10 @@
 #include "Scenes/Art/SpriteArt.h"
 #include "Scenes/Art/SpriteNames.h"
 
-// Sprites are painted the first time a menu shows them, so painting one must
-// stay well below a frame's worth of stall per picture; the whole set tells
-// how long it takes to see every menu once.
+// The loader scene paints the whole set ahead (SpriteWarmUp), so this is how
+// long the first pass through the loader stalls on the way to the main menu.
+// Where a sprite is still painted on first sight (a backend that skipped the
+// warm-up), each picture must stay well below a frame's worth of stall.
 static void BM_PaintAllSprites(benchmark::State& state) {
     for (auto _ : state)
         for (const auto& recipe : Orvik::Scenes::Art::SpriteRecipes()) benchmark::DoNotOptimize(recipe.paint());

@@ -37,6 +37,11 @@ public:
     // backend with real fonts measures.
     virtual Vec2 MeasureText(std::string_view font, float size, std::string_view text) const;
 
+    // Whether what it presents shows sprite pixels (a window does). Work done
+    // only so that pictures appear without a stall, painting sprites ahead of
+    // time, is skipped where nobody sees them.
+    virtual bool ShowsSprites() const { return true; }
+
     // The sound output; nullptr when there is none (the game then runs silent).
     virtual AudioDevice* Audio() { return nullptr; }
 };

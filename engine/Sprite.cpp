@@ -96,6 +96,18 @@ std::shared_ptr<const Sprite> SpriteRegistry::Find(std::string_view name) {
     return entry.sprite;
 }
 
+bool SpriteRegistry::IsMade(std::string_view name) const {
+    auto it = entries_.find(name);
+    return it != entries_.end() && it->second.sprite != nullptr;
+}
+
+std::size_t SpriteRegistry::MakeAll() {
+    std::size_t made = 0;
+    for (auto& [name, entry] : entries_)
+        if (!entry.sprite && !entry.failed && Find(name)) ++made;
+    return made;
+}
+
 std::vector<std::string> SpriteRegistry::Names() const {
     std::vector<std::string> names;
     for (const auto& [name, entry] : entries_) names.push_back(name);
@@ -109,6 +121,7 @@ void Register(std::string name, SpriteGenerator generator) {
 void Add(Sprite sprite) { Runtime::Current().Sprites().Add(std::move(sprite)); }
 bool Has(std::string_view name) { return Runtime::Current().Sprites().Has(name); }
 std::shared_ptr<const Sprite> Find(std::string_view name) { return Runtime::Current().Sprites().Find(name); }
+std::size_t MakeAll() { return Runtime::Current().Sprites().MakeAll(); }
 }  // namespace Sprites
 
 }  // namespace Engine

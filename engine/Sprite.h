@@ -1,12 +1,14 @@
 #pragma once
 // Sprites: the named pictures that UI images show. The game draws them in code
 // (no art files), so the registry holds generator functions and makes each
-// sprite the first time something asks for it; the runtime owns the registry.
+// sprite the first time something asks for it, or all of them at once ahead
+// of time (MakeAll), when a stall goes unnoticed; the runtime owns the registry.
 //
 // Pixels are RGBA, 8 bits a channel, rows from the top row down (the order an
 // image file is written in). A sprite with borders is a 9-slice picture: the
 // corners keep their size, the edges and the middle stretch.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -63,6 +65,11 @@ public:
     // for a generator that threw or made a malformed sprite (logged once; it is
     // not run again).
     std::shared_ptr<const Sprite> Find(std::string_view name);
+    // Whether the sprite is made (and well formed) already; asking makes nothing.
+    bool IsMade(std::string_view name) const;
+    // Makes every registered sprite that is not made yet and has not failed,
+    // as Find would; returns how many were made well.
+    std::size_t MakeAll();
 
     std::vector<std::string> Names() const;
 
@@ -83,6 +90,7 @@ void Register(std::string name, SpriteGenerator generator);
 void Add(Sprite sprite);
 bool Has(std::string_view name);
 std::shared_ptr<const Sprite> Find(std::string_view name);
+std::size_t MakeAll();
 }  // namespace Sprites
 
 }  // namespace Engine

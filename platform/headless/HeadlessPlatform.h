@@ -42,6 +42,9 @@ public:
     std::int64_t FramesRun() const { return framesRun_; }
 
     void RequestQuit() { quitRequested_ = true; }
+    // No window, so by default nothing shows sprites; a test of the work
+    // done for a window turns this on.
+    void SetShowsSprites(bool shows) { showsSprites_ = shows; }
 
     // Scripted input, in screen pixels (origin bottom-left, y up); each call
     // queues steps that play from the next frame on. See ScriptedInput.h.
@@ -69,6 +72,7 @@ public:
     void Present(Runtime& runtime) override;
     bool QuitRequested() const override { return quitRequested_; }
     AudioDevice* Audio() override { return &audio_; }
+    bool ShowsSprites() const override { return showsSprites_; }
 
 private:
     Runtime& runtime_;
@@ -76,6 +80,7 @@ private:
     Vec2i screenSize_ = DEFAULT_SCREEN_SIZE;
     std::int64_t framesRun_ = 0;
     bool quitRequested_ = false;
+    bool showsSprites_ = false;
     ScriptedInput input_;
     RenderList renderList_;
     HeadlessAudio audio_;

@@ -4,8 +4,9 @@
 
 namespace Orvik::Scenes {
 
-// The small scene every scene change passes through: it only holds the
-// SceneLoader, which brings up the requested scene (or the default one).
+// The small scene every scene change passes through: it holds the
+// SceneLoader, which brings up the requested scene (or the default one), and
+// the SpriteWarmUp, which paints the game's sprites while nobody looks.
 class LoaderScene {
 public:
     static constexpr const char* NAME = "Loader";

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/Entity.h"
 #include "engine/Log.h"
+#include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/Ui.h"
@@ -623,6 +625,31 @@ TEST_F(UiTest, SpritesAreMadeOnFirstUseAndReachTheDrawItems) {
                                    "[Sprites] Making sprite \"Broken\" failed: no paint",
                                    "[Sprites] Sprite \"Malformed\" is malformed: 0 pixel bytes instead of 16",
                                }));
+}
+
+TEST_F(UiTest, MakeAllPaintsEachSpriteAheadOnceAndLeavesFailuresAlone) {
+    std::map<std::string, int> runs;
+    auto counted = [&runs](std::string name) {
+        return [&runs, name] {
+            ++runs[name];
+            if (name == "Broken") throw std::runtime_error("no paint");
+            return Sprite::Filled(name, 2, 2, Color::White());
+        };
+    };
+    for (const char* name : {"Early", "Late", "Broken"}) Sprites::Register(name, counted(name));
+    Sprites::Add(Sprite::Filled("Given", 1, 1, Color::White()));
+    ASSERT_NE(Sprites::Find("Early"), nullptr);
+    EXPECT_TRUE(Runtime::Current().Sprites().IsMade("Given"));
+    EXPECT_FALSE(Runtime::Current().Sprites().IsMade("Late"));
+
+    LogCapture capture;
+    EXPECT_EQ(Sprites::MakeAll(), 1u) << "only Late was left to make";
+    EXPECT_EQ(Sprites::MakeAll(), 0u);
+    EXPECT_EQ(runs, (std::map<std::string, int>{{"Broken", 1}, {"Early", 1}, {"Late", 1}}));
+    EXPECT_TRUE(Runtime::Current().Sprites().IsMade("Late"));
+    EXPECT_FALSE(Runtime::Current().Sprites().IsMade("Broken"));
+    EXPECT_FALSE(Runtime::Current().Sprites().IsMade("Unknown"));
+    EXPECT_EQ(capture.Texts(), (std::vector<std::string>{"[Sprites] Making sprite \"Broken\" failed: no paint"}));
 }
 
 }  // namespace

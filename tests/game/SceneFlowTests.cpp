@@ -8,11 +8,14 @@
 #include "Global/Main.h"
 #include "Global/SceneName.h"
 #include "Global/SceneTransfer.h"
+#include "Scenes/Art/SpriteNames.h"
+#include "Scenes/BannerIcons.h"
 #include "Scenes/LevelScene.h"
 #include "Scenes/LoaderScene.h"
 #include "Scenes/MainMenuScene.h"
 #include "engine/Entity.h"
 #include "engine/Scene.h"
+#include "engine/Sprite.h"
 #include "support/RootFixture.h"
 
 using Orvik::Global::Main;
@@ -90,6 +93,22 @@ TEST_F(SceneFlow, TheLoaderWaitsAFrameOrMoreBeforeTheSceneReplacesIt) {
         120));
     // The level scene is built in the background while the loader is shown.
     EXPECT_GE(loaderFrames, 1);
+}
+
+TEST_F(SceneFlow, TheLoaderPaintsEverySpriteBeforeTheFirstMenuShows) {
+    headless.SetShowsSprites(true);
+    Orvik::Scenes::GameContent::LoadFirstScene();
+    RunUntilScene(LoaderScene::NAME);
+    // A menu panel, and a banner icon that only the level's templates register.
+    EXPECT_TRUE(runtime.Sprites().IsMade(Orvik::Scenes::Sprites::WINDOW_PANEL));
+    EXPECT_TRUE(runtime.Sprites().IsMade(Orvik::Scenes::BannerIcons::POWER));
+    EXPECT_EQ(runtime.Sprites().MakeAll(), 0u) << "some sprite was left to paint on first sight";
+}
+
+TEST_F(SceneFlow, WhereNoSpriteIsShownTheLoaderPaintsNone) {
+    Orvik::Scenes::GameContent::LoadFirstScene();
+    RunUntilScene(MainMenuScene::NAME);
+    EXPECT_FALSE(runtime.Sprites().IsMade(Orvik::Scenes::Sprites::WINDOW_PANEL));
 }
 
 TEST_F(SceneFlow, TheRootAndItsDataSurviveTheSceneChanges) {
