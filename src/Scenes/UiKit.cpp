@@ -45,6 +45,18 @@ Engine::Button& MakeClickable(Entity& entity) {
     return entity.Add<Engine::Button>();
 }
 
+// A full-width bar of `height` held to the parent's top (edge 1) or bottom
+// (edge 0).
+Entity& MakeEdgeBar(Entity& parent, std::string name, float height, float edge) {
+    Entity& bar = parent.CreateChild(std::move(name));
+    auto& rect = bar.Add<Engine::UiRect>();
+    rect.anchorMin = {0, edge};
+    rect.anchorMax = {1, edge};
+    rect.pivot = {0.5f, edge};
+    rect.size = {0, height};
+    return bar;
+}
+
 }  // namespace
 
 Entity& MakeScreenCanvas(Engine::Scene& scene, std::string name, int order) {
@@ -63,23 +75,11 @@ Entity& MakeArea(Entity& parent, std::string name, float margin) {
 }
 
 Entity& MakeTopBar(Entity& parent, std::string name, float height) {
-    Entity& bar = parent.CreateChild(std::move(name));
-    auto& rect = bar.Add<Engine::UiRect>();
-    rect.anchorMin = {0, 1};
-    rect.anchorMax = {1, 1};
-    rect.pivot = {0.5f, 1};
-    rect.size = {0, height};
-    return bar;
+    return MakeEdgeBar(parent, std::move(name), height, 1);
 }
 
 Entity& MakeBottomBar(Entity& parent, std::string name, float height) {
-    Entity& bar = parent.CreateChild(std::move(name));
-    auto& rect = bar.Add<Engine::UiRect>();
-    rect.anchorMin = {0, 0};
-    rect.anchorMax = {1, 0};
-    rect.pivot = {0.5f, 0};
-    rect.size = {0, height};
-    return bar;
+    return MakeEdgeBar(parent, std::move(name), height, 0);
 }
 
 Engine::UiRect& Place(Entity& element, Vec2 anchor, Vec2 offset, Vec2 size) {
