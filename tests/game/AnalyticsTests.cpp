@@ -28,6 +28,21 @@ constexpr const char* SECRET = "Zq7Lm2Np9Rs4Tv6Wx8Yb1Cd3Ef5Gh0Jk";
 
 class Analytics : public TestSupport::AnalyticsFixture {
 protected:
+    // The keys a deployment supplies, in its environment while this lives.
+    struct Deployment {
+        ScopedEnv id;
+        ScopedEnv secret;
+    };
+    // A deployment with these variables and settings file (none: nullptr), on
+    // a data folder with nothing sent yet.
+    Deployment Deploy(const std::optional<std::string>& id, const std::optional<std::string>& secret,
+                      const char* settings) {
+        std::filesystem::remove_all(folder.Path() / Outbox::FOLDER);
+        std::filesystem::remove(folder.Path() / StatsAnalytic::SETTINGS_FILE);
+        if (settings) WriteSettings(settings);
+        return {ScopedEnv(StatsAnalytic::ENV_APP_ID, id), ScopedEnv(StatsAnalytic::ENV_SECRET_KEY, secret)};
+    }
+
     // The records of one call kind in the statistics outbox, in order.
     std::vector<json> Stats(const std::string& call) const { return OfCall(StatsRecords(), call); }
     std::vector<json> App(const std::string& call) const { return OfCall(AppRecords(), call); }
@@ -258,11 +273,7 @@ TEST_F(Analytics, DeployedKeysAreUsedButNeverWrittenOrLogged) {
     };
     for (const auto& d : deployments) {
         SCOPED_TRACE(d.name);
-        std::filesystem::remove_all(folder.Path() / Outbox::FOLDER);
-        std::filesystem::remove(folder.Path() / StatsAnalytic::SETTINGS_FILE);
-        if (d.settings) WriteSettings(d.settings);
-        ScopedEnv id(StatsAnalytic::ENV_APP_ID, d.envId);
-        ScopedEnv secret(StatsAnalytic::ENV_SECRET_KEY, d.envSecret);
+        const Deployment keys = Deploy(d.envId, d.envSecret, d.settings);
 
         LogCapture log;
         {
@@ -315,11 +326,7 @@ TEST_F(Analytics, MissingOrBrokenKeysGiveOneWarningWithoutValuesAndEventsAreStil
     };
     for (const auto& d : deployments) {
         SCOPED_TRACE(d.name);
-        std::filesystem::remove_all(folder.Path() / Outbox::FOLDER);
-        std::filesystem::remove(folder.Path() / StatsAnalytic::SETTINGS_FILE);
-        if (d.settings) WriteSettings(d.settings);
-        ScopedEnv id(StatsAnalytic::ENV_APP_ID, d.envId);
-        ScopedEnv secret(StatsAnalytic::ENV_SECRET_KEY, d.envSecret);
+        const Deployment keys = Deploy(d.envId, d.envSecret, d.settings);
 
         LogCapture log;
         AnalyticManager manager(false);
