@@ -49,6 +49,8 @@ void CollectRenderList(Runtime& runtime, RenderList& out) {
     out.camera.reset();
     out.light.reset();
     out.ambient = Color::White();
+    out.clearColor.reset();
+    out.haze.reset();
     out.ribbonPoints.clear();
     std::size_t meshes = 0, lines = 0, trails = 0;
 
@@ -58,6 +60,7 @@ void CollectRenderList(Runtime& runtime, RenderList& out) {
                                  camera->ScreenSize()};
     }
 
+    bool backdropFound = false;
     float now = runtime.Time().Elapsed();
     for (RenderView* view : runtime.Render().Views()) {
         // Destroyed this frame: gone for the game, though freed only at the end of it.
@@ -100,6 +103,14 @@ void CollectRenderList(Runtime& runtime, RenderList& out) {
                 const auto& light = static_cast<const Light&>(*view);
                 out.light = DirectionalLight{light.Direction(), light.GetColor(), light.Intensity()};
                 out.ambient = light.Ambient();
+                break;
+            }
+            case RenderViewKind::Backdrop: {
+                if (backdropFound) break;
+                backdropFound = true;
+                const auto& backdrop = static_cast<const Backdrop&>(*view);
+                out.clearColor = backdrop.ClearColor();
+                out.haze = backdrop.Haze();
                 break;
             }
         }

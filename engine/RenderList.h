@@ -1,7 +1,8 @@
 #pragma once
 // One frame of the 3D world as the backend draws it, gathered from the live
-// scenes without any knowledge of GL: the main camera, the light, and a draw
-// item for every mesh, line and trail, in the views' creation order.
+// scenes without any knowledge of GL: the main camera, the light, the
+// backdrop (clear colour and distance haze), and a draw item for every mesh,
+// line and trail, in the views' creation order.
 //
 // A backend keeps one RenderList and refills it every frame with
 // CollectRenderList: the arrays keep their storage, so a steady scene costs no
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Backdrop.h"
 #include "engine/Color.h"
 #include "engine/Matrix4.h"
 #include "engine/Mesh.h"
@@ -65,6 +67,9 @@ struct RenderList {
     std::optional<CameraSetup> camera;  // nothing: no main camera, no 3D picture
     std::optional<DirectionalLight> light;
     Color ambient = Color::White();
+    // From the scene's backdrop; nothing when it has none (see Backdrop.h).
+    std::optional<Color> clearColor;
+    std::optional<DistanceHaze> haze;
     std::vector<MeshDraw> meshes;
     std::vector<RibbonDraw> lines;
     std::vector<RibbonDraw> trails;

@@ -1,6 +1,6 @@
 #pragma once
 // The common ground of everything the backend draws from the scenes: meshes,
-// lines, trails and the light. A view takes part in the frame's render list
+// lines, trails, the light and the backdrop. A view takes part in the frame's render list
 // while it is switched on (enabled on an active entity of a live scene) and
 // its entity is not being destroyed.
 //
@@ -17,7 +17,7 @@ namespace Engine {
 
 class RenderWorld;
 
-enum class RenderViewKind { Mesh, Line, Trail, Light };
+enum class RenderViewKind { Mesh, Line, Trail, Light, Backdrop };
 
 class RenderView : public Component {
 public:

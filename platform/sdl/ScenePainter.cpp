@@ -68,6 +68,11 @@ void ScenePainter::SetFrame(const RenderList& list, float time) {
         glUniform3f(program->Uniform("uCameraPosition"), camera.position.x, camera.position.y, camera.position.z);
         glUniform1f(program->Uniform("uTime"), time);
         glUniform1i(program->Uniform("uTexture"), 0);
+        glUniform1i(program->Uniform("uHasHaze"), list.haze ? 1 : 0);
+        if (list.haze) {
+            glUniform3f(program->Uniform("uHazeColor"), list.haze->color.r, list.haze->color.g, list.haze->color.b);
+            glUniform2f(program->Uniform("uHazeRange"), list.haze->nearDistance, list.haze->farDistance);
+        }
     }
     line_.Use();
     glUniformMatrix4fv(line_.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.Data());

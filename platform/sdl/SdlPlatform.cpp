@@ -228,14 +228,17 @@ void SdlPlatform::PollInput(InputState& input) {
 }
 
 void SdlPlatform::DrawFrame(Runtime& runtime) {
+    CollectRenderList(runtime, renderList_);
+    UiDrawList items = runtime.Ui().CollectDrawItems();
+    // A frame without a backdrop keeps the last one's colour.
+    if (renderList_.clearColor) clearColor_ = *renderList_.clearColor;
+
     glViewport(0, 0, drawableSize_.x, drawableSize_.y);
-    glClearColor(0.08f, 0.11f, 0.15f, 1.0f);
+    glClearColor(clearColor_.r, clearColor_.g, clearColor_.b, 1.0f);
     glClearDepthf(1.0f);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    CollectRenderList(runtime, renderList_);
-    UiDrawList items = runtime.Ui().CollectDrawItems();
     if (renderList_.camera) {
         scene_->Draw(renderList_, runtime.Sprites(), runtime.Time().UnscaledElapsed());
         ui_->DrawWorld(items, renderList_.camera->projection * renderList_.camera->view);

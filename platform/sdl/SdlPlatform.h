@@ -122,6 +122,7 @@ private:
     std::unique_ptr<SdlInput> input_;
     std::unique_ptr<SdlAudio> audio_;
     RenderList renderList_;  // refilled every frame, keeping its storage
+    Color clearColor_{0.08f, 0.11f, 0.15f, 1.0f};  // until a scene has a backdrop
     std::vector<PendingShot> shots_;
     Vec2i drawableSize_;
     Vec2 scriptedFingerAt_;  // where the scripted finger went down, in SDL's fractions

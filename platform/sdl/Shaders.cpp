@@ -54,6 +54,11 @@ uniform vec3 uCameraPosition;
 // w = 0 and a zero position when nobody set it.
 uniform vec4 _StartPosition;
 uniform bool uHasStartPosition;
+// The backdrop's distance haze: surfaces turn toward uHazeColor between the
+// near and the far distance from the camera (uHazeRange).
+uniform bool uHasHaze;
+uniform vec3 uHazeColor;
+uniform vec2 uHazeRange;
 
 out vec4 fragColor;
 
@@ -87,6 +92,10 @@ void main() {
     }
     base = vec4(color, alpha);
 #endif
+    if (uHasHaze) {
+        float far = smoothstep(uHazeRange.x, uHazeRange.y, distance(uCameraPosition, vWorldPosition));
+        base.rgb = mix(base.rgb, uHazeColor, far);
+    }
     fragColor = base;
 }
 )";

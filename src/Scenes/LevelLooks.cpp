@@ -1,5 +1,6 @@
 #include "Scenes/LevelLooks.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "Global/LevelsManager.h"
@@ -8,10 +9,22 @@
 #include "Scenes/Art/SeaArt.h"
 #include "Scenes/Art/TileArt.h"
 #include "Scenes/BoardLooks.h"
+#include "engine/Backdrop.h"
+#include "engine/Camera.h"
 #include "engine/Light.h"
 #include "engine/MeshView.h"
 
 namespace Orvik::Scenes {
+
+namespace {
+
+// The haze is complete a little short of the sea's edge, so the edge itself
+// is the sky's colour; it begins between the camera's distance to the board
+// (kept clear) and there, the nearer the mistier the location.
+constexpr float HAZE_FULL_SHARE_OF_SEA = 0.45f;  // of the sea's size, from its middle
+constexpr float HAZE_CLEAR_SHARE = 0.6f;         // of the way to the full haze, in clear air
+
+}  // namespace
 
 void LevelLooks::OnCreate() {
     const int location = Global::Main::Instance().LevelsManager().SelectedLevel().locate.locationNumber;
@@ -28,12 +41,21 @@ void LevelLooks::OnCreate() {
         light->SetAmbient(palette.ambient);
         light->GetTransform().SetWorldRotation(Engine::Quat::LookAlong(palette.lightDirection));
     }
+    backdrop = &GetEntity().Add<Engine::Backdrop>(palette.fog);
+    fogAmount = palette.fogAmount;
 }
 
 void LevelLooks::OnBegin() {
-    if (!sea || !boardCentre) return;
+    if (!boardCentre) return;
     const Engine::Vec3 centre = boardCentre->WorldPosition();
-    sea->GetTransform().SetWorldPosition({centre.x, Art::TileShape::SEA_LEVEL, centre.z});
+    if (sea) sea->GetTransform().SetWorldPosition({centre.x, Art::TileShape::SEA_LEVEL, centre.z});
+    const Engine::Camera* camera = Engine::Camera::Main();
+    if (!backdrop || !camera) return;
+    const float toBoard = Engine::Vec3::Distance(camera->GetTransform().WorldPosition(), centre);
+    const float full = std::max(SEA.size * HAZE_FULL_SHARE_OF_SEA, toBoard * 2.0f);
+    const float clear = HAZE_CLEAR_SHARE * (1.0f - fogAmount);
+    const float start = toBoard + (full - toBoard) * clear;
+    backdrop->SetHaze({.color = backdrop->ClearColor(), .nearDistance = start, .farDistance = full});
 }
 
 }  // namespace Orvik::Scenes

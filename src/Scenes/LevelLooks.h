@@ -1,13 +1,17 @@
 #pragma once
 // The level scene's surroundings in the palette of the level's location: the
-// open sea under the board and the sunlight. It picks the palette when it is
-// created, before the board is built, so the board's artwork is made in it too,
-// and it centres the sea under the framed board before the first frame.
+// open sea under the board, the sunlight, and the air (the frame's clear
+// colour and the haze into which the far sea fades, so the sea's edge never
+// shows as a line against the sky). It picks the palette when it is created,
+// before the board is built, so the board's artwork is made in it too, and it
+// centres the sea under the framed board and sets the haze for the camera's
+// distance before the first frame.
 
 #include "engine/Entity.h"
 #include "Scenes/Art/SeaArt.h"
 
 namespace Engine {
+class Backdrop;
 class Light;
 class MeshView;
 }  // namespace Engine
@@ -29,6 +33,10 @@ public:
 protected:
     void OnCreate() override;
     void OnBegin() override;
+
+private:
+    Engine::Backdrop* backdrop = nullptr;  // on this entity, made at creation
+    float fogAmount = 0;
 };
 
 }  // namespace Orvik::Scenes

@@ -22,6 +22,7 @@
 #include "Scenes/Art/UiStyle.h"
 #include "Scenes/LevelMapBuilder.h"
 #include "Scenes/UiKit.h"
+#include "engine/Backdrop.h"
 #include "engine/Entity.h"
 #include "engine/Ui.h"
 
@@ -272,6 +273,8 @@ void BuildBackdrop(Entity& canvas) {
 
 void MainMenuScene::Build(Engine::Scene& scene) {
     const Texts texts;
+    // The sky's colour also behind the menus, and through the scene change.
+    scene.CreateEntity("Backdrop").Add<Engine::Backdrop>(SKY);
     Entity& canvas = UiKit::MakeScreenCanvas(scene, "MenuCanvas");
     BuildBackdrop(canvas);
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Backdrop.h"
 #include "engine/Camera.h"
 #include "engine/Entity.h"
 #include "engine/Light.h"
@@ -177,6 +178,42 @@ TEST_F(RenderTest, CameraAndLightComeFromTheirComponents) {
     EXPECT_EQ(list.light->color, Color::Hex(0xFFEECC));
     EXPECT_FLOAT_EQ(list.light->intensity, 0.8f);
     EXPECT_EQ(list.ambient, Color(0.3f, 0.3f, 0.4f));
+}
+
+TEST_F(RenderTest, TheBackdropIsTheFirstSwitchedOnOneWithOrWithoutCamera) {
+    EXPECT_FALSE(Frame().clearColor);
+    EXPECT_FALSE(headless.LastRenderList().haze);
+
+    // No camera: the clear colour still comes (a scene of UI only has one).
+    Entity& air = Scenes::Active().CreateEntity("Air");
+    Backdrop& backdrop = air.Add<Backdrop>(Color::Hex(0xCFE9F5));
+    Scenes::Active().CreateEntity("Second air").Add<Backdrop>(Color::Black());  // not the first
+    const RenderList& list = Frame();
+    EXPECT_FALSE(list.camera);
+    EXPECT_EQ(list.clearColor, Color::Hex(0xCFE9F5));
+    EXPECT_FALSE(list.haze);
+
+    backdrop.SetHaze({.color = Color::White(), .nearDistance = 20, .farDistance = 70});
+    ASSERT_TRUE(Frame().haze);
+    EXPECT_EQ(headless.LastRenderList().haze->color, Color::White());
+    EXPECT_FLOAT_EQ(headless.LastRenderList().haze->nearDistance, 20);
+    EXPECT_FLOAT_EQ(headless.LastRenderList().haze->farDistance, 70);
+
+    // Switched off, the next one serves.
+    air.SetActive(false);
+    EXPECT_EQ(Frame().clearColor, Color::Black());
+    EXPECT_FALSE(headless.LastRenderList().haze);
+}
+
+TEST(Backdrop, RefusesAHazeWithoutDepth) {
+    const std::vector<std::pair<float, float>> bad = {{10, 10}, {10, 5}, {-1, 5}, {0, INFINITY}, {NAN, 5}};
+    for (const auto& [nearDistance, farDistance] : bad) {
+        Backdrop backdrop;
+        EXPECT_THROW(backdrop.SetHaze({.color = Color::White(), .nearDistance = nearDistance, .farDistance = farDistance}),
+                     std::invalid_argument)
+            << nearDistance << " .. " << farDistance;
+        EXPECT_FALSE(backdrop.Haze());
+    }
 }
 
 TEST_F(RenderTest, ASceneWaitingInTheBackgroundIsNotDrawn) {

@@ -15,6 +15,7 @@
 
 #include "engine/App.h"
 #include "engine/AudioPlayer.h"
+#include "engine/Backdrop.h"
 #include "engine/Camera.h"
 #include "engine/Entity.h"
 #include "engine/Files.h"
@@ -240,6 +241,34 @@ TEST_F(WindowTest, DrawsLitMeshesLinesAndTheUiUnmirrored) {
     EXPECT_FALSE(Near(shot->At(420, 148), background, 0.1f));
     // The UI over everything, in the bottom-right corner.
     EXPECT_TRUE(Near(shot->At(500, 920), Color(1, 1, 0)));
+}
+
+TEST_F(WindowTest, TheBackdropClearsTheFrameAndHazesWhatIsFar) {
+    Entity& eye = Scenes::Active().CreateEntity("Camera");
+    eye.GetTransform().SetLocalPosition({0, 0, -5});
+    eye.Add<Camera>();
+    // Two white quads facing the camera: one near (5 away), one far (45
+    // away, shown as large), unlit so only the haze changes them.
+    auto quads = std::make_shared<Mesh>();
+    quads->AddFlatQuad({-1, -2.5f, 0}, {-1, -0.5f, 0}, {1, -0.5f, 0}, {1, -2.5f, 0}, Color::White());
+    quads->AddFlatQuad({-9, 5, 40}, {-9, 22, 40}, {9, 22, 40}, {9, 5, 40}, Color::White());
+    Scenes::Active().CreateEntity("Quads").Add<MeshView>(quads, MaterialKind::Unlit);
+    Entity& air = Scenes::Active().CreateEntity("Air");
+    Backdrop& backdrop = air.Add<Backdrop>(Color(0.2f, 0.4f, 0.6f));
+    backdrop.SetHaze({.color = Color(1, 0, 0), .nearDistance = 10, .farDistance = 30});
+
+    std::optional<Png> shot = Shoot("haze.png");
+    ASSERT_TRUE(shot);
+    EXPECT_TRUE(Near(shot->At(20, 940), Color(0.2f, 0.4f, 0.6f))) << "the clear colour where nothing is drawn";
+    EXPECT_TRUE(Near(shot->At(270, 620), Color::White())) << "the near quad, untouched";
+    EXPECT_TRUE(Near(shot->At(270, 200), Color(1, 0, 0))) << "the far quad, all haze";
+
+    // Without a backdrop the last clear colour stays (no flash between scenes).
+    air.Destroy();
+    shot = Shoot("after.png");
+    ASSERT_TRUE(shot);
+    EXPECT_TRUE(Near(shot->At(20, 940), Color(0.2f, 0.4f, 0.6f)));
+    EXPECT_TRUE(Near(shot->At(270, 200), Color::White()));
 }
 
 TEST_F(WindowTest, APlayersSoundComesOutOfTheDevice) {
