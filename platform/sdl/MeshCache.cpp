@@ -64,24 +64,7 @@ std::unique_ptr<GpuMesh> Upload(const Mesh& mesh) {
 
 const GpuMesh* MeshCache::Get(const MeshRef& mesh) {
     if (!mesh || mesh->Empty()) return nullptr;
-    auto found = entries_.find(mesh.get());
-    if (found != entries_.end()) {
-        if (found->second.owner.lock() == mesh) return found->second.gpu.get();
-        entries_.erase(found);
-    }
-    Entry entry{mesh, Upload(*mesh)};
-    const GpuMesh* gpu = entry.gpu.get();
-    entries_.emplace(mesh.get(), std::move(entry));
-    return gpu;
-}
-
-void MeshCache::Sweep() {
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        if (it->second.owner.expired())
-            it = entries_.erase(it);
-        else
-            ++it;
-    }
+    return uploads_.Get(mesh, Upload).get();
 }
 
 }  // namespace Engine::Sdl

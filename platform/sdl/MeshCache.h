@@ -1,15 +1,15 @@
 #pragma once
 // Meshes on the GPU. Each engine mesh is uploaded the first time it is drawn
-// and kept while the engine still holds it; meshes are immutable once shared,
-// so an upload never goes stale. Entries whose mesh is gone are dropped by
-// Sweep(), which the renderer calls once a frame.
+// and kept while the engine still holds it (see UploadCache.h); the renderer
+// calls Sweep() once a frame.
 
 #include <cstddef>
 #include <memory>
-#include <unordered_map>
+#include <vector>
 
 #include "engine/Mesh.h"
 #include "platform/sdl/GlObjects.h"
+#include "platform/sdl/UploadCache.h"
 
 namespace Engine::Sdl {
 
@@ -44,17 +44,11 @@ public:
     // The uploaded mesh, uploading it now if needed; nullptr for an empty mesh.
     const GpuMesh* Get(const MeshRef& mesh);
     // Frees the uploads of meshes nobody holds any more.
-    void Sweep();
-    std::size_t Size() const { return entries_.size(); }
+    void Sweep() { uploads_.Sweep(); }
+    std::size_t Size() const { return uploads_.Size(); }
 
 private:
-    struct Entry {
-        std::weak_ptr<const Mesh> owner;
-        std::unique_ptr<GpuMesh> gpu;
-    };
-    // Keyed by address; the weak pointer tells a live mesh from a new one
-    // that happens to reuse a freed one's address.
-    std::unordered_map<const Mesh*, Entry> entries_;
+    UploadCache<Mesh, std::unique_ptr<GpuMesh>> uploads_;
 };
 
 }  // namespace Engine::Sdl

@@ -1,14 +1,14 @@
 #pragma once
 // Sprites on the GPU: each sprite of the engine's registry is uploaded the
 // first time something draws it (an image, a textured mesh) and freed once
-// nobody holds it. A white texel stands in for "no sprite", so one shader
+// nobody holds it (see UploadCache.h). A white texel stands in for "no sprite", so one shader
 // serves textured and plain surfaces.
 
 #include <memory>
-#include <unordered_map>
 
 #include "engine/Sprite.h"
 #include "platform/sdl/GlObjects.h"
+#include "platform/sdl/UploadCache.h"
 
 namespace Engine::Sdl {
 
@@ -25,17 +25,16 @@ public:
     // The sprite's texture; White() for nullptr or a malformed sprite.
     SpriteTexture Get(const std::shared_ptr<const Sprite>& sprite);
     // Frees the textures of sprites that are gone.
-    void Sweep();
-    std::size_t Size() const { return entries_.size(); }
+    void Sweep() { uploads_.Sweep(); }
+    std::size_t Size() const { return uploads_.Size(); }
 
 private:
-    struct Entry {
-        std::weak_ptr<const Sprite> owner;
+    struct Upload {
         GlTexture texture;
         bool translucent = false;
     };
     GlTexture white_;
-    std::unordered_map<const Sprite*, Entry> entries_;
+    UploadCache<Sprite, Upload> uploads_;
 };
 
 }  // namespace Engine::Sdl
