@@ -17,6 +17,7 @@
 #include "Scenes/Art/UiStyle.h"
 #include "Scenes/PauseWindow.h"
 #include "Scenes/SoundLibrary.h"
+#include "Scenes/TextBacking.h"
 #include "Scenes/TutorWindow.h"
 #include "Scenes/UiKit.h"
 #include "engine/Entity.h"
@@ -57,9 +58,10 @@ constexpr float PANEL_STAR = 50;
 constexpr float PANEL_STAR_SPACING = 46;
 constexpr Color MID_BAR_COLOR = Color::Hex(0xB8C4D0);
 
-// The countdown: big figures a little below the screen's middle, where the
-// board's lower rows are; and the frame-rate readout in the bottom-left corner.
-constexpr float COUNTDOWN_SIZE = 180;
+// The countdown: big white figures on a dark disc a little below the
+// screen's middle, where the board's lower rows are; and the frame-rate readout in the bottom-left corner.
+constexpr float COUNTDOWN_SIZE = 170;
+constexpr Vec2 COUNTDOWN_BOX{250, 250};
 constexpr Vec2 COUNTDOWN_AT{0, -380};
 constexpr float FRAME_RATE_SIZE = 34;
 
@@ -135,15 +137,22 @@ void BuildCounters(Engine::Scene& scene, Game::DrakkarMoveable& voyage) {
     Entity& canvas = UiKit::MakeScreenCanvas(scene, "Counters", 0);
     Entity& safe = UiKit::MakeArea(canvas, "Safe");
 
-    UiKit::LabelStyle big;
-    big.size = COUNTDOWN_SIZE;
-    big.color = Color::White();
-    big.box = {400, 240};
-    Engine::Text& countdown = UiKit::MakeLabel(safe, "Countdown", "", big);
-    UiKit::Place(countdown.GetEntity(), {0.5f, 0.5f}, COUNTDOWN_AT, big.box);
-    auto& moveCounter = countdown.GetEntity().Add<Game::MoveCounterUI>();
+    // The figures on their disc, one entity: the disc first, so it is drawn
+    // under them, and the pulse scales both together.
+    Entity& number = safe.CreateChild("Countdown");
+    UiKit::Place(number, {0.5f, 0.5f}, COUNTDOWN_AT, COUNTDOWN_BOX);
+    auto& disc = number.Add<Engine::Image>();
+    disc.sprite = Sprites::COUNTDOWN_BACKING;
+    disc.raycastTarget = false;
+    auto& countdown = number.Add<Engine::Text>();
+    countdown.size = COUNTDOWN_SIZE;
+    countdown.color = Color::White();
+    auto& moveCounter = number.Add<Game::MoveCounterUI>();
     moveCounter.countText = &countdown;
     moveCounter.drakkarMove = &voyage;
+    auto& backing = number.Add<TextBacking>();
+    backing.backing = &disc;
+    backing.text = &countdown;
 
     UiKit::LabelStyle small;
     small.size = FRAME_RATE_SIZE;

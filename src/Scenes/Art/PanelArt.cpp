@@ -81,6 +81,19 @@ Engine::Sprite HudBar(const std::string& name) {
     return canvas.ToSprite(name, SpriteBorders{48, 48, 48, 48});
 }
 
+// The countdown's disc: night blue in a gold ring, so the white figures stand
+// out over light water and pale land.
+Engine::Sprite CountdownBacking(const std::string& name) {
+    Canvas2D canvas(256, 256);
+    const Shape2D disc = Shape2D::Circle({128, 132}, 108);
+    canvas.Shadow(disc, Color(0, 0, 0, 0.4f), {0, -6}, 10);
+    canvas.Fill(disc.Grown(8), UiStyle::GOLD_DARK);
+    canvas.Fill(disc.Grown(4), UiStyle::GOLD);
+    canvas.Fill(disc, Paints::Linear({0, 24}, Color::Hex(0x142231, 0.92f), {0, 240}, Color::Hex(0x2C4057, 0.92f)));
+    canvas.InnerShadow(disc, Color(0, 0, 0, 0.35f), {0, -6}, 6);
+    return canvas.ToSprite(name);
+}
+
 Engine::Sprite StarPanel(const std::string& name, bool highlight) {
     Canvas2D canvas(144, 112);
     const Shape2D face = Shape2D::RoundedRect({12, 20}, {132, 100}, 26);
@@ -305,6 +318,7 @@ std::vector<SpriteRecipe> PanelRecipes() {
         {STAR_PANEL_HIGHLIGHT, [] { return StarPanel(STAR_PANEL_HIGHLIGHT, true); }},
         {BAR_FRAME, [] { return BarFrame(BAR_FRAME); }},
         {BAR_FILL, [] { return BarFill(BAR_FILL); }},
+        {COUNTDOWN_BACKING, [] { return CountdownBacking(COUNTDOWN_BACKING); }},
         {WINDOW_PANEL, [] { return WindowPanel(WINDOW_PANEL); }},
         {WINDOW_TITLE, [] { return TitlePlaque(WINDOW_TITLE); }},
         {WINDOW_INSET, [] { return WindowInset(WINDOW_INSET); }},

@@ -58,6 +58,8 @@ inline constexpr const char* STAR_PANEL = "Hud/StarPanel";
 inline constexpr const char* STAR_PANEL_HIGHLIGHT = "Hud/StarPanelHighlight";
 inline constexpr const char* BAR_FRAME = "Hud/BarFrame";
 inline constexpr const char* BAR_FILL = "Hud/BarFill";
+// The disc behind the countdown's figures.
+inline constexpr const char* COUNTDOWN_BACKING = "Hud/CountdownBacking";
 
 // Windows: parchment in a wooden frame (9-slice), a wooden title plaque
 // (9-slice), a lighter inset for rows inside a window (9-slice) and the
