@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,26 +49,30 @@ protected:
         const bool was = input.WasTouch();
         return {was, input.Phase(), input.Position(), input.Delta()};
     }
-};
 
-void ExpectReading(const char* what, bool wasTouch, TouchPhase phase, Vec3 position, Vec3 delta, bool gotTouch,
-                   TouchPhase gotPhase, Vec3 gotPosition, Vec3 gotDelta) {
-    SCOPED_TRACE(what);
-    EXPECT_EQ(gotTouch, wasTouch);
-    EXPECT_EQ(gotPhase, phase) << Engine::ToString(gotPhase);
-    EXPECT_EQ(gotPosition, position);
-    EXPECT_EQ(gotDelta, delta);
-}
-
-TEST_F(InputAbstractionTest, TouchesReadAsOnePointerWithTheVerticalMovementNegated) {
-    MobileInput input;
-    headless.Drag({{300, 400}, {310, 410}, {310, 410}, {305, 380}});
-    const struct {
+    // What the pointer must read on each of the next frames, in order.
+    struct Expected {
         const char* what;
         bool wasTouch;
         TouchPhase phase;
         Vec3 position, delta;
-    } frames[] = {
+    };
+    void ExpectFrames(IDeviceInput& input, std::initializer_list<Expected> frames) {
+        for (const Expected& f : frames) {
+            SCOPED_TRACE(f.what);
+            const Reading r = Step(input);
+            EXPECT_EQ(r.wasTouch, f.wasTouch);
+            EXPECT_EQ(r.phase, f.phase) << Engine::ToString(r.phase);
+            EXPECT_EQ(r.position, f.position);
+            EXPECT_EQ(r.delta, f.delta);
+        }
+    }
+};
+
+TEST_F(InputAbstractionTest, TouchesReadAsOnePointerWithTheVerticalMovementNegated) {
+    MobileInput input;
+    headless.Drag({{300, 400}, {310, 410}, {310, 410}, {305, 380}});
+    ExpectFrames(input, {
         {"finger down", true, TouchPhase::Began, {300, 400, 0}, {0, 0, 0}},
         {"up and right", true, TouchPhase::Moved, {310, 410, 0}, {10, -10, 0}},
         {"held still", true, TouchPhase::Stationary, {310, 410, 0}, {0, 0, 0}},
@@ -76,11 +81,7 @@ TEST_F(InputAbstractionTest, TouchesReadAsOnePointerWithTheVerticalMovementNegat
         // Nothing on the screen: false, and the lifted touch is what is still read.
         {"gone", false, TouchPhase::Ended, {305, 380, 0}, {0, 0, 0}},
         {"still gone", false, TouchPhase::Ended, {305, 380, 0}, {0, 0, 0}},
-    };
-    for (const auto& f : frames) {
-        const Reading r = Step(input);
-        ExpectReading(f.what, f.wasTouch, f.phase, f.position, f.delta, r.wasTouch, r.phase, r.position, r.delta);
-    }
+    });
 }
 
 TEST_F(InputAbstractionTest, OnlyTheOldestFingerIsReported) {
@@ -124,12 +125,7 @@ TEST_F(InputAbstractionTest, MouseEmulatesOneTouchWithTheLeftButton) {
     headless.MouseMove({500, 510});
     headless.MouseMove({520, 505});
     headless.MouseRelease();
-    const struct {
-        const char* what;
-        bool wasTouch;
-        TouchPhase phase;
-        Vec3 position, delta;
-    } frames[] = {
+    ExpectFrames(input, {
         {"hovering", false, TouchPhase::Began, {0, 0, 0}, {0, 0, 0}},
         {"pressed", true, TouchPhase::Began, {500, 500, 0}, {0, 0, 0}},
         {"held still", true, TouchPhase::Stationary, {500, 500, 0}, {0, 0, 0}},
@@ -137,11 +133,7 @@ TEST_F(InputAbstractionTest, MouseEmulatesOneTouchWithTheLeftButton) {
         {"right and down", true, TouchPhase::Moved, {520, 505, 0}, {20, 5, 0}},
         {"released", true, TouchPhase::Ended, {520, 505, 0}, {0, 0, 0}},
         {"idle", false, TouchPhase::Ended, {520, 505, 0}, {0, 0, 0}},
-    };
-    for (const auto& f : frames) {
-        const Reading r = Step(input);
-        ExpectReading(f.what, f.wasTouch, f.phase, f.position, f.delta, r.wasTouch, r.phase, r.position, r.delta);
-    }
+    });
 }
 
 TEST_F(InputAbstractionTest, TheRightButtonIsNoTouch) {
