@@ -243,4 +243,36 @@ TEST_F(EndScreen, ButtonsAreIgnoredWhileTheStarsAnimate) {
     EXPECT_EQ(EventCount("level_restart_endgame"), 0);
 }
 
+TEST_F(EndScreen, OnlyTheFirstTapOfAShowingActs) {
+    // The first of three levels won opens the second, not the third: a quick
+    // second tap on next must not move on again, nor a tap on home leave.
+    Play({Small(), StraightRoute(0), StraightRoute(0)});
+    Tap("Menus/Main/Safe/Bottom/Rewind");
+    ASSERT_TRUE(RunUntilSettled());
+    const int clicks = Heard("click");
+    Tap("Menus/GameEnd/Window/Content/Buttons/EndNext", 2);
+    Tap("Menus/GameEnd/Window/Content/Buttons/EndNext", 2);
+    Tap("Menus/GameEnd/Window/Content/Buttons/EndHome", 2);
+    ASSERT_TRUE(headless.RunUntil([] { return Driver() && Driver()->LevelData().locate.levelNumber == 1; }, 60));
+    EXPECT_EQ(Heard("click"), clicks + 1);
+    EXPECT_EQ(Orvik::Global::Main::Instance().LevelsManager().SelectedLevel().locate.levelNumber, 1);
+    EXPECT_EQ(EventCount("level_exit"), 0);
+    headless.RunFrames(30);
+    EXPECT_EQ(Engine::Scenes::ActiveName(), Orvik::Scenes::LevelScene::NAME);
+    EXPECT_EQ(EventCount("level_enter"), 2);
+}
+
+TEST_F(EndScreen, AfterARestartTheNextEndScreenAnswersOnceAgain) {
+    Play({StraightRoute(0, 1, 2)});  // too weak for the castle: a defeat each time
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        Tap("Menus/Main/Safe/Bottom/Rewind");
+        ASSERT_TRUE(RunUntilSettled());
+        Tap("Menus/GameEnd/Window/Content/Buttons/EndRestart", 2);
+        Tap("Menus/GameEnd/Window/Content/Buttons/EndRestart", 12);
+        EXPECT_EQ(EventCount("level_restart_endgame"), attempt);
+        EXPECT_EQ(Driver()->MenuManager().CurrentMenu(), &Menu(GameMenuName::Main));
+    }
+}
+
 }  // namespace

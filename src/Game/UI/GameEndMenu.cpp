@@ -44,6 +44,7 @@ void GameEndMenu::SetUp(const GameEndData& data) {
 }
 
 void GameEndMenu::Open() {
+    chosen = false;
     BaseGameMenu::Open();
     windowWrapper->GetTransform().SetLocalPosition(windowWrapperOffset);
 }
@@ -78,7 +79,11 @@ void GameEndMenu::BannerAnimationEnd() {
 }
 
 void GameEndMenu::Press(Engine::Button* button, std::function<void()> action) {
-    if (banner->Animation()) return;
+    // One choice per showing. A second tap while the first press plays would
+    // act as well: restart twice, leave twice, or move the selection two
+    // levels on, to a level the player has not opened yet.
+    if (banner->Animation() || chosen) return;
+    chosen = true;
     Engine::Entity& entity = button->GetEntity();
     Scenes::ButtonPress* press = entity.Get<Scenes::ButtonPress>();
     if (!press) press = &entity.Add<Scenes::ButtonPress>();

@@ -66,11 +66,15 @@ protected:
     void OnEnable() override;
 
 private:
-    // Clicks while the stars animate are ignored, without a sound.
+    // Clicks while the stars animate are ignored, without a sound, and so is
+    // every click after the first one of a showing.
     void Press(Engine::Button* button, std::function<void()> action);
     static Engine::Routine Opening(GameEndMenu& menu, GameEndData data);
 
     GameEndData currentData;
+    // A button of this showing has been pressed: the screen is on its way to
+    // the choice, and nothing else may be chosen until it opens again.
+    bool chosen = false;
     Engine::Tween windowTween;
     Engine::Tween buttonsTween;
     Engine::Subscription restartClicked, homeClicked, nextClicked, bannerEnded;
