@@ -2,12 +2,15 @@
 // input path: buttons are tapped where they are drawn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "Game/UI/GameEndBanner.h"
 #include "Game/UI/GameEndMenu.h"
 #include "Game/UI/MainGameMenu.h"
 #include "Game/UI/PauseGameMenu.h"
+#include "Localization/Localizator.h"
+#include "Localization/LocaleText.h"
 #include "engine/Ui.h"
 #include "engine/UiRect.h"
 #include "support/LevelFixture.h"
@@ -118,6 +121,31 @@ TEST_F(LevelMenus, HomeFromThePauseWindowLeavesTheLevel) {
     EXPECT_EQ(EventCount("level_exit"), 1);
     ASSERT_EQ(StatsCalls("progression_end").size(), 1u);
     EXPECT_TRUE(headless.RunUntil([] { return Engine::Scenes::ActiveName() == "MainMenu"; }, 60));
+}
+
+TEST_F(LevelMenus, TheInfoButtonShowsAndPulsesOnlyOnALevelWithATutorial) {
+    LevelLayout taught = StraightRoute(1);
+    taught.tutorPanels = {"Tutorials/TapToTurn"};
+    Play({taught, StraightRoute(1)}, Group::B, 1);
+    EXPECT_FALSE(Named("Menus/Main/Safe/Top/Info")->ActiveSelf()) << "a level without a tutorial";
+
+    // The first level, won before: its tutorial is only offered.
+    Orvik::Global::LevelsManager& levels = Orvik::Global::Main::Instance().LevelsManager();
+    levels.GetLevelData({0, 0})->SetStars(1);
+    levels.SetSelectedLevel(levels.GetLevel({0, 0}));
+    LoadLevelScene();
+    ASSERT_EQ(Engine::Time::Scale(), 1.0f);
+    const Engine::Transform& info = Named("Menus/Main/Safe/Top/Info")->GetTransform();
+    EXPECT_TRUE(info.GetEntity().ActiveSelf());
+    // Three seconds at rest, then pulses up to 1.1.
+    headless.RunFrames(170);
+    EXPECT_EQ(info.LocalScale().x, 1.0f);
+    float peak = 1.0f;
+    for (int i = 0; i < 90; ++i) {
+        headless.RunFrames(1);
+        peak = std::max(peak, info.LocalScale().x);
+    }
+    EXPECT_NEAR(peak, 1.1f, 0.01f);
 }
 
 struct WinCase {
@@ -273,6 +301,16 @@ TEST_F(EndScreen, AfterARestartTheNextEndScreenAnswersOnceAgain) {
         EXPECT_EQ(EventCount("level_restart_endgame"), attempt);
         EXPECT_EQ(Driver()->MenuManager().CurrentMenu(), &Menu(GameMenuName::Main));
     }
+}
+
+TEST_F(EndScreen, TheTitleAndResultLinesSpeakThePlayersLanguage) {
+    Play({Small()});
+    Orvik::Localization::Localizator::Instance().SetLanguage(Orvik::Localization::Languages::Rus);
+    Tap("Menus/Main/Safe/Bottom/Rewind");
+    ASSERT_TRUE(RunUntilSettled());
+    EXPECT_EQ(EndMenu().turnsCountText->text, "Ходы: 0");
+    EXPECT_EQ(EndMenu().bestCountText->text, "Рекорд: 0");
+    EXPECT_EQ(Banner().titleTextLocale->GetEntity().Get<Engine::Text>()->text, "Победа!");
 }
 
 }  // namespace
