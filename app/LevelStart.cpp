@@ -35,6 +35,23 @@ LevelStart::LevelStart(std::filesystem::path levelFile) : file(std::move(levelFi
                                                   std::vector<std::string>{});
 }
 
+void LevelStart::OpenUpTo(Global::LevelsManager& levels, const Global::LevelCoordination& coords) {
+    // A level the player has not reached opens with every level before it,
+    // all without stars, and is kept in the saves like any level reached.
+    std::size_t steps = 0;
+    for (const auto& location : levels.Config().Locations()) steps += location.Levels().size();
+    bool opened = false;
+    for (; !levels.GetLevelData(coords) && steps > 0; --steps) {
+        const Global::LevelCoordination last = levels.GetLastOpenLevelCoords();
+        if (last.locationNumber < 0)
+            levels.OpenFirstLevel();
+        else
+            levels.OpenNewLevel(last);
+        opened = true;
+    }
+    if (opened) Global::Main::Instance().SaveGeneral();
+}
+
 void LevelStart::Load() {
     Global::LevelsManager& levels = Global::Main::Instance().LevelsManager();
     const auto& locations = levels.Config().Locations();
@@ -46,7 +63,9 @@ void LevelStart::Load() {
             const auto& entries = locations[i].Levels();
             for (std::size_t j = 0; j < entries.size() && !found; ++j) {
                 if (Canonical(Engine::Assets::Root() / (entries[j].LevelPath() + ".json")) != wanted) continue;
-                selected = levels.GetLevel({static_cast<std::int32_t>(i), static_cast<std::int32_t>(j)});
+                const Global::LevelCoordination coords(static_cast<std::int32_t>(i), static_cast<std::int32_t>(j));
+                OpenUpTo(levels, coords);
+                selected = levels.GetLevel(coords);
                 found = true;
             }
         }

@@ -1,13 +1,21 @@
 #pragma once
 // Starting the game straight in a level: the level a file holds, whether the
 // player has reached it or not, and whether the catalogue lists it or not.
+// A catalogue level the player has not reached is opened first, with every
+// level before it (no stars), and saved; a file outside the catalogue plays
+// as the catalogue's last level, its results kept for this run only.
 
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
 
+#include "Global/LevelCoordination.h"
 #include "Global/LevelData.h"
 #include "Levels/LevelInfo.h"
+
+namespace Orvik::Global {
+class LevelsManager;
+}
 
 namespace Orvik::App {
 
@@ -30,11 +38,13 @@ public:
     void Load();
 
 private:
+    static void OpenUpTo(Global::LevelsManager& levels, const Global::LevelCoordination& coords);
+
     std::filesystem::path file;
     // A file outside the catalogue: its entry, kept for the whole run.
     std::unique_ptr<Levels::LevelInfo> ownInfo;
-    // The result of a level the player has not reached: wins there are
-    // recorded here, not in the player's saves.
+    // The result of a level outside the catalogue (or one that could not be
+    // opened): wins there are recorded here, not in the player's saves.
     Global::LevelData scratchResult;
 };
 

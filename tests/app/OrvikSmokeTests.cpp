@@ -199,6 +199,19 @@ TEST(OrvikWindow, RefusesALevelThatBreaksARuleButPlaysAnUnwinnableOne) {
     }
 }
 
+// A catalogue level started from its file opens in the player's data with
+// the levels before it, so the map offers it afterwards: the third level
+// chosen on the map plays (its heads-up menu is there at once, with no
+// tutorial in front as on the first).
+TEST(OrvikWindow, ALevelStartedFromItsFileStaysOpenOnTheMap) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display";
+    TestSupport::TempFolder folder;
+    ASSERT_EQ(RunOrvik(folder, {"--window", "200x360", "--level", Asset("Levels/1-03"), "--frames", "5"}), 0)
+        << Output(folder);
+    EXPECT_EQ(RunOrvik(folder, {"--window", "200x360", "--script", "press Level 1-3; press Play; press Pause"}), 0)
+        << Output(folder);
+}
+
 // A script command that cannot be done stops the script and names it.
 TEST(OrvikWindow, AScriptCommandThatCannotBeDoneExits2NamingIt) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display";
