@@ -95,7 +95,7 @@ void LevelScene::Build(Engine::Scene& scene) {
     Engine::Entity& camera = rig.CreateChild("Camera");
     // The board is framed for its width; on a tall phone the view widens upward
     // and downward instead of cutting the outer columns off.
-    camera.Add<Engine::Camera>(Engine::CameraLens{.verticalFov = 60.0f, .minHorizontalFov = CAMERA_MIN_HORIZONTAL_FOV});
+    camera.Add<Engine::Camera>(Engine::CameraLens{.verticalFov = CAMERA_VERTICAL_FOV, .minHorizontalFov = CAMERA_MIN_HORIZONTAL_FOV});
     rotator.cameraTransform = &camera.GetTransform();
 
     // The taps on the board; it takes the camera and the driver's rewind

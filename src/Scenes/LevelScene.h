@@ -22,7 +22,11 @@ public:
     // The camera rig's pitch range; the start pitch is its middle.
     static constexpr float CAMERA_PITCH_MIN = 40.0f;
     static constexpr float CAMERA_PITCH_MAX = 60.0f;
-    static constexpr float CAMERA_MIN_HORIZONTAL_FOV = 46.0f;
+    // The lens: portrait screens are framed for the board's width by the
+    // least horizontal angle; wider ones (landscape, tablets) by the vertical
+    // angle, narrow enough that the board fills the room between the bars.
+    static constexpr float CAMERA_VERTICAL_FOV = 42.0f;
+    static constexpr float CAMERA_MIN_HORIZONTAL_FOV = 47.0f;
     // The route line: over the water, under the ship's deck; a light ribbon
     // that fades toward its end.
     static constexpr float LINE_HEIGHT = 0.15f;
