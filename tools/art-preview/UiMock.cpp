@@ -70,57 +70,6 @@ Kit::IconButton Icon(Entity& parent, const char* name, const char* icon, ButtonC
     return b;
 }
 
-void Hud(Entity& canvas) {
-    // A few tiles and a banner where the board would be.
-    Entity& board = Kit::MakeArea(canvas, "Board", 0);
-    const Vec2 tiles[] = {{-150, 80}, {0, 80}, {150, 80}, {-75, -50}, {75, -50}, {225, -50}};
-    const char* looks[] = {Sprites::TUTOR_HEX_STRAIGHT_ROUTED, Sprites::TUTOR_HEX_TRIPLE_UP,
-                           Sprites::TUTOR_HEX_STRAIGHT,        Sprites::TUTOR_HEX_STRAIGHT,
-                           Sprites::TUTOR_HEX_TRIPLE_DOWN,     Sprites::TUTOR_HEX_STRAIGHT_ROUTED};
-    for (int i = 0; i < 6; ++i)
-        Kit::Place(Kit::MakeImage(board, "Tile", looks[i], {172, 172}).GetEntity(), {0.5f, 0.5f}, tiles[i], {172, 172});
-    Entity& banner = board.CreateChild("Banner");
-    Kit::Place(banner, {0.5f, 0.5f}, {0, 200}, {180, 90});
-    banner.Add<Engine::Image>().sprite = Sprites::BANNER_BACKGROUND;
-    Kit::Place(Kit::MakeImage(banner, "Icon", Sprites::BANNER_TOWER, {80, 80}).GetEntity(), {0, 0.5f}, {50, 0},
-               {80, 80});
-    Kit::LabelStyle white;
-    white.color = Color::White();
-    white.size = 64;
-    white.box = {90, 80};
-    Kit::Place(Kit::MakeLabel(banner, "Value", "2", white).GetEntity(), {1, 0.5f}, {-50, 0}, {90, 80});
-
-    Entity& safe = Kit::MakeArea(canvas, "Safe");
-    Entity& top = Kit::MakeTopBar(safe, "Top", 370);
-    top.Add<Engine::Image>().sprite = Sprites::HUD_BAR;
-    Icon(top, "Pause", Sprites::ICON_PAUSE, ButtonColor::Secondary, {0, 1}, {110, -100}, 150);
-    Icon(top, "Restart", Sprites::ICON_RESTART, ButtonColor::Secondary, {1, 1}, {-110, -100}, 150);
-    Icon(top, "Info", Sprites::ICON_INFO, ButtonColor::Secondary, {1, 1}, {-270, -100}, 150);
-    Kit::LabelStyle level;
-    level.color = Color::White();
-    level.size = 64;
-    Kit::Place(Kit::MakeLabel(top, "Level", "Level 7", level).GetEntity(), {0.5f, 1}, {-60, -100}, {360, 80});
-    Kit::Bar high = Kit::MakeBar(top, "HighBar", {300, 56}, UiStyle::GOLD);
-    Kit::Place(*high.entity, {0.5f, 1}, {-165, -210}, {310, 56});
-    high.fill->SetFillAmount(0.5f);
-    Kit::Bar mid = Kit::MakeBar(top, "MidBar", {300, 56}, Color::Hex(0xB8C4D0));
-    Kit::Place(*mid.entity, {0.5f, 1}, {165, -210}, {310, 56});
-    const char* panels[] = {Sprites::STAR_PANEL_HIGHLIGHT, Sprites::STAR_PANEL, Sprites::STAR_PANEL};
-    for (int i = 0; i < 3; ++i) {
-        Entity& panel = top.CreateChild("Panel" + std::to_string(i));
-        Kit::Place(panel, {0.5f, 1}, {-230.0f + 230.0f * static_cast<float>(i), -300}, {200, 100});
-        panel.Add<Engine::Image>().sprite = panels[i];
-        Kit::StarRow row = Kit::MakeStarRow(panel, "Stars", 3 - i, 52, 48);
-        row.entity->GetTransform().SetLocalPosition({0, 4, 0});
-    }
-    Entity& bottom = Kit::MakeBottomBar(safe, "Bottom", 240);
-    Icon(bottom, "Rewind", Sprites::ICON_FAST_FORWARD, ButtonColor::Primary, {1, 0}, {-130, 130}, 210);
-    Kit::LabelStyle big;
-    big.size = 180;
-    big.color = Color::White();
-    Kit::MakeLabel(canvas, "Countdown", "3", big).GetEntity().Get<Engine::UiRect>()->anchoredPosition = {0, -400};
-}
-
 void Pause(Entity& canvas) {
     Kit::MakeBackdrop(canvas);
     Kit::Window window = Kit::MakeWindow(canvas, "Window", {860, 960}, "Pause");
@@ -226,7 +175,6 @@ int UiMock(const std::filesystem::path& out) {
         Color bottom, top;
     };
     const Screen screens[] = {
-        {"Hud", Hud, Color::Hex(0x2E7DB5), Color::Hex(0x5DB6E0)},
         {"Pause", Pause, Color::Hex(0x2E7DB5), Color::Hex(0x5DB6E0)},
         {"LevelEnd", LevelEnd, Color::Hex(0x2E7DB5), Color::Hex(0x5DB6E0)},
         {"MainMenu", MainMenu, Color::Hex(0x1E4E7A), Color::Hex(0x7FC2E8)},

@@ -6,9 +6,13 @@
 
 namespace ArtPreview {
 
-// Writes DIR/ui-mock.png: a heads-up display, the pause window, the
-// level-end window and the main menu, side by side at half size. Needs a
-// runtime with no scene content. Returns the process's exit status.
+// Writes DIR/ui-mock.png: the pause window, the level-end window and the
+// main menu, side by side at half size. Needs a runtime with no scene
+// content. Returns the process's exit status.
+//
+// The heads-up display is not mocked: its layout lives with the level scene
+// and a copy here only drifts from it. See the real one over a real board
+// with `orvik --level assets/Levels/2-05.json --screenshot FILE --frames 150`.
 int UiMock(const std::filesystem::path& out);
 
 }  // namespace ArtPreview
