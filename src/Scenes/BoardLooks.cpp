@@ -66,6 +66,7 @@ void BoardLooks::DressHexWall(Engine::Entity& looks) {
 
 void BoardLooks::DressContent(Engine::Entity& looks, Game::TileContentType type) {
     using Game::TileContentType;
+    looks.GetTransform().SetLocalScale(Engine::Vec3::One() * Art::ShownScale(type));
     switch (type) {
         case TileContentType::Castle: Show(looks, Mesh("castle", [] { return Art::BuildCastle(); })); break;
         case TileContentType::Tower: Show(looks, Mesh("tower", [] { return Art::BuildTower(); })); break;

@@ -157,7 +157,7 @@ TEST_F(ShippedKinds, ContentsStandClearOfTheWaterAtTheirAnchors) {
         for (const auto& placement : kind.tile.contentPlacements) {
             if (placement.type == TileContentType::Drakkar) continue;  // the ship sits in the water
             SCOPED_TRACE(kind.id + " " + std::to_string(static_cast<int>(placement.type)));
-            const float radius = Art::FootprintRadius(placement.type);
+            const float radius = Art::FootprintRadius(placement.type) * Art::ShownScale(placement.type);
             int wet = 0;
             for (std::size_t i = 0; i < mesh.VertexCount(); ++i)
                 if (IsWaterSurface(mesh.colors[i], Art::Palette::Fjord()) &&

@@ -289,4 +289,12 @@ float FootprintRadius(Game::TileContentType type) {
     }
 }
 
+float ShownScale(Game::TileContentType type) {
+    switch (type) {
+        case Game::TileContentType::Castle: return 1.15f;
+        case Game::TileContentType::Tower: return 1.3f;
+        default: return 1.0f;
+    }
+}
+
 }  // namespace Orvik::Scenes::Art

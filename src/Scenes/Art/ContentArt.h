@@ -30,4 +30,9 @@ ShipyardArt BuildShipyard();
 // (0 for None; the waiting ship is measured along its length).
 float FootprintRadius(Game::TileContentType type);
 
+// How much larger than built the board shows a content, so it reads on a
+// phone: as large as its anchor leaves room for before it reaches into the
+// channel beside it (the shipyard and the waiting ship have none to spare).
+float ShownScale(Game::TileContentType type);
+
 }  // namespace Orvik::Scenes::Art
