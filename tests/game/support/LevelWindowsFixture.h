@@ -107,21 +107,10 @@ protected:
     }
     void RunSeconds(float seconds) { headless.RunFrames(static_cast<int>(std::lround(seconds * 60))); }
 
-    // How often the root's sound player started `clip` since the last ForgetSounds().
-    std::size_t Heard(std::string_view clip) {
-        const std::string start = "Sound Start " + std::string(clip) + " ";
-        std::size_t count = 0;
-        for (const std::string& call : headless.AudioRecorder().CallTexts(heardMark))
-            count += call.rfind(start, 0) == 0;
-        return count;
-    }
-    void ForgetSounds() { heardMark = headless.AudioRecorder().Calls().size(); }
-
     Orvik::Game::UI::GameMenuManager* manager = nullptr;
     StandInHud* hud = nullptr;
     Orvik::Game::UI::PauseGameMenu* pause = nullptr;
     Orvik::Game::UI::TutorGameMenu* tutor = nullptr;
-    std::size_t heardMark = 0;
 };
 
 }  // namespace TestSupport

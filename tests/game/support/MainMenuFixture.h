@@ -116,18 +116,6 @@ protected:
         RunUntilOpen(menu, 2);
         RunSeconds(0.15f);
     }
-
-    // How often the root's sound player started `clip` since the last ForgetSounds().
-    std::size_t Heard(std::string_view clip) {
-        const std::string start = "Sound Start " + std::string(clip) + " ";
-        std::size_t count = 0;
-        for (const std::string& call : headless.AudioRecorder().CallTexts(heardMark))
-            count += call.rfind(start, 0) == 0;
-        return count;
-    }
-    void ForgetSounds() { heardMark = headless.AudioRecorder().Calls().size(); }
-
-    std::size_t heardMark = 0;
 };
 
 }  // namespace TestSupport

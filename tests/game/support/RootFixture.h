@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "Scenes/GameContent.h"
 #include "engine/Files.h"
@@ -52,11 +54,22 @@ protected:
             << "scene \"" << scene << "\" never came up; active: \"" << Engine::Scenes::ActiveName() << "\"";
     }
 
+    // How often the root's sound player started `clip` since the last ForgetSounds().
+    std::size_t Heard(std::string_view clip) {
+        const std::string start = "Sound Start " + std::string(clip) + " ";
+        std::size_t count = 0;
+        for (const std::string& call : headless.AudioRecorder().CallTexts(heardMark))
+            count += call.rfind(start, 0) == 0;
+        return count;
+    }
+    void ForgetSounds() { heardMark = headless.AudioRecorder().Calls().size(); }
+
     TempFolder folder;
     ScopedEnv noAppId{Orvik::Global::Analytics::StatsAnalytic::ENV_APP_ID, std::nullopt};
     ScopedEnv noSecret{Orvik::Global::Analytics::StatsAnalytic::ENV_SECRET_KEY, std::nullopt};
     Engine::Runtime runtime{{.assetRoot = AssetRoot(), .dataFolder = DataFolder(), .systemLocale = "en_US.UTF-8"}};
     Engine::Headless::HeadlessPlatform headless{runtime};
+    std::size_t heardMark = 0;
 };
 
 }  // namespace TestSupport
