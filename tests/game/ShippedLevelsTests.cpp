@@ -29,6 +29,7 @@
 #include "engine/Time.h"
 #include "engine/support/TempFolder.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "support/ScriptHost.h"
 
 namespace {
 
@@ -40,19 +41,6 @@ struct Plan {
     std::string level;
     std::vector<std::string> panels;
     std::string taps;  // "tap 1,0; tap 1,0; ..."
-};
-
-class Host final : public Orvik::Scenes::ScriptRunner::Host {
-public:
-    explicit Host(Engine::Headless::HeadlessPlatform& headless) : headless(headless) {}
-    void Press(Engine::Vec2 screen) override { headless.Press(screen); }
-    void Release() override { headless.Release(); }
-    void RunFrame() override { headless.RunFrames(1); }
-    Engine::Vec2i ScreenSize() const override { return headless.ScreenSize(); }
-    bool SaveShot(const std::filesystem::path&) override { return false; }
-
-private:
-    Engine::Headless::HeadlessPlatform& headless;
 };
 
 // Solves every level of the catalogue on a board of its own, checks its
@@ -128,7 +116,7 @@ TEST(ShippedLevels, EachIsWonWithThreeStarsByTheSolversTurnsInPlayOrder) {
             std::string script;
             for (std::size_t k = 0; k < plan.panels.size(); ++k) script += "wait 2.6; press TutorContinue; ";
             script += "wait 0.5; " + plan.taps + "wait 0.5; play; wait 0.2; play; run";
-            Host host(headless);
+            TestSupport::ScriptHost host(headless);
             Orvik::Scenes::ScriptRunner runner(host);
             runner.Run(Orvik::Scenes::ScriptRunner::Parse(script));
             const auto transcript = runner.Transcript();

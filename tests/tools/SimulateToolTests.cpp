@@ -2,16 +2,13 @@
 // its transcript on stdout, its message on stderr, its exit code.
 #include <gtest/gtest.h>
 
-
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/support/TempFolder.h"
+#include "support/LevelFileFixture.h"
 #include "support/ToolRunner.h"
 
 namespace fs = std::filesystem;
@@ -19,33 +16,9 @@ using TestSupport::ToolRun;
 
 namespace {
 
-class SimulateTool : public ::testing::Test {
+class SimulateTool : public TestSupport::LevelFileFixture {
 protected:
-    // A small level: the start, a straight that needs one turn, the castle.
-    fs::path WriteLevel(const std::string& name, const std::string& text) {
-        const fs::path path = folder.Path() / name;
-        std::ofstream(path) << text;
-        return path;
-    }
-    fs::path Level() {
-        return WriteLevel("small.json", R"({"data": {
-            "general": {"drakkarPower": 1, "highTurnCount": 1, "normalTurnCount": 2},
-            "map": {"tiles": [
-              {"position": [0, 0], "tileId": "start", "startRotation": 0, "contentType": "Drakkar", "contentPower": 0},
-              {"position": [1, 0], "tileId": "straight", "startRotation": 2, "contentType": "None", "contentPower": 0},
-              {"position": [2, 0], "tileId": "castle", "startRotation": 0, "contentType": "Castle", "contentPower": 1}
-            ]}}})");
-    }
-
-    TestSupport::ToolRun Tool(const std::vector<std::string>& args) {
-        return TestSupport::RunLevelTool(args, folder.Path());
-    }
-
-    static std::string Fixture(const std::string& name) {
-        return (fs::path(__FILE__).parent_path() / "fixtures" / name).string();
-    }
-
-    TestSupport::TempFolder folder;
+    fs::path Level() { return SmallLevel(); }
 };
 
 // The events of one type, in order.
