@@ -2,10 +2,9 @@
 
 #include <utility>
 
-#include "Global/AudioManager.h"
-#include "Global/GameData.h"
 #include "Global/Main.h"
 #include "Menus/AudioChecker.h"
+#include "Menus/AudioSwitches.h"
 #include "Menus/MenuManager.h"
 #include "Menus/MenuWindow.h"
 #include "Scenes/UiKit.h"
@@ -19,13 +18,7 @@ void SettingsMenu::OnCreate() {
     backSubscription = backButton->Clicked.SubscribeScoped([this] { BackClick(); });
 }
 
-void SettingsMenu::OnEnable() {
-    const Global::SettingsData& settings = Global::Main::Instance().Data().Settings();
-    musicChecker->SetValue(settings.Music());
-    musicChecker->UpdateState();
-    soundChecker->SetValue(settings.Sound());
-    soundChecker->UpdateState();
-}
+void SettingsMenu::OnEnable() { AudioSwitches::ShowSettings(*musicChecker, *soundChecker); }
 
 void SettingsMenu::Open() {
     closing = false;
@@ -39,18 +32,9 @@ void SettingsMenu::Close(std::function<void()> callback) {
                          [this, callback = std::move(callback)]() mutable { BaseMenu::Close(std::move(callback)); });
 }
 
-void SettingsMenu::MusicChangeValue(bool value) {
-    Global::AudioManager& audio = Global::Main::Instance().Audio();
-    audio.PlayClick();
-    audio.SetMusicUnmuted(value);
-}
+void SettingsMenu::MusicChangeValue(bool value) { AudioSwitches::ChangeMusic(value); }
 
-void SettingsMenu::SoundChangeValue(bool value) {
-    Global::AudioManager& audio = Global::Main::Instance().Audio();
-    audio.PlayClick();
-    audio.SetSoundUnmuted(value);
-    audio.PlayClick();
-}
+void SettingsMenu::SoundChangeValue(bool value) { AudioSwitches::ChangeSound(value); }
 
 void SettingsMenu::BackClick() {
     if (closing || press.IsAlive()) return;

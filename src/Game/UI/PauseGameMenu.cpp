@@ -3,10 +3,9 @@
 #include <utility>
 
 #include "Game/UI/GameMenuManager.h"
-#include "Global/AudioManager.h"
-#include "Global/GameData.h"
 #include "Global/Main.h"
 #include "Menus/AudioChecker.h"
+#include "Menus/AudioSwitches.h"
 #include "Scenes/UiKit.h"
 #include "engine/Entity.h"
 #include "engine/TweenTransform.h"
@@ -21,13 +20,7 @@ void PauseGameMenu::OnCreate() {
     soundChanged = soundChecker->OnValueChnaged.SubscribeScoped([this](bool value) { SoundChangeValue(value); });
 }
 
-void PauseGameMenu::OnEnable() {
-    const Global::SettingsData& settings = Global::Main::Instance().Data().Settings();
-    musicChecker->SetValue(settings.Music());
-    musicChecker->UpdateState();
-    soundChecker->SetValue(settings.Sound());
-    soundChecker->UpdateState();
-}
+void PauseGameMenu::OnEnable() { Menus::AudioSwitches::ShowSettings(*musicChecker, *soundChecker); }
 
 void PauseGameMenu::Open() {
     leaving = false;
@@ -52,20 +45,9 @@ void PauseGameMenu::Slide(Engine::Vec3 target, std::function<void()> done) {
     if (done) slide.OnDone(std::move(done));
 }
 
-void PauseGameMenu::MusicChangeValue(bool value) {
-    Global::AudioManager& audio = Global::Main::Instance().Audio();
-    audio.PlayClick();
-    audio.SetMusicUnmuted(value);
-}
+void PauseGameMenu::MusicChangeValue(bool value) { Menus::AudioSwitches::ChangeMusic(value); }
 
-void PauseGameMenu::SoundChangeValue(bool value) {
-    // Clicks are silent while sound is off, so exactly one of the two is
-    // heard: the first when sound goes off, the second when it comes on.
-    Global::AudioManager& audio = Global::Main::Instance().Audio();
-    audio.PlayClick();
-    audio.SetSoundUnmuted(value);
-    audio.PlayClick();
-}
+void PauseGameMenu::SoundChangeValue(bool value) { Menus::AudioSwitches::ChangeSound(value); }
 
 void PauseGameMenu::Press(Engine::Button& button, std::function<void()> action) {
     if (leaving || press.IsAlive()) return;
