@@ -44,25 +44,13 @@ constexpr float SWIPE_HAND_SIZE = 230;
 constexpr float SWIPE_ARROW_SIZE = 150;
 constexpr float WAY_HEX_SIZE = 180;
 
-Entity& MakePicture(Entity& root) {
-    Entity& picture = root.CreateChild("Picture");
-    auto& rect = picture.Add<Engine::UiRect>();
-    rect.anchorMin = {0, 1};
-    rect.anchorMax = {1, 1};
-    rect.pivot = {0.5f, 1};
-    rect.size = {0, TutorPanelTemplates::PICTURE_HEIGHT};
-    return picture;
-}
+// The picture across the panel's top.
+Entity& MakePicture(Entity& root) { return UiKit::MakeTopBar(root, "Picture", TutorPanelTemplates::PICTURE_HEIGHT); }
 
 // The hint under the picture, in the player's language; its key is set now
 // (animated pages) or by the panel's Init (indicators).
 Localization::LocaleText& MakeHint(Entity& root, const std::string& key) {
-    Entity& hint = root.CreateChild("Hint");
-    auto& rect = hint.Add<Engine::UiRect>();
-    rect.anchorMin = {0, 0};
-    rect.anchorMax = {1, 0};
-    rect.pivot = {0.5f, 0};
-    rect.size = {0, TutorPanelTemplates::HINT_HEIGHT};
+    Entity& hint = UiKit::MakeBottomBar(root, "Hint", TutorPanelTemplates::HINT_HEIGHT);
     auto& text = hint.Add<Engine::Text>();
     text.size = TutorPanelTemplates::HINT_SIZE;
     text.color = Art::UiStyle::INK;
