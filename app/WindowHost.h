@@ -30,6 +30,7 @@ public:
     // One frame of the game; throws WindowClosed once a quit was asked for.
     void RunFrame() override;
     Engine::Vec2i ScreenSize() const override;
+    bool HasWindow() const override { return true; }
     bool SaveShot(const std::filesystem::path& file) override;
 
 private:

@@ -315,7 +315,8 @@ void ScriptRunner::Run(const Step& step) {
         const float start = Engine::Time::UnscaledElapsed();
         while (endCount == endsBefore && Engine::Time::UnscaledElapsed() - start < RUN_LIMIT_SECONDS) Frame();
     } else if (c == "shot") {
-        if (!host.SaveShot(step.argument)) throw ScriptError("\"" + text + "\": pictures need a window");
+        if (!host.HasWindow()) throw ScriptError("\"" + text + "\": pictures need a window");
+        if (!host.SaveShot(step.argument)) throw ScriptError("\"" + text + "\": could not save " + step.argument);
     } else {
         throw ScriptError("\"" + text + "\": unknown command");
     }

@@ -65,7 +65,10 @@ public:
         virtual void Release() = 0;
         virtual void RunFrame() = 0;
         virtual Engine::Vec2i ScreenSize() const = 0;
-        // Saves the current frame; false where there is nothing to picture.
+        // Whether frames can be pictured here at all: a window can, the
+        // headless backend cannot.
+        virtual bool HasWindow() const { return false; }
+        // Saves the current frame as a PNG; false when it was not written.
         virtual bool SaveShot(const std::filesystem::path& file) = 0;
     };
 

@@ -223,6 +223,20 @@ TEST(OrvikWindow, AScriptCommandThatCannotBeDoneExits2NamingIt) {
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "never.png"));
 }
 
+// A picture that cannot be written names its file; the window is there, so
+// the message does not blame a missing one.
+TEST(OrvikWindow, AShotThatCannotBeSavedExits2NamingTheFile) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display";
+    TestSupport::TempFolder folder;
+    // Its folder is a file, so no folder can be made for it.
+    std::ofstream(folder.Path() / "blocker") << "a file";
+    const std::string file = (folder.Path() / "blocker" / "shot.png").string();
+    EXPECT_EQ(RunOrvik(folder, {"--window", "200x360", "--level", Asset("Levels/1-02"), "--script", "shot " + file}), 2);
+    const std::string err = ReadText(folder.Path() / "err.txt");
+    EXPECT_NE(err.find("could not save " + file), std::string::npos) << Output(folder);
+    EXPECT_EQ(err.find("need a window"), std::string::npos) << Output(folder);
+}
+
 // Bad usage exits 2 without opening a window, with a message.
 TEST(OrvikCommandLine, RefusesBadUsage) {
     const std::vector<std::vector<std::string>> cases = {
