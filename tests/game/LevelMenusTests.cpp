@@ -12,6 +12,7 @@
 #include "Localization/Localizator.h"
 #include "Localization/LocaleText.h"
 #include "engine/Ui.h"
+#include "engine/UiLayout.h"
 #include "engine/UiRect.h"
 #include "support/LevelFixture.h"
 
@@ -173,6 +174,23 @@ protected:
         for (Engine::Entity* star : Banner().stars) n += star->ActiveSelf();
         return n;
     }
+    // How far, in screen pixels, the middle of the buttons shown stands from
+    // the middle of their row.
+    float ShownButtonsOffCentre() const {
+        const auto centre = [&](const Engine::Entity& entity) {
+            const auto frame = Engine::UiLayout::FrameOf(entity, headless.ScreenSize());
+            return frame ? frame->toOutput.Apply(frame->rect.Center()).x : 0.0f;
+        };
+        float sum = 0;
+        int shown = 0;
+        for (const char* name : {"EndRestart", "EndHome", "EndNext"}) {
+            const Engine::Entity* button = Named(std::string("Menus/GameEnd/Window/Content/Buttons/") + name);
+            if (!button->ActiveSelf()) continue;
+            sum += centre(*button);
+            ++shown;
+        }
+        return sum / static_cast<float>(shown) - centre(*EndMenu().buttonsContainer);
+    }
     // Runs until the screen is open, its stars have been shown and its
     // buttons have grown in.
     bool RunUntilSettled() {
@@ -202,6 +220,7 @@ TEST_P(LevelEnd, AWinShowsItsStarsSoundAndSavesTheResult) {
     EXPECT_EQ(EndMenu().turnsCountText->text, "Turns: " + std::to_string(c.turns));
     EXPECT_EQ(EndMenu().bestCountText->text, "Best: " + std::to_string(c.turns));
     EXPECT_TRUE(Named("Menus/GameEnd/Window/Content/Buttons/EndNext")->ActiveSelf());
+    EXPECT_NEAR(ShownButtonsOffCentre(), 0.0f, 0.5f);
     auto* saved = Orvik::Global::Main::Instance().LevelsManager().GetLevelData({0, 0});
     EXPECT_EQ(saved->Stars(), c.stars);
     EXPECT_EQ(saved->Best(), c.turns);
@@ -240,6 +259,8 @@ TEST_P(Defeat, OpensTheEndScreenWithNoStars) {
     EXPECT_EQ(StarsShown(), 0);
     EXPECT_EQ(EndMenu().bestCountText->text, "Best: 0");
     EXPECT_FALSE(Named("Menus/GameEnd/Window/Content/Buttons/EndNext")->ActiveSelf());
+    // Restart and home alone stand in the middle, not where three would.
+    EXPECT_NEAR(ShownButtonsOffCentre(), 0.0f, 0.5f);
 
     // A restart from the end screen: back to play at normal speed.
     const int clicks = Heard("click");

@@ -22,10 +22,29 @@ void GameEndMenu::OnCreate() {
     if (!restartButton || !homeButton || !nextButton || !buttonsContainer || !turnsCountText || !bestCountText ||
         !banner || !windowWrapper)
         throw std::logic_error("The level-end screen is missing a part of the scene");
+    const std::array<Engine::Button*, 3> buttons = {restartButton, homeButton, nextButton};
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        if (const auto* rect = buttons[i]->GetEntity().Get<Engine::UiRect>()) buttonSlots[i] = rect->anchoredPosition;
     restartClicked = restartButton->Clicked.SubscribeScoped([this] { RestartClick(); });
     homeClicked = homeButton->Clicked.SubscribeScoped([this] { HomeClick(); });
     nextClicked = nextButton->Clicked.SubscribeScoped([this] { NextClick(); });
     bannerEnded = banner->OnAnimationEnded.SubscribeScoped([this] { BannerAnimationEnd(); });
+}
+
+void GameEndMenu::CentreShownButtons() {
+    const std::array<Engine::Button*, 3> buttons = {restartButton, homeButton, nextButton};
+    float sum = 0;
+    int shown = 0;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        if (!buttons[i]->GetEntity().ActiveSelf()) continue;
+        sum += buttonSlots[i].x;
+        ++shown;
+    }
+    if (shown == 0) return;
+    const float shift = sum / static_cast<float>(shown);
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        if (auto* rect = buttons[i]->GetEntity().Get<Engine::UiRect>())
+            rect->anchoredPosition = {buttonSlots[i].x - shift, buttonSlots[i].y};
 }
 
 void GameEndMenu::SetUp(const GameEndData& data) {
@@ -37,6 +56,7 @@ void GameEndMenu::SetUp(const GameEndData& data) {
     bestCountText->text = bestLocaleText.Text() + ": " + std::to_string(data.bestCount);
     bestCountText->font = bestLocaleText.Font();
     nextButton->GetEntity().SetActive(data.starsCount > 0 && data.canPlayNext);
+    CentreShownButtons();
     const Engine::ClipRef& sound = data.starsCount < 1    ? defeatSound
                                    : data.starsCount == 3 ? goldVictorySound
                                                           : defaultVictorySound;

@@ -7,6 +7,8 @@
 // on unscaled time; the buttons appear, and act, only once the stars have
 // been shown.
 
+#include <array>
+
 #include "Game/UI/BaseGameMenu.h"
 #include "Game/UI/GameEndData.h"
 #include "Localization/LocaleString.h"
@@ -70,6 +72,9 @@ private:
     // every click after the first one of a showing.
     void Press(Engine::Button* button, std::function<void()> action);
     static Engine::Routine Opening(GameEndMenu& menu, GameEndData data);
+    // Moves the buttons shown this time so that, as a group, they stand in
+    // the middle of their row, keeping the spacing they were laid out with.
+    void CentreShownButtons();
 
     GameEndData currentData;
     // A button of this showing has been pressed: the screen is on its way to
@@ -78,6 +83,8 @@ private:
     Engine::Tween windowTween;
     Engine::Tween buttonsTween;
     Engine::Subscription restartClicked, homeClicked, nextClicked, bannerEnded;
+    // Where the scene laid out restart, home and next, all three shown.
+    std::array<Engine::Vec2, 3> buttonSlots{};
 };
 
 }  // namespace Orvik::Game::UI
