@@ -11,6 +11,7 @@
 #include "CommandLine.h"
 #include "LevelStart.h"
 #include "WindowHost.h"
+#include "Global/LevelFilePlay.h"
 #include "Scenes/GameContent.h"
 #include "Scenes/LevelScene.h"
 #include "Scenes/MainMenuScene.h"
@@ -31,13 +32,18 @@ int Run(const Orvik::App::CommandLine& line) {
     std::vector<Orvik::Scenes::ScriptRunner::Step> steps;
     if (line.script) steps = Orvik::Scenes::ScriptRunner::Parse(*line.script);
 
-    Engine::Runtime runtime({.assetRoot = line.assets, .dataFolder = line.dataDir});
+    // A level file outside the catalogue plays as the only level of a
+    // catalogue of its own, over assets and data of its own.
+    std::optional<Orvik::Global::LevelFilePlay> play;
+    if (line.level) play.emplace(*line.level, line.assets);
+    Engine::Runtime runtime({.assetRoot = play ? play->AssetRoot() : line.assets,
+                             .dataFolder = play ? play->DataFolder(line.dataDir) : line.dataDir});
     // With a level file the game skips the main menu and plays it; a file
     // that is no playable level is refused before any window opens.
     std::optional<Orvik::App::LevelStart> levelStart;
-    if (line.level) {
+    if (play) {
         try {
-            levelStart.emplace(*line.level);
+            levelStart.emplace(*line.level, play->Resource());
         } catch (const Orvik::App::LevelRefused& e) {
             std::fprintf(stderr, "%s\norvik: the level cannot be played\n", e.what());
             return 1;

@@ -14,6 +14,7 @@
 
 #include "Commands.h"
 #include "Global/ABTest.h"
+#include "Global/LevelFilePlay.h"
 #include "Global/LevelsManager.h"
 #include "Global/Main.h"
 #include "Global/SceneName.h"
@@ -33,8 +34,6 @@ namespace Orvik::Tools {
 
 namespace {
 
-constexpr const char* CATALOGUE_FILE = "Configs/LevelsStorage.json";
-constexpr const char* OWN_LEVEL = "Levels/Simulated";
 // Frames the loader scene may take to bring the level up (ten seconds).
 constexpr int LEVEL_START_FRAMES = 600;
 
@@ -68,18 +67,6 @@ public:
 private:
     Engine::Headless::HeadlessPlatform& headless;
 };
-
-// The catalogue entry whose resource path is `resource`, if any.
-std::optional<Global::LevelCoordination> FindEntry(const Global::LevelsManager& levels, const std::string& resource) {
-    const auto& locations = levels.Config().Locations();
-    for (std::size_t i = 0; i < locations.size(); ++i) {
-        const auto& entries = locations[i].Levels();
-        for (std::size_t j = 0; j < entries.size(); ++j)
-            if (entries[j].LevelPath() == resource)
-                return Global::LevelCoordination(static_cast<std::int32_t>(i), static_cast<std::int32_t>(j));
-    }
-    return std::nullopt;
-}
 
 }  // namespace
 
@@ -128,42 +115,14 @@ int RunSimulate(const std::vector<std::string>& args) {
         throw UsageError("--assets " + assets->string() + ": no such folder");
     const Levels::LevelConfig config = ReadLevelFile(*level);  // refuses a file that is not a readable level
 
-    const Engine::AssetStore store(assets ? *assets : std::filesystem::path());
-    const std::filesystem::path assetRoot = store.Root();
-    const std::string resource = store.ResourcePathOf(*level).value_or("");
-
     // A level that is not a catalogue entry plays as the only level of a
     // catalogue of its own, in a copy of the assets.
-    TemporaryFolder ownAssets;
-    bool inCatalogue = false;
-    if (!resource.empty()) {
-        std::ifstream in(assetRoot / CATALOGUE_FILE);
-        const auto catalogue = nlohmann::json::parse(in, nullptr, false);
-        if (!catalogue.is_discarded() && catalogue.contains("locations"))
-            for (const auto& location : catalogue["locations"])
-                for (const auto& entry : location.value("levels", nlohmann::json::array()))
-                    inCatalogue = inCatalogue || entry.value("level", "") == resource;
-    }
-    std::filesystem::path playedRoot = assetRoot;
-    std::string playedResource = resource;
-    if (!inCatalogue) {
-        ownAssets.path = NewFolder("assets");
-        std::filesystem::copy(assetRoot, ownAssets.path, std::filesystem::copy_options::recursive);
-        std::filesystem::copy_file(*level, ownAssets.path / (std::string(OWN_LEVEL) + ".json"),
-                                   std::filesystem::copy_options::overwrite_existing);
-        const nlohmann::ordered_json catalogue = {
-            {"locations",
-             {{{"name", "loc_fjord"},
-               {"levels", {{{"level", OWN_LEVEL}, {"needStarsToOpen", false}, {"starsToOpen", 0}}}}}}}};
-        std::ofstream(ownAssets.path / CATALOGUE_FILE) << catalogue.dump(2);
-        playedRoot = ownAssets.path;
-        playedResource = OWN_LEVEL;
-    }
+    const Global::LevelFilePlay play(*level, assets ? *assets : std::filesystem::path());
 
     TemporaryFolder ownData;
     if (!dataDir) ownData.path = NewFolder("data");
     auto runtime = std::make_unique<Engine::Runtime>(
-        Engine::RuntimeOptions{.assetRoot = playedRoot, .dataFolder = dataDir ? *dataDir : ownData.path});
+        Engine::RuntimeOptions{.assetRoot = play.AssetRoot(), .dataFolder = dataDir ? *dataDir : ownData.path});
     auto headless = std::make_unique<Engine::Headless::HeadlessPlatform>(*runtime);
     Scenes::GameContent::Register();
 
@@ -180,16 +139,12 @@ int RunSimulate(const std::vector<std::string>& args) {
         Global::Main& main = Global::Main::Instance();
         if (group) main.TimerTest().SetIdentity(*group);
         Global::LevelsManager& levels = main.LevelsManager();
-        const auto coords = FindEntry(levels, playedResource);
+        const auto coords = Global::LevelFilePlay::FindEntry(levels, play.Resource());
         if (!coords) throw Finding(level->string() + ": not found in the catalogue it was given");
         // Opened first, with every level before it and no stars, when the
         // player has not reached it.
-        while (!levels.GetLevelData(*coords)) {
-            const auto last = levels.GetLastOpenLevelCoords();
-            if (last.locationNumber < 0) levels.OpenFirstLevel();
-            else levels.OpenNewLevel(last);
-        }
-        main.SaveGeneral();
+        if (Global::LevelFilePlay::OpenUpTo(levels, *coords)) main.SaveGeneral();
+        if (!levels.GetLevelData(*coords)) throw Finding(level->string() + ": the level could not be opened");
         levels.SetSelectedLevel(levels.GetLevel(*coords));
 
         // Recording starts before the level scene exists, so the transcript

@@ -212,6 +212,31 @@ TEST(OrvikWindow, ALevelStartedFromItsFileStaysOpenOnTheMap) {
         << Output(folder);
 }
 
+// A level file outside the catalogue plays as level 1 of a catalogue of its
+// own: the win runs to the level-end screen and is numbered 1 (not the
+// catalogue's last), and the player's saves never hear of it.
+TEST(OrvikWindow, ALevelOutsideTheCataloguePlaysAsTheOnlyLevelOfItsOwn) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display";
+    TestSupport::TempFolder folder;
+    ASSERT_EQ(RunOrvik(folder, {"--window", "200x360", "--level", Asset("Levels/1-03"), "--frames", "5"}), 0)
+        << Output(folder);
+    const auto saves = folder.Path() / "data" / "Data" / "DAT.save";
+    const std::string before = ReadText(saves);
+    ASSERT_FALSE(before.empty()) << Output(folder);
+
+    const auto own = folder.Path() / "own.json";
+    std::filesystem::copy_file(Asset("Levels/1-01"), own);
+    ASSERT_EQ(RunOrvik(folder, {"--window", "200x360", "--level", own.string(), "--script", "tap 1,0; play; run; wait 1"}),
+              0)
+        << Output(folder);
+    const auto transcript = nlohmann::json::parse(ReadText(folder.Path() / "out.txt"), nullptr, false);
+    ASSERT_TRUE(transcript.is_object()) << Output(folder);
+    EXPECT_EQ(transcript.value("outcome", ""), "victory");
+    const std::string err = ReadText(folder.Path() / "err.txt");
+    EXPECT_NE(err.find("Stop Level Level 1\n"), std::string::npos) << Output(folder);
+    EXPECT_EQ(ReadText(saves), before) << "the player's saves changed";
+}
+
 // A script command that cannot be done stops the script and names it.
 TEST(OrvikWindow, AScriptCommandThatCannotBeDoneExits2NamingIt) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display";
