@@ -5,54 +5,23 @@
 // scripts/with-display.
 #include <gtest/gtest.h>
 
-#include <stb_image.h>
-
 #include <sys/wait.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/support/PngFile.h"
 #include "engine/support/TempFolder.h"
 
 namespace {
 
-struct Png {
-    int width = 0;
-    int height = 0;
-    std::vector<unsigned char> pixels;  // RGBA
-
-    static std::optional<Png> Load(const std::filesystem::path& path) {
-        int w = 0, h = 0, n = 0;
-        unsigned char* data = stbi_load(path.c_str(), &w, &h, &n, 4);
-        if (!data) return std::nullopt;
-        Png png{w, h, std::vector<unsigned char>(data, data + static_cast<std::size_t>(w) * h * 4)};
-        stbi_image_free(data);
-        return png;
-    }
-    std::size_t DistinctColours() const {
-        std::set<std::uint32_t> colours;
-        for (std::size_t i = 0; i + 3 < pixels.size(); i += 4)
-            colours.insert(pixels[i] | pixels[i + 1] << 8 | pixels[i + 2] << 16);
-        return colours.size();
-    }
-    // Share of pixels that differ noticeably from the other picture's.
-    double ChangedShare(const Png& other) const {
-        std::size_t changed = 0;
-        for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
-            int d = 0;
-            for (int c = 0; c < 3; ++c) d += std::abs(pixels[i + c] - other.pixels[i + c]);
-            changed += d > 24;
-        }
-        return static_cast<double>(changed) / static_cast<double>(pixels.size() / 4);
-    }
-};
+using TestSupport::Png;
 
 std::string Quoted(const std::string& text) {
     std::string out = "'";

@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <stb_image.h>
-
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -30,6 +28,7 @@
 #include "engine/Sprite.h"
 #include "engine/Time.h"
 #include "engine/Ui.h"
+#include "engine/support/PngFile.h"
 #include "engine/support/TempFolder.h"
 #include "platform/sdl/SdlPlatform.h"
 
@@ -37,26 +36,7 @@ using namespace Engine;
 
 namespace {
 
-// A PNG read back from the disk, RGBA.
-struct Png {
-    int width = 0;
-    int height = 0;
-    std::vector<unsigned char> pixels;
-
-    static std::optional<Png> Load(const std::filesystem::path& path) {
-        int w = 0, h = 0, n = 0;
-        unsigned char* data = stbi_load(path.c_str(), &w, &h, &n, 4);
-        if (!data) return std::nullopt;
-        Png png{w, h, std::vector<unsigned char>(data, data + static_cast<std::size_t>(w) * h * 4)};
-        stbi_image_free(data);
-        return png;
-    }
-    // x from the left, y from the top (the file's order).
-    Color At(int x, int y) const {
-        const unsigned char* p = &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
-        return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
-    }
-};
+using TestSupport::Png;
 
 bool Near(Color a, Color b, float eps = 0.06f) {
     return std::fabs(a.r - b.r) < eps && std::fabs(a.g - b.g) < eps && std::fabs(a.b - b.b) < eps;
