@@ -25,6 +25,22 @@ namespace Input {
 const std::vector<Touch>& Touches() { return Runtime::Current().Input().touches; }
 const Touch* FindTouch(int finger) { return Runtime::Current().Input().FindTouch(finger); }
 const MouseState& Mouse() { return Runtime::Current().Input().mouse; }
+const std::vector<KeyPress>& Keys() { return Runtime::Current().Input().keys; }
+
+bool KeyPressed(Key key, unsigned mods) {
+    for (const KeyPress& press : Keys())
+        if (press.key == key && press.mods == mods && !press.repeat) return true;
+    return false;
+}
+
+int KeyPresses(Key key) {
+    int count = 0;
+    for (const KeyPress& press : Keys())
+        if (press.key == key) ++count;
+    return count;
+}
+
+Vec2 Wheel() { return Runtime::Current().Input().wheel; }
 }  // namespace Input
 
 }  // namespace Engine

@@ -59,6 +59,19 @@ struct MouseState {
     static constexpr std::size_t Index(MouseButton button) { return static_cast<std::size_t>(button); }
 };
 
+// The keys the game reads, named as on a desktop keyboard; Back is a phone's
+// back key.
+enum class Key { Escape, Back, Enter, Space, Backspace, Up, Down, Left, Right, Z, F11 };
+
+// Modifier keys held with a key, as bits.
+enum KeyMods : unsigned { KEY_MOD_NONE = 0, KEY_MOD_CTRL = 1, KEY_MOD_ALT = 2, KEY_MOD_SHIFT = 4 };
+
+struct KeyPress {
+    Key key = Key::Escape;
+    unsigned mods = KEY_MOD_NONE;
+    bool repeat = false;  // the system repeating a key held down
+};
+
 struct InputState {
     std::vector<Touch> touches;
     MouseState mouse;
@@ -66,6 +79,10 @@ struct InputState {
     // window that lets touch-only code run): the mouse is then not a pointer
     // of its own.
     bool mouseIsTouch = false;
+    std::vector<KeyPress> keys;
+    // Wheel steps this frame: positive turned away from the player (up), and
+    // to the right for a sideways wheel.
+    Vec2 wheel;
 
     // The touch of that finger this frame, or nullptr.
     const Touch* FindTouch(int finger) const;
@@ -76,6 +93,14 @@ namespace Input {
 const std::vector<Touch>& Touches();
 const Touch* FindTouch(int finger);
 const MouseState& Mouse();
+// This frame's key presses, repeats included.
+const std::vector<KeyPress>& Keys();
+// The key went down this frame with exactly these modifiers (not a repeat).
+bool KeyPressed(Key key, unsigned mods = KEY_MOD_NONE);
+// How often the key went down or repeated this frame, whatever the modifiers:
+// for keys that act while held (scrolling).
+int KeyPresses(Key key);
+Vec2 Wheel();
 }  // namespace Input
 
 }  // namespace Engine

@@ -59,6 +59,8 @@ public:
     void MouseRelease(MouseButton button = MouseButton::Left) { input_.MouseRelease(button); }
     void MouseMove(Vec2 position) { input_.MouseMove(position); }
     void SetMouseIsTouch(bool mirrored) { input_.SetMouseIsTouch(mirrored); }
+    void PressKey(Key key, unsigned mods = KEY_MOD_NONE) { input_.PressKey(key, mods); }
+    void TurnWheel(Vec2 steps) { input_.TurnWheel(steps); }
     bool InputPending() const { return input_.Pending(); }
 
     // What the last frame would have drawn of the 3D world.

@@ -87,8 +87,12 @@ void ScriptedInput::SetMouseIsTouch(bool mirrored) {
     mouseIsTouch_ = mirrored;
 }
 
+void ScriptedInput::PressKey(Key key, unsigned mods) { keyQueue_.push_back({key, mods, false}); }
+
+void ScriptedInput::TurnWheel(Vec2 steps) { wheelQueue_.push_back(steps); }
+
 bool ScriptedInput::Pending() const {
-    if (!mouseQueue_.empty()) return true;
+    if (!mouseQueue_.empty() || !keyQueue_.empty() || !wheelQueue_.empty()) return true;
     return std::any_of(touchQueues_.begin(), touchQueues_.end(), [](const auto& q) { return !q.second.empty(); });
 }
 
@@ -157,6 +161,17 @@ void ScriptedInput::Fill(InputState& input) {
                 it->phase = it->delta == Vec2{} ? TouchPhase::Stationary : TouchPhase::Moved;
             }
         }
+    }
+
+    input.keys.clear();
+    if (!keyQueue_.empty()) {
+        input.keys.push_back(keyQueue_.front());
+        keyQueue_.pop_front();
+    }
+    input.wheel = {};
+    if (!wheelQueue_.empty()) {
+        input.wheel = wheelQueue_.front();
+        wheelQueue_.pop_front();
     }
 
     input.touches = touches_;

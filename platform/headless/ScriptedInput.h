@@ -47,7 +47,13 @@ public:
     // window does. Fingers of the script are then numbered from 1.
     void SetMouseIsTouch(bool mirrored);
 
-    // Steps still waiting, of any pointer.
+    // A key goes down on the next frame that has no key queued yet (one key a
+    // frame, so each can be seen on its own).
+    void PressKey(Key key, unsigned mods = KEY_MOD_NONE);
+    // The wheel turns by `steps` on the next frame that has no turn queued.
+    void TurnWheel(Vec2 steps);
+
+    // Steps still waiting, of any pointer, key or the wheel.
     bool Pending() const;
 
     // The frame's input: every pointer takes its next step.
@@ -79,6 +85,8 @@ private:
     MouseState mouse_;
     std::array<bool, MouseState::BUTTON_COUNT> buttonDownAfterQueue_{};
     bool mouseIsTouch_ = false;
+    std::deque<KeyPress> keyQueue_;
+    std::deque<Vec2> wheelQueue_;
 };
 
 }  // namespace Engine::Headless

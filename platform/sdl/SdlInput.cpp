@@ -1,7 +1,9 @@
 #include "platform/sdl/SdlInput.h"
 
 #include <algorithm>
+#include <optional>
 
+#include <SDL_keyboard.h>
 #include <SDL_mouse.h>
 #include <SDL_touch.h>
 
@@ -14,6 +16,33 @@ int ButtonIndex(Uint8 sdlButton) {
     if (sdlButton == SDL_BUTTON_LEFT) return static_cast<int>(MouseState::Index(MouseButton::Left));
     if (sdlButton == SDL_BUTTON_RIGHT) return static_cast<int>(MouseState::Index(MouseButton::Right));
     return -1;
+}
+
+std::optional<Key> KeyOf(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_ESCAPE: return Key::Escape;
+        case SDLK_AC_BACK: return Key::Back;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::Enter;
+        case SDLK_SPACE: return Key::Space;
+        case SDLK_BACKSPACE: return Key::Backspace;
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_z: return Key::Z;
+        case SDLK_F11: return Key::F11;
+        default: return std::nullopt;
+    }
+}
+
+unsigned ModsOf(Uint16 mod) {
+    unsigned mods = KEY_MOD_NONE;
+    // The command key stands for Ctrl where the system has one.
+    if (mod & (KMOD_CTRL | KMOD_GUI)) mods |= KEY_MOD_CTRL;
+    if (mod & KMOD_ALT) mods |= KEY_MOD_ALT;
+    if (mod & KMOD_SHIFT) mods |= KEY_MOD_SHIFT;
+    return mods;
 }
 
 }  // namespace
@@ -115,6 +144,19 @@ bool SdlInput::Handle(const SDL_Event& event) {
             }
             return true;
         }
+        case SDL_KEYDOWN: {
+            if (auto key = KeyOf(event.key.keysym.sym))
+                keys_.push_back({*key, ModsOf(event.key.keysym.mod), event.key.repeat != 0});
+            return true;
+        }
+        case SDL_KEYUP:
+            return true;
+        case SDL_MOUSEWHEEL: {
+            Vec2 steps{static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)};
+            if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) steps = steps * -1.0f;
+            wheel_ = wheel_ + steps;
+            return true;
+        }
         default:
             return false;
     }
@@ -132,6 +174,10 @@ void SdlInput::CancelAll() {
 void SdlInput::Fill(InputState& input) {
     input.touches.clear();
     input.mouseIsTouch = mouseAsTouch_;
+    input.keys = std::move(keys_);
+    keys_.clear();
+    input.wheel = wheel_;
+    wheel_ = {};
     for (Tracked& t : touches_) {
         Touch touch;
         touch.finger = t.finger;

@@ -35,7 +35,8 @@ public:
     // The window's sizes, for turning SDL's coordinates into pixels.
     void SetMapping(const ScreenMapping& mapping) { mapping_ = mapping; }
 
-    // Takes one event; false for events that are not touch or mouse input.
+    // Takes one event; false for events that are not touch, mouse, wheel or
+    // key input. Keys the engine has no name for are taken and dropped.
     bool Handle(const SDL_Event& event);
     // The window lost the focus: every touch is canceled and every mouse
     // button let go, so nothing stays pressed while the player is elsewhere.
@@ -76,6 +77,8 @@ private:
     bool mousePresent_ = false;
     Vec2 mousePosition_;
     std::array<Button, MouseState::BUTTON_COUNT> buttons_{};
+    std::vector<KeyPress> keys_;  // since the last frame
+    Vec2 wheel_;
 };
 
 }  // namespace Engine::Sdl

@@ -172,6 +172,28 @@ TEST_F(InputTest, TheMouseCanStandInForTouchZero) {
     EXPECT_TRUE(runtime.Input().mouseIsTouch);
 }
 
+TEST_F(InputTest, ScriptedKeysAndWheelTurnsComeOneAFrame) {
+    struct KeyRecorder : Component {
+        std::vector<std::string> frames;
+        void OnFrame() override {
+            std::string seen;
+            if (Input::KeyPressed(Key::Escape)) seen += "escape ";
+            if (Input::KeyPressed(Key::Z, KEY_MOD_CTRL)) seen += "ctrl+z ";
+            if (Input::KeyPressed(Key::Z)) seen += "z ";
+            if (Input::Wheel().y != 0) seen += "wheel " + std::to_string(static_cast<int>(Input::Wheel().y));
+            frames.push_back(seen);
+        }
+    };
+    auto& keys = Scenes::Active().CreateEntity("Keys").Add<KeyRecorder>();
+    headless.PressKey(Key::Escape);
+    headless.PressKey(Key::Z, KEY_MOD_CTRL);
+    headless.TurnWheel({0, -2});
+    EXPECT_TRUE(headless.InputPending());
+    headless.RunFrames(3);
+    EXPECT_FALSE(headless.InputPending());
+    EXPECT_EQ(keys.frames, (std::vector<std::string>{"escape wheel -2", "ctrl+z ", ""}));
+}
+
 TEST_F(InputTest, ImpossibleScriptsFailWhereTheyAreWritten) {
     const struct {
         const char* name;

@@ -441,8 +441,55 @@ TEST(SdlInput, WithoutMouseTouchesTheMouseIsAPointerOfItsOwn) {
     EXPECT_TRUE(state.touches.empty());
     EXPECT_TRUE(state.mouse.pressed[MouseState::Index(MouseButton::Left)]);
     SDL_Event other{};
-    other.type = SDL_KEYDOWN;
+    other.type = SDL_CONTROLLERBUTTONDOWN;
     EXPECT_FALSE(input.Handle(other));
+}
+
+namespace {
+SDL_Event KeyDown(SDL_Keycode code, Uint16 mod = KMOD_NONE, bool repeat = false) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = code;
+    e.key.keysym.mod = mod;
+    e.key.repeat = repeat ? 1 : 0;
+    return e;
+}
+
+SDL_Event Wheel(int x, int y, bool flipped = false) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.x = x;
+    e.wheel.y = y;
+    e.wheel.direction = flipped ? SDL_MOUSEWHEEL_FLIPPED : SDL_MOUSEWHEEL_NORMAL;
+    return e;
+}
+}  // namespace
+
+TEST(SdlInput, KeysAndTheWheelAreReportedOnceOnTheFrameAfterThem) {
+    SdlInput input;
+    InputState state = Frame(input, {KeyDown(SDLK_ESCAPE), KeyDown(SDLK_z, KMOD_LCTRL), KeyDown(SDLK_RETURN, KMOD_LALT),
+                                     KeyDown(SDLK_KP_ENTER), KeyDown(SDLK_AC_BACK), KeyDown(SDLK_RIGHT, 0, true),
+                                     KeyDown(SDLK_q), Wheel(0, 2), Wheel(1, -1, true)});
+    ASSERT_EQ(state.keys.size(), 6u);  // q has no name in the engine
+    const struct {
+        Key key;
+        unsigned mods;
+        bool repeat;
+    } want[] = {{Key::Escape, KEY_MOD_NONE, false}, {Key::Z, KEY_MOD_CTRL, false}, {Key::Enter, KEY_MOD_ALT, false},
+                {Key::Enter, KEY_MOD_NONE, false},  {Key::Back, KEY_MOD_NONE, false}, {Key::Right, KEY_MOD_NONE, true}};
+    for (std::size_t i = 0; i < state.keys.size(); ++i) {
+        SCOPED_TRACE("key " + std::to_string(i));
+        EXPECT_EQ(state.keys[i].key, want[i].key);
+        EXPECT_EQ(state.keys[i].mods, want[i].mods);
+        EXPECT_EQ(state.keys[i].repeat, want[i].repeat);
+    }
+    // A flipped wheel (natural scrolling) turns the same way for the game.
+    ExpectNear2(state.wheel, {-1, 3});
+    EXPECT_TRUE(input.Handle(KeyDown(SDLK_q)));  // taken, dropped
+
+    InputState next = Frame(input, {});
+    EXPECT_TRUE(next.keys.empty());
+    ExpectNear2(next.wheel, {});
 }
 
 // ---- UI geometry: images, fills, 9-slices and text placement ----
