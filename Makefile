@@ -1,6 +1,6 @@
 # The user's interface to the project. Everything goes through scripts/bootstrap,
 # so a fresh machine needs nothing but these commands.
-.PHONY: play test bench levels clean
+.PHONY: play test bench levels golden clean
 
 ARGS ?=
 
@@ -21,6 +21,9 @@ bench:
 
 levels:
 	@scripts/levels-report
+
+golden:
+	@scripts/golden-transcripts
 
 clean:
 	rm -rf build
