@@ -1,7 +1,6 @@
 #include "WindowHost.h"
 
 #include "engine/FrameLoop.h"
-#include "platform/sdl/SdlPlatform.h"
 
 namespace Orvik::App {
 

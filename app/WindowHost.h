@@ -1,16 +1,15 @@
 #pragma once
-// The script runner's view of the window: scripted fingers go through SDL's
-// event queue, frames are the real frame loop, pictures are the real frame.
+// The script runner's view of the window: scripted fingers go through the
+// backend's event queue, frames are the real frame loop, pictures are the real frame.
 
 #include <stdexcept>
 
 #include "Scenes/ScriptRunner.h"
 
+#include "GameWindow.h"
+
 namespace Engine {
 class Runtime;
-}
-namespace Engine::Sdl {
-class SdlPlatform;
 }
 
 namespace Orvik::App {
@@ -23,7 +22,7 @@ struct WindowClosed : std::runtime_error {
 
 class WindowHost final : public Scenes::ScriptRunner::Host {
 public:
-    WindowHost(Engine::Runtime& runtime, Engine::Sdl::SdlPlatform& window) : runtime(runtime), window(window) {}
+    WindowHost(Engine::Runtime& runtime, GameWindow& window) : runtime(runtime), window(window) {}
 
     void Press(Engine::Vec2 screen) override;
     void Release() override;
@@ -35,7 +34,7 @@ public:
 
 private:
     Engine::Runtime& runtime;
-    Engine::Sdl::SdlPlatform& window;
+    GameWindow& window;
 };
 
 }  // namespace Orvik::App

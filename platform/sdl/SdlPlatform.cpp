@@ -1,25 +1,18 @@
 #include "platform/sdl/SdlPlatform.h"
 
-#include <cstdio>
 #include <exception>
 
-#include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include "engine/App.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
-#include "engine/Time.h"
-#include "engine/UiSystem.h"
+#include "platform/gles/FrameRenderer.h"
+#include "platform/gles/Screenshot.h"
 #include "platform/sdl/FramePacer.h"
-#include "platform/sdl/ScenePainter.h"
-#include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlWindow.h"
-#include "platform/sdl/SpriteTextures.h"
-#include "platform/sdl/TextCache.h"
-#include "platform/sdl/UiPainter.h"
 
 namespace Engine::Sdl {
 
@@ -51,18 +44,13 @@ SdlPlatform::SdlPlatform(Runtime& runtime, SdlOptions options) : runtime_(runtim
                                                          .vsync = options.vsync,
                                                          .multisamples = options.multisamples});
     pacer_ = std::make_unique<FramePacer>(!window_->HasVsync());
-    sprites_ = std::make_unique<SpriteTextures>();
-    scene_ = std::make_unique<ScenePainter>(*sprites_);
     rasterizer_ = std::make_unique<TextRasterizer>(std::move(options.fonts));
-    texts_ = std::make_unique<TextCache>(*rasterizer_);
-    ui_ = std::make_unique<UiPainter>(*texts_, *sprites_);
+    renderer_ = std::make_unique<Gles::FrameRenderer>(*rasterizer_);
     input_ = std::make_unique<SdlInput>(options.mouseAsTouch);
     audio_ = std::make_unique<SdlAudio>(AudioOptions{.enabled = options.audio});
     MeasureWindow();
 
-    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-    Log::Info(std::string("[Sdl] ") + (version ? version : "?") + " on " + (renderer ? renderer : "?") + ", " +
+    Log::Info("[Sdl] " + Gles::FrameRenderer::DescribeContext() + ", " +
               std::to_string(drawableSize_.x) + "x" + std::to_string(drawableSize_.y) + " pixels, " +
               (window_->Samples() > 1 ? std::to_string(window_->Samples()) + "x multisampling" : "no multisampling") +
               (window_->HasVsync() ? ", vsync" : ", 60 fps cap"));
@@ -75,11 +63,8 @@ SdlPlatform::~SdlPlatform() {
     // GL objects, then the window with the context, then SDL itself.
     audio_.reset();
     input_.reset();
-    ui_.reset();
-    texts_.reset();
+    renderer_.reset();
     rasterizer_.reset();
-    scene_.reset();
-    sprites_.reset();
     pacer_.reset();
     window_.reset();
 }
@@ -98,12 +83,8 @@ float SdlPlatform::FrameDelta() {
 Vec2i SdlPlatform::ScreenSize() const { return drawableSize_; }
 
 Vec2 SdlPlatform::MeasureText(std::string_view font, float size, std::string_view text) const {
-    TextKey key = TextKey::Make({}, font, size, LineAlign::Left);
-    std::optional<Vec2i> measured = rasterizer_->Measure(font, key.pixelSize, text);
-    if (!measured) return Platform::MeasureText(font, size, text);
-    // Rasterised at whole pixels; the measure scales back to the size asked.
-    float scale = size > 0 ? size / static_cast<float>(key.pixelSize) : 0.0f;
-    return {static_cast<float>(measured->x) * scale, static_cast<float>(measured->y) * scale};
+    std::optional<Vec2> measured = Gles::MeasureText(*rasterizer_, font, size, text);
+    return measured ? *measured : Platform::MeasureText(font, size, text);
 }
 
 void SdlPlatform::SetFullScreen(bool fullScreen) {
@@ -227,24 +208,7 @@ void SdlPlatform::PollInput(InputState& input) {
     input_->Fill(input);
 }
 
-void SdlPlatform::DrawFrame(Runtime& runtime) {
-    CollectRenderList(runtime, renderList_);
-    UiDrawList items = runtime.Ui().CollectDrawItems();
-    // A frame without a backdrop keeps the last one's colour.
-    if (renderList_.clearColor) clearColor_ = *renderList_.clearColor;
-
-    glViewport(0, 0, drawableSize_.x, drawableSize_.y);
-    glClearColor(clearColor_.r, clearColor_.g, clearColor_.b, 1.0f);
-    glClearDepthf(1.0f);
-    glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
-    if (renderList_.camera) {
-        scene_->Draw(renderList_, runtime.Sprites(), runtime.Time().UnscaledElapsed());
-        ui_->DrawWorld(items, renderList_.camera->projection * renderList_.camera->view);
-    }
-    ui_->DrawScreen(items, drawableSize_);
-}
+void SdlPlatform::DrawFrame(Runtime& runtime) { renderer_->Draw(runtime, drawableSize_, "[Sdl]"); }
 
 void SdlPlatform::Present(Runtime& runtime) {
     audio_->Update();
@@ -256,37 +220,28 @@ void SdlPlatform::Present(Runtime& runtime) {
         return;
     }
     DrawFrame(runtime);
-    // A GL error means a bug of this backend; said once, not every frame.
-    if (GLenum error = glGetError(); error != GL_NO_ERROR && !glErrorLogged_) {
-        glErrorLogged_ = true;
-        char code[16];
-        std::snprintf(code, sizeof code, "0x%04X", error);
-        Log::Error(std::string("[Sdl] GL error ") + code + " while drawing a frame");
-    }
     SaveScreenshots();
     window_->Swap();
-    scene_->EndFrame();
-    sprites_->Sweep();
-    texts_->EndFrame();
+    renderer_->EndFrame();
 }
 
 bool SdlPlatform::SaveScreenshot(const std::filesystem::path& path) {
     DrawFrame(runtime_);
-    RgbaImage image = ReadFramebuffer(drawableSize_);
+    Gles::RgbaImage image = Gles::ReadFramebuffer(drawableSize_);
     std::string error;
-    const bool saved = SavePng(image, path, &error);
+    const bool saved = Gles::SavePng(image, path, &error);
     if (!saved) Log::Error("[Sdl] cannot save the screenshot " + path.string() + ": " + error);
     return saved;
 }
 
 void SdlPlatform::SaveScreenshots() {
     if (shots_.empty()) return;
-    RgbaImage image = ReadFramebuffer(drawableSize_);
+    Gles::RgbaImage image = Gles::ReadFramebuffer(drawableSize_);
     std::vector<PendingShot> shots = std::move(shots_);
     shots_.clear();
     for (PendingShot& shot : shots) {
         std::string error;
-        bool saved = SavePng(image, shot.path, &error);
+        bool saved = Gles::SavePng(image, shot.path, &error);
         if (!saved) Log::Error("[Sdl] cannot save the screenshot " + shot.path.string() + ": " + error);
         if (shot.done) shot.done(saved);
     }

@@ -22,19 +22,18 @@
 
 #include "engine/Event.h"
 #include "engine/Platform.h"
-#include "engine/RenderList.h"
 #include "platform/sdl/TextRasterizer.h"
+
+namespace Engine::Gles {
+class FrameRenderer;
+}
 
 namespace Engine::Sdl {
 
 class FramePacer;
-class ScenePainter;
 class SdlAudio;
 class SdlInput;
 class SdlWindow;
-class SpriteTextures;
-class TextCache;
-class UiPainter;
 
 struct SdlOptions {
     std::string title = "Orvik";
@@ -114,15 +113,10 @@ private:
     // Before every GL object below, so it goes after them: they need its context.
     std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<FramePacer> pacer_;
-    std::unique_ptr<SpriteTextures> sprites_;
-    std::unique_ptr<ScenePainter> scene_;
     std::unique_ptr<TextRasterizer> rasterizer_;
-    std::unique_ptr<TextCache> texts_;
-    std::unique_ptr<UiPainter> ui_;
+    std::unique_ptr<Gles::FrameRenderer> renderer_;
     std::unique_ptr<SdlInput> input_;
     std::unique_ptr<SdlAudio> audio_;
-    RenderList renderList_;  // refilled every frame, keeping its storage
-    Color clearColor_{0.08f, 0.11f, 0.15f, 1.0f};  // until a scene has a backdrop
     std::vector<PendingShot> shots_;
     Vec2i drawableSize_;
     Vec2 scriptedFingerAt_;  // where the scripted finger went down, in SDL's fractions
@@ -130,7 +124,6 @@ private:
     bool quitRequested_ = false;
     bool quittingRaised_ = false;
     bool inBackground_ = false;
-    bool glErrorLogged_ = false;
 };
 
 }  // namespace Engine::Sdl

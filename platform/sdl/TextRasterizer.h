@@ -2,11 +2,8 @@
 // Texts into pixels with SDL2_ttf. Fonts are named assets ("Fonts/Main")
 // mapped to font files; each name is opened once per pixel size. A name with
 // no file, or a file that does not open, logs one warning and draws nothing:
-// a missing font costs the texts, never the game.
-//
-// A text may have several lines ('\n'). Its picture is as wide as its widest
-// line and one line skip high per line; each line is placed left, centred or
-// right in that width. Measuring gives exactly the size rendering produces.
+// a missing font costs the texts, never the game. Lines are laid out by the
+// shared rules of platform/gles/TextLayout.h.
 
 #include <filesystem>
 #include <map>
@@ -18,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/sdl/Screenshot.h"
+#include "platform/gles/TextLayout.h"
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -29,27 +26,16 @@ namespace Engine::Sdl {
 using FontFiles = std::map<std::string, std::filesystem::path, std::less<>>;
 FontFiles DefaultFontFiles();
 
-enum class LineAlign { Left, Center, Right };
-
-// The lines of a text, split at '\n' (a trailing "\r" is dropped with it).
-// An empty text has no lines.
-std::vector<std::string_view> SplitLines(std::string_view text);
-
-// Where a line of `lineWidth` starts in a picture `blockWidth` wide.
-int LineOffset(LineAlign align, int lineWidth, int blockWidth);
-
-class TextRasterizer {
+class TextRasterizer final : public Gles::TextSource {
 public:
     explicit TextRasterizer(FontFiles files = DefaultFontFiles());
-    ~TextRasterizer();
+    ~TextRasterizer() override;
     TextRasterizer(const TextRasterizer&) = delete;
     TextRasterizer& operator=(const TextRasterizer&) = delete;
 
-    // Size in pixels; nothing when the font is missing. An empty text is 0 x 0.
-    std::optional<Vec2i> Measure(std::string_view font, int pixelSize, std::string_view text);
-    // White glyphs on a clear picture, coverage in alpha (the renderer tints
-    // them). Nothing when the font is missing or the text is empty.
-    std::optional<RgbaImage> Render(std::string_view font, int pixelSize, std::string_view text, LineAlign align);
+    std::optional<Vec2i> Measure(std::string_view font, int pixelSize, std::string_view text) override;
+    std::optional<Gles::RgbaImage> Render(std::string_view font, int pixelSize, std::string_view text,
+                                          Gles::LineAlign align) override;
 
     // Whether TTF started at all (without it every text is missing).
     bool Ready() const { return ready_; }

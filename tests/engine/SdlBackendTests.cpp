@@ -12,21 +12,22 @@
 #include <optional>
 
 #include "engine/Log.h"
+#include "platform/gles/Ribbon.h"
+#include "platform/gles/Screenshot.h"
+#include "platform/gles/TextCache.h"
+#include "platform/gles/UiGeometry.h"
 #include "platform/sdl/ClipConversion.h"
 #include "platform/sdl/FramePacer.h"
-#include "platform/sdl/Ribbon.h"
-#include "platform/sdl/Screenshot.h"
 #include "platform/sdl/ScreenMapping.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlInput.h"
-#include "platform/sdl/TextCache.h"
 #include "platform/sdl/TextRasterizer.h"
-#include "platform/sdl/UiGeometry.h"
 #include "support/MathExpect.h"
 #include "support/TempFolder.h"
 
 using namespace Engine;
 using namespace Engine::Sdl;
+using namespace Engine::Gles;
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "engine/Mesh.h"
-#include "platform/sdl/GlObjects.h"
-#include "platform/sdl/UploadCache.h"
+#include "platform/gles/GlObjects.h"
+#include "platform/gles/UploadCache.h"
 
-namespace Engine::Sdl {
+namespace Engine::Gles {
 
 // Vertex attribute locations shared by every mesh shader.
 enum MeshAttribute : GLuint { ATTRIBUTE_POSITION = 0, ATTRIBUTE_NORMAL = 1, ATTRIBUTE_COLOR = 2, ATTRIBUTE_UV = 3 };
@@ -51,4 +51,4 @@ private:
     UploadCache<Mesh, std::unique_ptr<GpuMesh>> uploads_;
 };
 
-}  // namespace Engine::Sdl
+}  // namespace Engine::Gles

@@ -1,8 +1,8 @@
-#include "platform/sdl/TextCache.h"
+#include "platform/gles/TextCache.h"
 
 #include <cmath>
 
-namespace Engine::Sdl {
+namespace Engine::Gles {
 
 TextKey TextKey::Make(std::string_view text, std::string_view font, float size, LineAlign align) {
     int pixels = std::isfinite(size) ? static_cast<int>(std::lround(size)) : 0;
@@ -49,4 +49,4 @@ void TextCache::EndFrame() {
     }
 }
 
-}  // namespace Engine::Sdl
+}  // namespace Engine::Gles

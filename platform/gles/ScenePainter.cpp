@@ -1,11 +1,11 @@
-#include "platform/sdl/ScenePainter.h"
+#include "platform/gles/ScenePainter.h"
 
 #include "engine/Entity.h"
 #include "engine/Log.h"
 #include "engine/MeshView.h"
-#include "platform/sdl/Shaders.h"
+#include "platform/gles/Shaders.h"
 
-namespace Engine::Sdl {
+namespace Engine::Gles {
 
 namespace {
 
@@ -134,7 +134,7 @@ void ScenePainter::Draw(const RenderList& list, SpriteRegistry& sprites, float t
         if (!draw.texture.empty()) {
             std::shared_ptr<const Sprite> sprite = sprites.Find(draw.texture);
             if (!sprite && missingTextures_.insert(draw.texture).second)
-                Log::Warning("[Sdl] There is no sprite \"" + draw.texture + "\" for the mesh of \"" +
+                Log::Warning("[Gl] There is no sprite \"" + draw.texture + "\" for the mesh of \"" +
                              (draw.view ? draw.view->GetEntity().Name() : std::string("?")) + "\"");
             texture = sprites_.Get(sprite);
         }
@@ -161,4 +161,4 @@ void ScenePainter::Draw(const RenderList& list, SpriteRegistry& sprites, float t
     glDisable(GL_BLEND);
 }
 
-}  // namespace Engine::Sdl
+}  // namespace Engine::Gles

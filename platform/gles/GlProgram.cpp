@@ -1,9 +1,9 @@
-#include "platform/sdl/GlProgram.h"
+#include "platform/gles/GlProgram.h"
 
 #include <stdexcept>
 #include <vector>
 
-namespace Engine::Sdl {
+namespace Engine::Gles {
 
 namespace {
 
@@ -32,7 +32,7 @@ GlShaderName Compile(const std::string& name, GLenum kind, std::string_view sour
     GLint ok = GL_FALSE;
     glGetShaderiv(shader.Id(), GL_COMPILE_STATUS, &ok);
     if (ok != GL_TRUE)
-        throw std::runtime_error("[Sdl] the " + std::string(kind == GL_VERTEX_SHADER ? "vertex" : "fragment") +
+        throw std::runtime_error("[Gl] the " + std::string(kind == GL_VERTEX_SHADER ? "vertex" : "fragment") +
                                  " shader of \"" + name + "\" does not compile: " + ShaderLog(shader.Id()));
     return shader;
 }
@@ -52,7 +52,7 @@ GlProgram::GlProgram(std::string name, std::string_view vertexSource, std::strin
     glDetachShader(program_.Id(), vertex.Id());
     glDetachShader(program_.Id(), fragment.Id());
     if (ok != GL_TRUE)
-        throw std::runtime_error("[Sdl] the program \"" + name_ + "\" does not link: " + ProgramLog(program_.Id()));
+        throw std::runtime_error("[Gl] the program \"" + name_ + "\" does not link: " + ProgramLog(program_.Id()));
 }
 
 GLint GlProgram::Uniform(const std::string& name) const {
@@ -63,4 +63,4 @@ GLint GlProgram::Uniform(const std::string& name) const {
     return location;
 }
 
-}  // namespace Engine::Sdl
+}  // namespace Engine::Gles

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/UiDrawList.h"
-#include "platform/sdl/TextRasterizer.h"
+#include "platform/gles/TextLayout.h"
 
-namespace Engine::Sdl {
+namespace Engine::Gles {
 
 struct UiVertex {
     Vec2 position;
@@ -42,4 +42,4 @@ LineAlign LineAlignOf(const UiDrawItem& item);
 // aligned edge.
 std::array<Vec2, 4> TextCorners(const UiDrawItem& item, Vec2i picture, int rasterSize);
 
-}  // namespace Engine::Sdl
+}  // namespace Engine::Gles

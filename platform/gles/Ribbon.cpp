@@ -1,6 +1,6 @@
-#include "platform/sdl/Ribbon.h"
+#include "platform/gles/Ribbon.h"
 
-namespace Engine::Sdl {
+namespace Engine::Gles {
 
 namespace {
 
@@ -46,4 +46,4 @@ std::vector<RibbonVertex> BuildRibbon(std::span<const RibbonPoint> input, Vec3 c
     return out;
 }
 
-}  // namespace Engine::Sdl
+}  // namespace Engine::Gles

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "platform/sdl/GlObjects.h"
+#include "platform/gles/GlObjects.h"
 
-namespace Engine::Sdl {
+namespace Engine::Gles {
 
 class GlProgram {
 public:
@@ -29,4 +29,4 @@ private:
     mutable std::unordered_map<std::string, GLint> uniforms_;
 };
 
-}  // namespace Engine::Sdl
+}  // namespace Engine::Gles

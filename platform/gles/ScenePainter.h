@@ -15,12 +15,12 @@
 #include <vector>
 
 #include "engine/RenderList.h"
-#include "platform/sdl/GlProgram.h"
-#include "platform/sdl/MeshCache.h"
-#include "platform/sdl/Ribbon.h"
-#include "platform/sdl/SpriteTextures.h"
+#include "platform/gles/GlProgram.h"
+#include "platform/gles/MeshCache.h"
+#include "platform/gles/Ribbon.h"
+#include "platform/gles/SpriteTextures.h"
 
-namespace Engine::Sdl {
+namespace Engine::Gles {
 
 
 class ScenePainter {
@@ -51,4 +51,4 @@ private:
     std::set<std::string, std::less<>> missingTextures_;  // warned about once each
 };
 
-}  // namespace Engine::Sdl
+}  // namespace Engine::Gles

@@ -1,6 +1,6 @@
-#include "platform/sdl/Shaders.h"
+#include "platform/gles/Shaders.h"
 
-namespace Engine::Sdl::Shaders {
+namespace Engine::Gles::Shaders {
 
 namespace {
 
@@ -161,4 +161,4 @@ std::string_view LineFragment() { return LINE_FRAGMENT; }
 std::string_view UiVertex() { return UI_VERTEX; }
 std::string_view UiFragment() { return UI_FRAGMENT; }
 
-}  // namespace Engine::Sdl::Shaders
+}  // namespace Engine::Gles::Shaders

@@ -1,8 +1,8 @@
-#include "platform/sdl/SpriteTextures.h"
+#include "platform/gles/SpriteTextures.h"
 
-#include "platform/sdl/TextCache.h"
+#include "platform/gles/TextCache.h"
 
-namespace Engine::Sdl {
+namespace Engine::Gles {
 
 SpriteTextures::SpriteTextures() : white_(UploadTexture(RgbaImage{1, 1, {255, 255, 255, 255}})) {}
 
@@ -18,4 +18,4 @@ SpriteTexture SpriteTextures::Get(const std::shared_ptr<const Sprite>& sprite) {
     return {upload.texture.Id(), upload.translucent};
 }
 
-}  // namespace Engine::Sdl
+}  // namespace Engine::Gles

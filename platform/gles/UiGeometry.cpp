@@ -1,8 +1,8 @@
-#include "platform/sdl/UiGeometry.h"
+#include "platform/gles/UiGeometry.h"
 
 #include <algorithm>
 
-namespace Engine::Sdl {
+namespace Engine::Gles {
 
 namespace {
 
@@ -129,4 +129,4 @@ std::array<Vec2, 4> TextCorners(const UiDrawItem& item, Vec2i picture, int raste
     return {bl, bl + xAxis * w, bl + xAxis * w + yAxis * h, bl + yAxis * h};
 }
 
-}  // namespace Engine::Sdl
+}  // namespace Engine::Gles

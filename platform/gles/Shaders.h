@@ -16,7 +16,7 @@
 
 #include "engine/RenderMaterial.h"
 
-namespace Engine::Sdl::Shaders {
+namespace Engine::Gles::Shaders {
 
 // The mesh program's sources for one material kind.
 std::string MeshVertex();
@@ -34,4 +34,4 @@ std::string_view LineFragment();
 std::string_view UiVertex();
 std::string_view UiFragment();
 
-}  // namespace Engine::Sdl::Shaders
+}  // namespace Engine::Gles::Shaders

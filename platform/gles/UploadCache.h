@@ -13,7 +13,7 @@
 #include <unordered_map>
 #include <utility>
 
-namespace Engine::Sdl {
+namespace Engine::Gles {
 
 template <class Source, class Upload>
 class UploadCache {
@@ -50,4 +50,4 @@ private:
     std::unordered_map<const Source*, Entry> entries_;
 };
 
-}  // namespace Engine::Sdl
+}  // namespace Engine::Gles

@@ -10,10 +10,10 @@
 #include <string_view>
 #include <tuple>
 
-#include "platform/sdl/GlObjects.h"
-#include "platform/sdl/TextRasterizer.h"
+#include "platform/gles/GlObjects.h"
+#include "platform/gles/TextLayout.h"
 
-namespace Engine::Sdl {
+namespace Engine::Gles {
 
 struct TextKey {
     std::string text;
@@ -43,7 +43,7 @@ public:
     // Frames a text may go unseen before its texture is freed.
     static constexpr std::int64_t KEEP_FRAMES = 120;
 
-    explicit TextCache(TextRasterizer& rasterizer) : rasterizer_(rasterizer) {}
+    explicit TextCache(TextSource& rasterizer) : rasterizer_(rasterizer) {}
 
     // The texture of a text, made now if needed; nullptr when there is nothing
     // to draw (an empty text, a missing font). Misses are remembered too.
@@ -53,7 +53,7 @@ public:
     std::size_t Size() const { return entries_.size(); }
 
 private:
-    TextRasterizer& rasterizer_;
+    TextSource& rasterizer_;
     std::map<TextKey, TextTexture> entries_;
     std::int64_t frame_ = 0;
 };
@@ -62,4 +62,4 @@ private:
 // linear filtering and clamped edges. Texture row 0 is the image's top row.
 GlTexture UploadTexture(const RgbaImage& image);
 
-}  // namespace Engine::Sdl
+}  // namespace Engine::Gles

@@ -7,7 +7,7 @@
 
 #include <GLES3/gl3.h>
 
-namespace Engine::Sdl {
+namespace Engine::Gles {
 
 template <typename Deleter>
 class GlObject {
@@ -75,4 +75,4 @@ inline GlTexture MakeTexture() {
     return GlTexture(id);
 }
 
-}  // namespace Engine::Sdl
+}  // namespace Engine::Gles

@@ -1,8 +1,8 @@
-#include "platform/sdl/MeshCache.h"
+#include "platform/gles/MeshCache.h"
 
 #include <cstdint>
 
-namespace Engine::Sdl {
+namespace Engine::Gles {
 
 std::vector<MeshVertex> InterleaveMesh(const Mesh& mesh) {
     std::vector<MeshVertex> out(mesh.positions.size());
@@ -67,4 +67,4 @@ const GpuMesh* MeshCache::Get(const MeshRef& mesh) {
     return uploads_.Get(mesh, Upload).get();
 }
 
-}  // namespace Engine::Sdl
+}  // namespace Engine::Gles

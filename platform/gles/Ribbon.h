@@ -11,7 +11,7 @@
 #include "engine/Math.h"
 #include "engine/RenderList.h"
 
-namespace Engine::Sdl {
+namespace Engine::Gles {
 
 struct RibbonVertex {
     Vec3 position;
@@ -25,4 +25,4 @@ struct RibbonVertex {
 // the previous point's side is kept.
 std::vector<RibbonVertex> BuildRibbon(std::span<const RibbonPoint> points, Vec3 cameraPosition);
 
-}  // namespace Engine::Sdl
+}  // namespace Engine::Gles

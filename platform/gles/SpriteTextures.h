@@ -7,10 +7,10 @@
 #include <memory>
 
 #include "engine/Sprite.h"
-#include "platform/sdl/GlObjects.h"
-#include "platform/sdl/UploadCache.h"
+#include "platform/gles/GlObjects.h"
+#include "platform/gles/UploadCache.h"
 
-namespace Engine::Sdl {
+namespace Engine::Gles {
 
 struct SpriteTexture {
     GLuint id = 0;
@@ -37,4 +37,4 @@ private:
     UploadCache<Sprite, Upload> uploads_;
 };
 
-}  // namespace Engine::Sdl
+}  // namespace Engine::Gles

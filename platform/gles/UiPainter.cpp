@@ -1,8 +1,8 @@
-#include "platform/sdl/UiPainter.h"
+#include "platform/gles/UiPainter.h"
 
-#include "platform/sdl/Shaders.h"
+#include "platform/gles/Shaders.h"
 
-namespace Engine::Sdl {
+namespace Engine::Gles {
 
 UiPainter::UiPainter(TextCache& texts, SpriteTextures& sprites)
     : texts_(texts),
@@ -81,4 +81,4 @@ void UiPainter::DrawScreen(const UiDrawList& items, Vec2i screen) {
     glBindVertexArray(0);
 }
 
-}  // namespace Engine::Sdl
+}  // namespace Engine::Gles

@@ -8,7 +8,7 @@
 
 #include "engine/Math.h"
 
-namespace Engine::Sdl {
+namespace Engine::Gles {
 
 // RGBA, 8 bits a channel, rows from the top row down (the order of an image file).
 struct RgbaImage {
@@ -30,4 +30,4 @@ RgbaImage ReadFramebuffer(Vec2i size);
 // False, with the reason in `error`, when encoding or writing fails.
 bool SavePng(const RgbaImage& image, const std::filesystem::path& path, std::string* error = nullptr);
 
-}  // namespace Engine::Sdl
+}  // namespace Engine::Gles

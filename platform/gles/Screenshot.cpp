@@ -1,4 +1,4 @@
-#include "platform/sdl/Screenshot.h"
+#include "platform/gles/Screenshot.h"
 
 #include <algorithm>
 #include <cstring>
@@ -8,7 +8,7 @@
 
 #include "engine/Files.h"
 
-namespace Engine::Sdl {
+namespace Engine::Gles {
 
 RgbaImage ImageFromGlRows(int width, int height, std::vector<std::uint8_t> bottomUpRows) {
     RgbaImage image;
@@ -52,4 +52,4 @@ bool SavePng(const RgbaImage& image, const std::filesystem::path& path, std::str
     return Files::WriteAtomically(path, bytes, error);
 }
 
-}  // namespace Engine::Sdl
+}  // namespace Engine::Gles

@@ -9,12 +9,12 @@
 
 #include "engine/Matrix4.h"
 #include "engine/UiDrawList.h"
-#include "platform/sdl/GlProgram.h"
-#include "platform/sdl/SpriteTextures.h"
-#include "platform/sdl/TextCache.h"
-#include "platform/sdl/UiGeometry.h"
+#include "platform/gles/GlProgram.h"
+#include "platform/gles/SpriteTextures.h"
+#include "platform/gles/TextCache.h"
+#include "platform/gles/UiGeometry.h"
 
-namespace Engine::Sdl {
+namespace Engine::Gles {
 
 class UiPainter {
 public:
@@ -35,4 +35,4 @@ private:
     GlBuffer buffer_;
 };
 
-}  // namespace Engine::Sdl
+}  // namespace Engine::Gles

@@ -1,0 +1,80 @@
+#include "platform/gles/FrameRenderer.h"
+
+#include <cstdio>
+
+#include <GLES3/gl3.h>
+
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/Time.h"
+#include "engine/UiSystem.h"
+#include "platform/gles/ScenePainter.h"
+#include "platform/gles/SpriteTextures.h"
+#include "platform/gles/TextCache.h"
+#include "platform/gles/UiPainter.h"
+
+namespace Engine::Gles {
+
+FrameRenderer::FrameRenderer(TextSource& texts)
+    : sprites_(std::make_unique<SpriteTextures>()),
+      scene_(std::make_unique<ScenePainter>(*sprites_)),
+      texts_(std::make_unique<TextCache>(texts)),
+      ui_(std::make_unique<UiPainter>(*texts_, *sprites_)) {}
+
+FrameRenderer::~FrameRenderer() {
+    // The painters hold uploads of the caches: they go first.
+    ui_.reset();
+    scene_.reset();
+    texts_.reset();
+    sprites_.reset();
+}
+
+void FrameRenderer::Draw(Runtime& runtime, Vec2i drawable, std::string_view backend) {
+    CollectRenderList(runtime, renderList_);
+    UiDrawList items = runtime.Ui().CollectDrawItems();
+    // A frame without a backdrop keeps the last one's colour.
+    if (renderList_.clearColor) clearColor_ = *renderList_.clearColor;
+
+    glViewport(0, 0, drawable.x, drawable.y);
+    glClearColor(clearColor_.r, clearColor_.g, clearColor_.b, 1.0f);
+    glClearDepthf(1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    if (renderList_.camera) {
+        scene_->Draw(renderList_, runtime.Sprites(), runtime.Time().UnscaledElapsed());
+        ui_->DrawWorld(items, renderList_.camera->projection * renderList_.camera->view);
+    }
+    ui_->DrawScreen(items, drawable);
+
+    // A GL error means a bug of the renderer; said once, not every frame.
+    if (GLenum error = glGetError(); error != GL_NO_ERROR && !glErrorLogged_) {
+        glErrorLogged_ = true;
+        char code[16];
+        std::snprintf(code, sizeof code, "0x%04X", error);
+        Log::Error(std::string(backend) + " GL error " + code + " while drawing a frame");
+    }
+}
+
+void FrameRenderer::EndFrame() {
+    scene_->EndFrame();
+    sprites_->Sweep();
+    texts_->EndFrame();
+}
+
+std::string FrameRenderer::DescribeContext() {
+    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    return std::string(version ? version : "?") + " on " + (renderer ? renderer : "?");
+}
+
+std::optional<Vec2> MeasureText(TextSource& texts, std::string_view font, float size, std::string_view text) {
+    TextKey key = TextKey::Make({}, font, size, LineAlign::Left);
+    std::optional<Vec2i> measured = texts.Measure(font, key.pixelSize, text);
+    if (!measured) return std::nullopt;
+    // Rasterised at whole pixels; the measure scales back to the size asked.
+    float scale = size > 0 ? size / static_cast<float>(key.pixelSize) : 0.0f;
+    return Vec2{static_cast<float>(measured->x) * scale, static_cast<float>(measured->y) * scale};
+}
+
+}  // namespace Engine::Gles

@@ -1,0 +1,62 @@
+#pragma once
+// One frame of the game on a GL ES 3 context (a desktop window, a phone, a
+// WebGL 2 canvas): the 3D world from the engine's render list, then the UI
+// draw list over it. Every backend with a GPU draws through this, so the
+// desktop and the browser show the same pictures from the same code; the
+// backend owns the context and the swap, and brings the texts' pixels.
+//
+// Create it with the context current and destroy it before the context: it
+// holds GL objects.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/Color.h"
+#include "engine/RenderList.h"
+
+namespace Engine {
+class Runtime;
+}
+
+namespace Engine::Gles {
+
+class ScenePainter;
+class SpriteTextures;
+class TextCache;
+class TextSource;
+class UiPainter;
+
+class FrameRenderer {
+public:
+    explicit FrameRenderer(TextSource& texts);
+    ~FrameRenderer();
+    FrameRenderer(const FrameRenderer&) = delete;
+    FrameRenderer& operator=(const FrameRenderer&) = delete;
+
+    // Draws the frame the runtime holds now into the current framebuffer,
+    // `drawable` pixels large. A GL error after it is logged once, naming
+    // `backend` ("[Sdl]"), since it means a bug of the renderer, not of a frame.
+    void Draw(Runtime& runtime, Vec2i drawable, std::string_view backend);
+    // After the frame was shown: frees the uploads nothing drew for a while.
+    void EndFrame();
+
+    // "OpenGL ES 3.2 Mesa … on llvmpipe", for the start-up log line.
+    static std::string DescribeContext();
+
+private:
+    std::unique_ptr<SpriteTextures> sprites_;
+    std::unique_ptr<ScenePainter> scene_;
+    std::unique_ptr<TextCache> texts_;
+    std::unique_ptr<UiPainter> ui_;
+    RenderList renderList_;  // refilled every frame, keeping its storage
+    Color clearColor_{0.08f, 0.11f, 0.15f, 1.0f};  // until a scene has a backdrop
+    bool glErrorLogged_ = false;
+};
+
+// The size a text takes at `size` pixels, measured as the renderer will
+// rasterise it (at whole pixels, scaled back); nothing when the font is missing.
+std::optional<Vec2> MeasureText(TextSource& texts, std::string_view font, float size, std::string_view text);
+
+}  // namespace Engine::Gles
