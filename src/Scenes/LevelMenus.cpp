@@ -35,6 +35,8 @@ using UiKit::ButtonColor;
 
 constexpr float TOP_BAR_HEIGHT = 370;
 constexpr float BOTTOM_BAR_HEIGHT = 240;
+// The room kept between the board and the bars or the screen's sides.
+constexpr float BOARD_MARGIN = 24;
 constexpr float TOP_BUTTON = 150;
 constexpr float REWIND_BUTTON = 210;
 
@@ -246,6 +248,18 @@ Game::UI::GameEndMenu& BuildGameEnd(Entity& canvas, Game::UI::GameMenuManager& m
 }
 
 }  // namespace
+
+Engine::Box2 LevelMenus::BoardArea(Engine::Vec2i screen) {
+    // The bars hang from the safe area's edges of a canvas scaled from the
+    // reference screen, as MakeScreenCanvas and MakeArea lay them out; the
+    // board may reach past the bars' ends, toward the screen's sides.
+    Engine::UiCanvas canvas;
+    const float scale = canvas.ScaleFor(screen);
+    const float side = BOARD_MARGIN * scale;
+    const float bottom = (UiKit::SAFE_MARGIN + BOTTOM_BAR_HEIGHT + BOARD_MARGIN) * scale;
+    const float top = (UiKit::SAFE_MARGIN + TOP_BAR_HEIGHT + BOARD_MARGIN) * scale;
+    return {{side, bottom}, {static_cast<float>(screen.x) - side, static_cast<float>(screen.y) - top}};
+}
 
 Game::UI::GameMenuManager& LevelMenus::Build(Engine::Scene& scene, Game::DrakkarMoveable& voyage) {
     BuildCounters(scene, voyage);

@@ -13,6 +13,7 @@
 // "EndNext" on the level-end screen.
 
 #include "engine/Math.h"
+#include "engine/UiLayout.h"
 #include "engine/Scene.h"
 
 namespace Orvik::Game {
@@ -40,6 +41,10 @@ public:
 #else
     static constexpr bool SHOW_FRAME_RATE = true;
 #endif
+
+    // The part of a screen of this size that the heads-up bars at rest leave
+    // to the board, less a margin all round (pixels, origin bottom-left).
+    static Engine::Box2 BoardArea(Engine::Vec2i screen);
 
     // Builds the menus and counters into `scene`, after the level driver (they
     // read it at their creation), and returns the manager for the driver.

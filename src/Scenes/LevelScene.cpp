@@ -11,6 +11,7 @@
 #include "Game/RewindController.h"
 #include "Game/UI/GameMenuManager.h"
 #include "Levels/TileData.h"
+#include "Scenes/Art/TileArt.h"
 #include "Scenes/BoardTemplates.h"
 #include "Scenes/LevelMenus.h"
 #include "Scenes/SoundLibrary.h"
@@ -97,6 +98,10 @@ void LevelScene::Build(Engine::Scene& scene) {
     // and downward instead of cutting the outer columns off.
     camera.Add<Engine::Camera>(Engine::CameraLens{.verticalFov = CAMERA_VERTICAL_FOV, .minHorizontalFov = CAMERA_MIN_HORIZONTAL_FOV});
     rotator.cameraTransform = &camera.GetTransform();
+    rotator.tileRadius = Art::TileShape::ISLAND_RADIUS;
+    rotator.tileHeights = {-Art::TileShape::BASE_DEPTH, CONTENT_TOP};
+    rotator.bannerHalfSize = BoardTemplates::BANNER_SIZE * 0.5f * BoardTemplates::BANNER_UNITS_PER_PIXEL;
+    rotator.viewArea = [](Engine::Vec2i screen) { return LevelMenus::BoardArea(screen); };
 
     // The taps on the board; it takes the camera and the driver's rewind
     // control at its creation, so it comes after both.

@@ -27,6 +27,9 @@ public:
     // angle, narrow enough that the board fills the room between the bars.
     static constexpr float CAMERA_VERTICAL_FOV = 42.0f;
     static constexpr float CAMERA_MIN_HORIZONTAL_FOV = 47.0f;
+    // How high above a tile the tallest content (a castle's towers) reaches:
+    // the camera keeps it on screen with the islands.
+    static constexpr float CONTENT_TOP = 1.0f;
     // The route line: over the water, under the ship's deck; a light ribbon
     // that fades toward its end.
     static constexpr float LINE_HEIGHT = 0.15f;

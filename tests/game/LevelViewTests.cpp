@@ -176,6 +176,7 @@ TEST_F(LevelView, EveryShippedBoardFitsBetweenTheHeadsUpBars) {
         for (const Engine::Vec2i screen : SCREENS) {
             SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
             headless.SetScreenSize(screen);
+            headless.RunFrames(1);  // the camera frames the board for the new shape
             const Area free = FreeArea(screen);
             const Area used = BoardOnScreen();
             EXPECT_GE(used.left, free.left);
