@@ -5,6 +5,7 @@
 
 #include "engine/App.h"
 #include "engine/Files.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 
@@ -36,8 +37,8 @@ std::optional<nlohmann::ordered_json> AssetStore::LoadJson(std::string_view reso
     auto text = Files::ReadAll(PathOf(resourcePath));
     if (!text) return std::nullopt;
     try {
-        return nlohmann::ordered_json::parse(*text);
-    } catch (const nlohmann::json::exception& e) {
+        return Json::Parse(*text);
+    } catch (const std::exception& e) {
         Log::Error("[Assets] " + std::string(resourcePath) + ": " + e.what());
         return std::nullopt;
     }

@@ -2,23 +2,107 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <system_error>
+#include <vector>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Engine::Files {
 
 namespace {
+
+// Links followed before a chain counts as a loop (the kernel's own limit).
+constexpr int MAX_LINKS = 40;
+
 void SetError(std::string* error, const std::string& text) {
     if (error) *error = text;
 }
+
+std::string Reason() { return std::strerror(errno); }
+
+// Closes the descriptor on every way out.
+struct Descriptor {
+    int fd = -1;
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+    bool Close() {
+        const int closing = fd;
+        fd = -1;
+        return ::close(closing) == 0;
+    }
+};
+
+bool WriteFully(int fd, std::string_view bytes) {
+    const char* data = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// The folder's own entry (the new name) must reach the disk too, or a power
+// loss right after the first save of a file can lose the file altogether.
+// File systems that cannot flush a folder say EINVAL; nothing more can be done there.
+bool FlushFolder(const std::filesystem::path& folder, std::string* error) {
+    Descriptor dir{::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (dir.fd < 0) {
+        SetError(error, "cannot open folder " + folder.string() + " to flush it: " + Reason());
+        return false;
+    }
+    if (::fsync(dir.fd) != 0 && errno != EINVAL) {
+        SetError(error, "cannot flush folder " + folder.string() + ": " + Reason());
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
-bool WriteAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
+std::optional<std::filesystem::path> WriteTarget(const std::filesystem::path& path, std::string* error) {
+    std::filesystem::path target = path;
+    for (int hops = 0; hops <= MAX_LINKS; ++hops) {
+        std::error_code ec;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(target, ec))) return target;
+        std::filesystem::path link = std::filesystem::read_symlink(target, ec);
+        if (ec) {
+            SetError(error, "cannot read the link " + target.string() + ": " + ec.message());
+            return std::nullopt;
+        }
+        target = link.is_absolute() ? link : target.parent_path() / link;
+    }
+    SetError(error, path.string() + " is a loop of symbolic links");
+    return std::nullopt;
+}
+
+bool WriteAtomically(const std::filesystem::path& requested, std::string_view bytes, std::string* error) {
+    const std::optional<std::filesystem::path> target = WriteTarget(requested, error);
+    if (!target) return false;
+    const std::filesystem::path& path = *target;
+
+    // Only a regular file is ever replaced: renaming over a device node or a
+    // pipe would swap it for a plain file, over a folder it fails anyway.
+    mode_t mode = 0644;
+    struct stat existing {};
+    if (::stat(path.c_str(), &existing) == 0) {
+        if (!S_ISREG(existing.st_mode)) {
+            SetError(error, path.string() + " is not a regular file; it is left as it is");
+            return false;
+        }
+        mode = existing.st_mode & 07777;
+    }
+
     std::error_code ec;
     if (path.has_parent_path()) {
         std::filesystem::create_directories(path.parent_path(), ec);
@@ -27,52 +111,61 @@ bool WriteAtomically(const std::filesystem::path& path, std::string_view bytes, 
             return false;
         }
     }
-    std::filesystem::path temp = path;
-    temp += ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        SetError(error, "cannot open " + temp.string() + ": " + std::strerror(errno));
+
+    // mkstemps creates the name exclusively (O_EXCL): a second writer of the
+    // same file, another copy of the game, gets a name of its own.
+    std::string pattern = path.string() + ".XXXXXX.tmp";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    Descriptor file{::mkstemps(name.data(), 4)};
+    if (file.fd < 0) {
+        SetError(error, "cannot create a temporary file beside " + path.string() + ": " + Reason());
         return false;
     }
-    const char* data = bytes.data();
-    std::size_t left = bytes.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, data, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            SetError(error, "cannot write " + temp.string() + ": " + std::strerror(errno));
-            ::close(fd);
-            ::unlink(temp.c_str());
-            return false;
-        }
-        data += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    // The data must be on disk before the rename makes it the real file. The
-    // descriptor is closed whatever fsync says.
-    bool flushed = ::fsync(fd) == 0;
-    int flushErrno = errno;
-    bool closed = ::close(fd) == 0;
-    if (!flushed || !closed) {
-        SetError(error, "cannot flush " + temp.string() + ": " + std::strerror(flushed ? errno : flushErrno));
+    const std::string temp(name.data());
+    const auto fail = [&](const std::string& text) {
+        SetError(error, text);
         ::unlink(temp.c_str());
         return false;
-    }
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        SetError(error, "cannot replace " + path.string() + ": " + std::strerror(errno));
-        ::unlink(temp.c_str());
-        return false;
-    }
-    return true;
+    };
+    // The new file keeps the old one's permissions (mkstemps makes it 0600).
+    if (::fchmod(file.fd, mode) != 0) return fail("cannot set the mode of " + temp + ": " + Reason());
+    if (!WriteFully(file.fd, bytes)) return fail("cannot write " + temp + ": " + Reason());
+    // The data must be on disk before the rename makes it the real file.
+    if (::fsync(file.fd) != 0) return fail("cannot flush " + temp + ": " + Reason());
+    if (!file.Close()) return fail("cannot close " + temp + ": " + Reason());
+    if (std::rename(temp.c_str(), path.c_str()) != 0) return fail("cannot replace " + path.string() + ": " + Reason());
+    return FlushFolder(path.parent_path(), error);
 }
 
-std::optional<std::string> ReadAll(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(buffer).str();
+std::optional<std::string> ReadAll(const std::filesystem::path& path, std::string* error) {
+    Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
+    if (file.fd < 0) {
+        SetError(error, "cannot open " + path.string() + ": " + Reason());
+        return std::nullopt;
+    }
+    struct stat info {};
+    if (::fstat(file.fd, &info) != 0) {
+        SetError(error, "cannot read " + path.string() + ": " + Reason());
+        return std::nullopt;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        SetError(error, path.string() + (S_ISDIR(info.st_mode) ? " is a folder" : " is not a regular file"));
+        return std::nullopt;
+    }
+    std::string text;
+    char buffer[16384];
+    for (;;) {
+        const ssize_t n = ::read(file.fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            SetError(error, "cannot read " + path.string() + ": " + Reason());
+            return std::nullopt;
+        }
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    return text;
 }
 
 }  // namespace Engine::Files

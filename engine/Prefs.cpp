@@ -1,6 +1,7 @@
 #include "engine/Prefs.h"
 
 #include "engine/Files.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 
@@ -12,9 +13,9 @@ void Preferences::Load() {
     auto text = Files::ReadAll(file_);
     if (!text) return;
     try {
-        auto parsed = nlohmann::ordered_json::parse(*text);
+        auto parsed = Json::Parse(*text);
         if (parsed.is_object()) values_ = std::move(parsed);
-    } catch (const nlohmann::json::exception& e) {
+    } catch (const std::exception& e) {
         Log::Warning("[Prefs] ignoring unreadable " + file_.string() + ": " + e.what());
     }
 }

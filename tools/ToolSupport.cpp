@@ -6,6 +6,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/Files.h"
+#include "engine/Json.h"
 #include "engine/Runtime.h"
 #include "platform/headless/HeadlessPlatform.h"
 
@@ -82,11 +84,10 @@ ToolRuntime::~ToolRuntime() {
 Levels::LevelConfig ReadLevelFile(const std::filesystem::path& path) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) throw UsageError(path.string() + ": no such level file");
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in && !in.eof()) throw Finding(path.string() + ": cannot be read");
-    const Levels::Json json = Levels::Json::parse(text.str(), nullptr, false);
+    std::string why;
+    const std::optional<std::string> text = Engine::Files::ReadAll(path, &why);
+    if (!text) throw Finding(path.string() + ": cannot be read (" + why + ")");
+    const Levels::Json json = Engine::Json::TryParse(*text);
     if (json.is_discarded()) throw Finding(path.string() + ": not valid JSON");
     try {
         return Levels::LevelConfig::FromJson(json, path.string());

@@ -1,5 +1,7 @@
 #include "Global/LevelData.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "Global/RecordJson.h"
@@ -14,9 +16,11 @@ void to_json(nlohmann::ordered_json& json, const LevelData& data) {
 
 void from_json(const nlohmann::ordered_json& json, LevelData& data) {
     RecordJson::RequireObject(json, "LevelData");
+    // Only the game writes these, within these bounds; a file that says
+    // otherwise would make sums of stars overflow, so it is brought back in.
     std::int32_t value = 0;
-    if (RecordJson::Read(json, "Stars", value)) data.SetStars(value);
-    if (RecordJson::Read(json, "Best", value)) data.SetBest(value);
+    if (RecordJson::Read(json, "Stars", value)) data.SetStars(std::clamp(value, 0, LevelData::MAX_STARS));
+    if (RecordJson::Read(json, "Best", value)) data.SetBest(std::max(value, 0));
 }
 
 }  // namespace Orvik::Global

@@ -10,6 +10,8 @@ namespace Orvik::Global {
 
 class LevelData {
 public:
+    static constexpr std::int32_t MAX_STARS = 3;
+
     // Best star count earned so far, 0 (not won yet) to 3.
     std::int32_t Stars() const { return stars_; }
     void SetStars(std::int32_t stars) { stars_ = stars; }

@@ -8,6 +8,8 @@
 
 #include "Global/LevelsManager.h"
 #include "engine/Assets.h"
+#include "engine/Files.h"
+#include "engine/Json.h"
 
 namespace Orvik::Global {
 
@@ -30,14 +32,14 @@ void RemoveFolder(const std::filesystem::path& folder) {
 }
 
 bool ListedInCatalogue(const std::filesystem::path& root, const std::string& resource) {
-    std::ifstream in(root / CATALOGUE_FILE);
-    const auto catalogue = nlohmann::json::parse(in, nullptr, false);
+    const auto text = Engine::Files::ReadAll(root / CATALOGUE_FILE);
+    const auto catalogue = Engine::Json::TryParse(text.value_or(""));
     if (catalogue.is_discarded() || !catalogue.is_object() || !catalogue.contains("locations") ||
         !catalogue["locations"].is_array())
         return false;
     for (const auto& location : catalogue["locations"]) {
         if (!location.is_object()) continue;
-        const auto levels = location.value("levels", nlohmann::json::array());
+        const auto levels = location.value("levels", nlohmann::ordered_json::array());
         if (!levels.is_array()) continue;
         for (const auto& entry : levels)
             if (entry.is_object() && entry.value("level", "") == resource) return true;

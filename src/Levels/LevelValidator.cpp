@@ -13,6 +13,7 @@
 #include "Levels/TilesConfig.h"
 #include "engine/Assets.h"
 #include "engine/Files.h"
+#include "engine/Json.h"
 #include "engine/Runtime.h"
 
 namespace Orvik::Levels {
@@ -41,14 +42,15 @@ std::optional<Record> ReadFile(const std::filesystem::path& path, Read read, std
         problem = "does not exist";
         return std::nullopt;
     }
-    const std::optional<std::string> text = Engine::Files::ReadAll(path);
+    std::string why;
+    const std::optional<std::string> text = Engine::Files::ReadAll(path, &why);
     if (!text) {
-        problem = "cannot be read";
+        problem = "cannot be read (" + why + ")";
         return std::nullopt;
     }
     Json json;
     try {
-        json = Json::parse(*text);
+        json = Engine::Json::Parse(*text);
     } catch (const std::exception& e) {
         problem = std::string("is not valid JSON (") + e.what() + ")";
         return std::nullopt;

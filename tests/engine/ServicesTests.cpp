@@ -7,6 +7,11 @@
 #include "engine/Prefs.h"
 #include "engine/Runtime.h"
 #include "support/TempFolder.h"
+#include "support/WritesFailPast.h"
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace Engine;
 using TestSupport::TempFolder;
@@ -33,9 +38,9 @@ TEST(Prefs, InterruptedWriteLeavesThePreviousFileIntact) {
     TempFolder folder;
     Preferences first(folder.Path());
     first.SetInt("level", 3);
-    // Block the temporary file's place so the next write fails half-way.
-    std::filesystem::create_directory(folder.Path() / (std::string(Preferences::FILE_NAME) + ".tmp"));
     {
+        // The disk fills up: the next write stops half-way.
+        TestSupport::WritesFailPast full(8);
         LogCapture log;
         first.SetInt("level", 4);
         EXPECT_TRUE(log.Contains("[Prefs]"));
@@ -50,8 +55,104 @@ TEST(Files, WriteAtomicallyCreatesFoldersAndReplaces) {
     ASSERT_TRUE(Files::WriteAtomically(file, "one"));
     ASSERT_TRUE(Files::WriteAtomically(file, "two"));
     EXPECT_EQ(Files::ReadAll(file).value_or(""), "two");
-    EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1)
+        << "no temporary file is left beside it";
     EXPECT_FALSE(Files::ReadAll(folder.Path() / "none").has_value());
+}
+
+TEST(Files, WriteAtomicallyFollowsLinksAndKeepsTheMode) {
+    TempFolder folder;
+    namespace fs = std::filesystem;
+    const fs::path target = folder.Path() / "real" / "level.json";
+    ASSERT_TRUE(Files::WriteAtomically(target, "old"));
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::create_symlink("real/level.json", folder.Path() / "relative");
+    fs::create_symlink(folder.Path() / "relative", folder.Path() / "chain");
+
+    for (const char* link : {"relative", "chain"}) {
+        ASSERT_TRUE(Files::WriteAtomically(folder.Path() / link, link)) << link;
+        EXPECT_TRUE(fs::is_symlink(folder.Path() / link)) << link << " must stay a link";
+        EXPECT_EQ(Files::ReadAll(target).value_or(""), link) << "the link's target gets the bytes";
+        EXPECT_EQ(fs::status(target).permissions() & fs::perms::mask,
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    }
+    fs::create_symlink("loop-b", folder.Path() / "loop-a");
+    fs::create_symlink("loop-a", folder.Path() / "loop-b");
+    std::string error;
+    EXPECT_FALSE(Files::WriteAtomically(folder.Path() / "loop-a", "x", &error));
+    EXPECT_NE(error.find("loop"), std::string::npos) << error;
+}
+
+TEST(Files, OnlyRegularFilesAreWrittenOrRead) {
+    TempFolder folder;
+    namespace fs = std::filesystem;
+    const fs::path pipe = folder.Path() / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    fs::create_directory(folder.Path() / "folder");
+    fs::create_symlink(pipe, folder.Path() / "to-pipe");
+    const struct {
+        fs::path path;
+        const char* says;
+    } cases[] = {
+        {"/dev/full", "not a regular file"},
+        {"/dev/null", "not a regular file"},
+        {pipe, "not a regular file"},
+        {folder.Path() / "to-pipe", "not a regular file"},
+        {folder.Path() / "folder", "a folder"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(Files::ReadAll(c.path, &error).has_value()) << c.path;
+        EXPECT_NE(error.find(c.says), std::string::npos) << c.path << ": " << error;
+        if (std::string(c.says) == "a folder") continue;
+        error.clear();
+        EXPECT_FALSE(Files::WriteAtomically(c.path, "x", &error)) << c.path;
+        EXPECT_NE(error.find("not a regular file"), std::string::npos) << c.path << ": " << error;
+    }
+    EXPECT_TRUE(fs::is_character_file("/dev/full"));
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    EXPECT_TRUE(fs::is_symlink(folder.Path() / "to-pipe"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 3) << "nothing is left beside them";
+}
+
+// Two processes saving one file at once: each save is whole, whoever wins.
+TEST(Files, ConcurrentWritersNeverLeaveATornFile) {
+    TempFolder folder;
+    const auto file = folder.Path() / "DAT.save";
+    const std::string first(4000, 'a');
+    const std::string second(3000, 'b');
+    ASSERT_TRUE(Files::WriteAtomically(file, first));
+    std::vector<pid_t> writers;
+    for (const std::string* bytes : {&first, &second}) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            int failures = 0;
+            for (int i = 0; i < 200; ++i) failures += Files::WriteAtomically(file, *bytes) ? 0 : 1;
+            ::_exit(failures == 0 ? 0 : 1);
+        }
+        writers.push_back(pid);
+    }
+    int reads = 0;
+    int torn = 0;
+    std::vector<int> exits(writers.size(), -1);
+    for (std::size_t done = 0; done < writers.size();) {
+        const std::string now = Files::ReadAll(file).value_or("<missing>");
+        ++reads;
+        if (now != first && now != second) ++torn;
+        for (std::size_t w = 0; w < writers.size(); ++w) {
+            int status = 0;
+            if (exits[w] < 0 && ::waitpid(writers[w], &status, WNOHANG) == writers[w]) {
+                exits[w] = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+                ++done;
+            }
+        }
+    }
+    EXPECT_EQ(torn, 0) << "of " << reads << " reads";
+    EXPECT_EQ(exits, (std::vector<int>{0, 0})) << "every save of both writers succeeds";
+    const std::string last = Files::ReadAll(file).value_or("");
+    EXPECT_TRUE(last == first || last == second);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 }
 
 TEST(Assets, LoadsJsonByResourcePathAndNothingWhenMissing) {

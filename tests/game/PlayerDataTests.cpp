@@ -364,3 +364,29 @@ TEST_F(PlayerData, GameDataFillsMissingRecordsAndKeepsRecordsInPlace) {
 }
 
 }  // namespace
+
+// Only the game writes results, within 0..3 stars and a best of 0 or more; a
+// file that says otherwise (the digest proves nothing about who wrote it) is
+// brought back within them, so the sum of stars cannot overflow.
+TEST_F(PlayerData, StoredResultsAreBroughtWithinTheirBounds) {
+    const struct {
+        std::int64_t stars, best;
+        std::int32_t loadedStars, loadedBest;
+    } cases[] = {
+        {2147483647, 4, 3, 4}, {4, 0, 3, 0}, {3, 2147483647, 3, 2147483647},
+        {-1, -1, 0, 0},        {-2147483648, -2147483648, 0, 0}, {2, 5, 2, 5},
+    };
+    nlohmann::ordered_json levels = nlohmann::ordered_json::array();
+    for (const auto& c : cases) levels.push_back({{"Stars", c.stars}, {"Best", c.best}});
+    const nlohmann::ordered_json file = {{"Version", 0}, {"Levels", {{"locations", {{{"levels", levels}}}}}}};
+    DataManager manager(true);
+    Write("DEBUG_DAT", file.dump());
+    const auto loaded = manager.LoadGeneral();
+    ASSERT_NE(loaded, nullptr);
+    const auto& read = loaded->Levels()->Locations()[0].Levels();
+    ASSERT_EQ(read.Count(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(read[i].Stars(), cases[i].loadedStars) << "stored " << cases[i].stars;
+        EXPECT_EQ(read[i].Best(), cases[i].loadedBest) << "stored " << cases[i].best;
+    }
+}

@@ -11,10 +11,14 @@
 #include <nlohmann/json.hpp>
 
 #include "Utils/Storage/StorageUtil.h"
+#include <openssl/evp.h>
+
 #include "engine/Files.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/support/TempFolder.h"
+#include "engine/support/WritesFailPast.h"
 
 using Orvik::Utils::Storage::StorageUtil;
 namespace fs = std::filesystem;
@@ -104,6 +108,9 @@ protected:
     std::string LoadedLine(const std::string& relative, const std::string& instance) const {
         return "[Storage] Loaded from: " + FileOf(relative).string() + ", instance: " + instance;
     }
+    std::string KeptAsideLine(const std::string& relative) const {
+        return "[Storage] Refused file kept aside as " + FileOf(relative).string() + ".bad";
+    }
     std::string SavedLine(const std::string& relative) const {
         return "[Storage] Object serialized to " + FileOf(relative).string();
     }
@@ -170,8 +177,67 @@ TEST_F(Storage, ChangingAnyByteOfAHashedFileRefusesItQuietly) {
         Write("DAT", changed);
         log.Clear();
         EXPECT_EQ(storage.LoadBinaryWithHash<Probe>("DAT"), nullptr) << "offset " << offset;
-        EXPECT_EQ(log.Texts(), std::vector<std::string>{LoadedLine("DAT", "null")}) << "offset " << offset;
+        EXPECT_EQ(log.Texts(), (std::vector<std::string>{KeptAsideLine("DAT"), LoadedLine("DAT", "null")}))
+            << "offset " << offset;
+        for (const auto& line : log.Lines()) EXPECT_NE(line.level, Engine::LogLevel::Error) << line.text;
+        // The refused file waits beside the saves instead of being lost to the next one.
+        EXPECT_FALSE(fs::exists(FileOf("DAT")));
+        EXPECT_EQ(Engine::Files::ReadAll(FileOf("DAT").string() + ".bad").value_or(""), changed);
     }
+}
+
+// Objects in objects, `depth` deep: {"a": {"a": ... {} ...}}, as BSON.
+std::string NestedBson(int depth) {
+    std::string prefix;
+    for (int level = depth; level > 1; --level) {
+        const std::int32_t size = 5 + 8 * (level - 1);
+        prefix.append(reinterpret_cast<const char*>(&size), 4);
+        prefix += std::string("\x03" "a\0", 3);
+    }
+    const std::int32_t innermost = 5;
+    prefix.append(reinterpret_cast<const char*>(&innermost), 4);
+    return prefix + std::string(static_cast<std::size_t>(depth), '\0');
+}
+
+std::string WithDigestOf(const std::string& document) {
+    // Anyone can compute the digest; it proves nothing about who wrote the file.
+    std::string file = document;
+    unsigned char digest[32];
+    unsigned int size = 0;
+    EVP_Digest(document.data(), document.size(), digest, &size, EVP_sha256(), nullptr);
+    file.append(reinterpret_cast<const char*>(digest), size);
+    return file;
+}
+
+// A document nested far deeper than any record would exhaust the stack of a
+// reader that recurses per level; it is refused like any unreadable file.
+TEST_F(Storage, DocumentsNestedTooDeeplyAreRefusedAndKeptAside) {
+    ASSERT_EQ(nlohmann::ordered_json::from_bson(NestedBson(3)).dump(), R"({"a":{"a":{}}})");
+    const struct {
+        const char* what;
+        bool hashed;
+        std::string bytes;
+    } cases[] = {
+        {"hashed, 5000 levels", true, WithDigestOf(NestedBson(5000))},
+        {"hashed, 50000 levels", true, WithDigestOf(NestedBson(50000))},
+        {"hashed, one past the limit", true, WithDigestOf(NestedBson(Engine::Json::MAX_DEPTH + 1))},
+        {"JSON, 100000 levels", false, std::string(100000, '[') + std::string(100000, ']')},
+    };
+    for (const auto& c : cases) {
+        Write("F", c.bytes);
+        log.Clear();
+        const bool loaded = c.hashed ? storage.LoadBinaryWithHash<Probe>("F") != nullptr : storage.Load<Probe>("F") != nullptr;
+        EXPECT_FALSE(loaded) << c.what;
+        ASSERT_FALSE(log.Lines().empty()) << c.what;
+        EXPECT_EQ(log.Texts()[0], LOAD_FAILED + Engine::Json::TooDeep().what()) << c.what;
+        EXPECT_EQ(fs::exists(FileOf("F").string() + ".bad"), c.hashed) << c.what;
+        fs::remove(FileOf("F").string() + ".bad");
+    }
+    // As deep as the limit still reads (and fails only for not being a Probe).
+    Write("F", WithDigestOf(NestedBson(Engine::Json::MAX_DEPTH)));
+    log.Clear();
+    EXPECT_EQ(storage.LoadBinaryWithHash<Probe>("F"), nullptr);
+    EXPECT_FALSE(log.Contains(Engine::Json::TooDeep().what()));
 }
 
 // A record of another shape: the same member name with another type.
@@ -187,11 +253,16 @@ TEST_F(Storage, UnreadableFilesLoadNothingAfterAnErrorLine) {
         log.Clear();
         const bool loaded = hashed ? storage.LoadBinaryWithHash<Probe>("F") != nullptr : storage.Load<Probe>("F") != nullptr;
         EXPECT_FALSE(loaded) << what;
-        ASSERT_EQ(log.Lines().size(), 2u) << what;
+        // A refused hashed file is kept aside; a JSON one stays where it is.
+        ASSERT_EQ(log.Lines().size(), hashed ? 3u : 2u) << what;
         EXPECT_EQ(log.Lines()[0].level, Engine::LogLevel::Error) << what;
         EXPECT_EQ(log.Texts()[0].rfind(LOAD_FAILED, 0), 0u) << what << ": " << log.Texts()[0];
         EXPECT_GT(log.Texts()[0].size(), LOAD_FAILED.size()) << what << ": the error's own message follows";
-        EXPECT_EQ(log.Texts()[1], LoadedLine("F", "null")) << what;
+        if (hashed) {
+            EXPECT_EQ(log.Texts()[1], KeptAsideLine("F")) << what;
+        }
+        EXPECT_EQ(log.Texts().back(), LoadedLine("F", "null")) << what;
+        EXPECT_EQ(fs::exists(FileOf("F")), !hashed) << what;
     };
 
     // SHA-256 of no bytes: the digest matches, but an empty buffer is no document.
@@ -270,9 +341,8 @@ TEST_F(Storage, AFailedSaveKeepsThePreviousFile) {
     Probe unwritable = first;
     unwritable.Name = "\xFF\xFE";  // not UTF-8: the serializer refuses it
 
-    // The temporary file's place is taken, so the write fails half-way.
-    fs::create_directory(FileOf("SET").string() + ".tmp");
-    fs::create_directory(FileOf("DAT").string() + ".tmp");
+    // The disk is full: every write stops half-way.
+    const TestSupport::WritesFailPast full(8);
     const struct {
         const char* what;
         const Probe* record;

@@ -6,6 +6,7 @@
 
 #include "engine/App.h"
 #include "engine/Files.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 
 namespace Orvik::Global::Analytics {
@@ -16,7 +17,7 @@ std::string FromEnvironment(const char* name) {
     return value ? std::string(value) : std::string();
 }
 
-std::string FromSettings(const nlohmann::json& settings, const char* key) {
+std::string FromSettings(const nlohmann::ordered_json& settings, const char* key) {
     auto it = settings.find(key);
     return it != settings.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
@@ -45,7 +46,7 @@ StatsAnalytic::PlatformKeys StatsAnalytic::InitPlatformKeys() {
     if (!text) return keys;
     // Parsed without exceptions: a parser's message quotes the text around the
     // error, and that text may be a key.
-    const auto settings = nlohmann::json::parse(*text, nullptr, false);
+    const auto settings = Engine::Json::TryParse(*text);
     if (!settings.is_object()) return keys;
     if (keys.applicationId.empty()) keys.applicationId = FromSettings(settings, SETTINGS_APP_ID);
     if (keys.secretKey.empty()) keys.secretKey = FromSettings(settings, SETTINGS_SECRET_KEY);

@@ -10,6 +10,7 @@
 
 #include "engine/App.h"
 #include "engine/Files.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 
 namespace Orvik::Utils::Storage {
@@ -56,9 +57,26 @@ std::filesystem::path StorageUtil::FilePath(std::string_view relativePath) const
     return path;
 }
 
+bool StorageUtil::MayWrite(const std::filesystem::path& path) const {
+    if (writesDisabled_.empty()) return true;
+    Engine::Log::Warning("[Storage] Saving is disabled (" + writesDisabled_ + "): " + path.string() + " is left as it is");
+    return false;
+}
+
+void StorageUtil::KeepAside(const std::filesystem::path& path) const {
+    if (!writesDisabled_.empty()) return;
+    std::filesystem::path aside = path;
+    aside += REFUSED_SUFFIX;
+    std::error_code ec;
+    std::filesystem::rename(path, aside, ec);
+    if (ec) Engine::Log::Error("[Storage] Cannot keep the refused file " + path.string() + " aside: " + ec.message());
+    else Engine::Log::Warning("[Storage] Refused file kept aside as " + aside.string());
+}
+
 void StorageUtil::WriteFile(std::string_view relativePath, const std::function<std::string()>& serialize) const {
     try {
         std::filesystem::path path = FilePath(relativePath);
+        if (!MayWrite(path)) return;
         std::string bytes = serialize();
         // Written beside the old file and renamed over it: an interrupted save
         // (crash, full disk) keeps the previous save instead of a broken one.
@@ -73,15 +91,16 @@ void StorageUtil::WriteFile(std::string_view relativePath, const std::function<s
     }
 }
 
-void StorageUtil::ReadFile(const std::filesystem::path& path, Form form,
+bool StorageUtil::ReadFile(const std::filesystem::path& path, Form form,
                            const std::function<void(const nlohmann::ordered_json&)>& read) const {
-    if (!FileExists(path)) return;
+    if (!FileExists(path)) return true;
     try {
-        std::optional<std::string> bytes = Engine::Files::ReadAll(path);
-        if (!bytes) throw std::runtime_error("cannot read " + path.string());
+        std::string error;
+        std::optional<std::string> bytes = Engine::Files::ReadAll(path, &error);
+        if (!bytes) throw std::runtime_error(error);
         if (form == Form::Json) {
-            read(nlohmann::ordered_json::parse(*bytes));
-            return;
+            read(Engine::Json::Parse(*bytes));
+            return true;
         }
         if (bytes->size() < HASH_SIZE)
             throw std::runtime_error("file of " + std::to_string(bytes->size()) + " bytes is shorter than its " +
@@ -89,11 +108,17 @@ void StorageUtil::ReadFile(const std::filesystem::path& path, Form form,
         std::span<const std::uint8_t> all = AsBytes(*bytes);
         std::span<const std::uint8_t> document = all.first(all.size() - HASH_SIZE);
         std::span<const std::uint8_t> stored = all.last(HASH_SIZE);
-        // A changed file is refused quietly: the caller starts from defaults.
-        if (!CompareHashes(stored, Sha256(document))) return;
-        read(nlohmann::ordered_json::from_bson(document.begin(), document.end()));
+        // A changed file is refused without an error: the caller starts from
+        // defaults, and the file is kept aside.
+        if (!CompareHashes(stored, Sha256(document))) return false;
+        // The digest proves nothing about who wrote the file (anyone can
+        // compute one), so the document is read with the same limits as any
+        // file from outside.
+        read(Engine::Json::ParseBson(document));
+        return true;
     } catch (const std::exception& e) {
         Engine::Log::Error(LOAD_FAILED + std::string(e.what()));
+        return false;
     }
 }
 
@@ -110,6 +135,7 @@ std::string StorageUtil::WithDigest(const std::vector<std::uint8_t>& document) {
 
 void StorageUtil::ClearData(std::string_view relativePath) const {
     std::filesystem::path path = FilePath(relativePath);
+    if (!MayWrite(path)) return;
     if (!FileExists(path)) {
         Engine::Log::Warning("[Storage] Trying to delete unexisting file: " + path.string());
         return;
@@ -123,6 +149,7 @@ void StorageUtil::ClearData(std::string_view relativePath) const {
 }
 
 void StorageUtil::ClearAll() const {
+    if (!MayWrite(Engine::App::DataFolder() / folderName_)) return;
     std::error_code ec;
     std::filesystem::remove_all(Engine::App::DataFolder() / folderName_, ec);
 }

@@ -3,7 +3,8 @@
 // Two forms: readable indented JSON, and a BSON document followed by its
 // SHA-256 digest, whose load refuses a file changed outside the game. No save
 // or load failure ever reaches the caller: it is logged, and a failed load
-// gives no record, so the caller falls back to defaults.
+// gives no record, so the caller falls back to defaults. A hashed file that
+// is refused is kept aside as "<file>.bad" rather than lost to the next save.
 
 #include <concepts>
 #include <cstdint>
@@ -33,6 +34,8 @@ concept StorableRecord = std::is_default_constructible_v<T> && requires(const T&
 class StorageUtil {
 public:
     static constexpr const char* EXTENSION_FILE = ".save";
+    // Added to a refused hashed file's name when it is kept aside.
+    static constexpr const char* REFUSED_SUFFIX = ".bad";
     static constexpr std::size_t HASH_SIZE = 32;
 
     // Throws std::invalid_argument when the name is empty or only white space.
@@ -75,6 +78,13 @@ public:
     // Lower-case hexadecimal, two digits per byte, no separators.
     static std::string HashToString(std::span<const std::uint8_t> bytes);
 
+    // While writes are disabled (another copy of the game owns the data
+    // folder), saves and deletes are skipped with a log line naming `reason`,
+    // and loads keep refused files where they are.
+    void DisableWrites(std::string reason) { writesDisabled_ = std::move(reason); }
+    // Why writes are disabled; empty while they are not.
+    const std::string& WritesDisabled() const { return writesDisabled_; }
+
     const std::string& FolderName() const { return folderName_; }
     // <data folder>/<folder name>/<relative path>.save
     std::filesystem::path FilePath(std::string_view relativePath) const;
@@ -86,26 +96,32 @@ private:
     std::unique_ptr<T> ReadRecord(std::string_view relativePath, Form form) const {
         std::filesystem::path path = FilePath(relativePath);
         std::unique_ptr<T> record;
-        ReadFile(path, form, [&record](const nlohmann::ordered_json& document) {
+        const bool read = ReadFile(path, form, [&record](const nlohmann::ordered_json& document) {
             // A document that is JSON null is a stored null record, not a fault.
             if (document.is_null()) return;
             auto read = std::make_unique<T>();
             document.get_to(*read);
             record = std::move(read);
         });
+        if (!read && form == Form::HashedBson) KeepAside(path);
         LogLoaded(path, record ? std::string(record->ToString()) : std::string("null"));
         return record;
     }
 
     // The serializer may throw; the file is written only once it is done.
     void WriteFile(std::string_view relativePath, const std::function<std::string()>& serialize) const;
-    // Calls `read` with the stored document; logs any failure, its own or read's.
-    void ReadFile(const std::filesystem::path& path, Form form,
+    // Calls `read` with the stored document; logs any failure, its own or
+    // read's. False when a file is there but was refused.
+    bool ReadFile(const std::filesystem::path& path, Form form,
                   const std::function<void(const nlohmann::ordered_json&)>& read) const;
     static void LogLoaded(const std::filesystem::path& path, const std::string& instance);
+    // False (with a log line) while writes are disabled.
+    bool MayWrite(const std::filesystem::path& path) const;
+    void KeepAside(const std::filesystem::path& path) const;
     static std::string WithDigest(const std::vector<std::uint8_t>& document);
 
     std::string folderName_;
+    std::string writesDisabled_;
 };
 
 }  // namespace Orvik::Utils::Storage
