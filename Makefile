@@ -16,8 +16,9 @@ test:
 
 bench:
 	@scripts/bootstrap release
-	@cmake --build build/release --target orvik_bench
+	@cmake --build build/release --target orvik_bench orvik orvik-bare-window orvik-levels
 	@build/release/bench/orvik_bench
+	@scripts/window-bench $(if $(BEFORE),--before $(BEFORE))
 
 levels:
 	@scripts/levels-report

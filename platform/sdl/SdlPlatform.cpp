@@ -37,7 +37,8 @@ constexpr SDL_TouchID SCRIPT_TOUCH = 0x0F1C;
 
 }  // namespace
 
-SdlPlatform::SdlPlatform(Runtime& runtime, SdlOptions options) : runtime_(runtime) {
+SdlPlatform::SdlPlatform(Runtime& runtime, SdlOptions options)
+    : runtime_(runtime), report_(NowSeconds(), FrameReport::Requested()) {
     window_ = std::make_unique<SdlWindow>(WindowOptions{.title = options.title,
                                                          .size = options.windowSize,
                                                          .fullScreen = options.fullScreen,
@@ -217,12 +218,18 @@ void SdlPlatform::Present(Runtime& runtime) {
     // vsync to pace the loop.
     if (inBackground_) {
         SDL_Delay(50);
+        ReportFrame(false);
         return;
     }
     DrawFrame(runtime);
     SaveScreenshots();
     window_->Swap();
+    ReportFrame(true);
     renderer_->EndFrame();
+}
+
+void SdlPlatform::ReportFrame(bool presented) {
+    if (std::string line = report_.FrameEnded(NowSeconds(), presented); !line.empty()) Log::Info(line);
 }
 
 bool SdlPlatform::SaveScreenshot(const std::filesystem::path& path) {

@@ -22,6 +22,7 @@
 
 #include "engine/Event.h"
 #include "engine/Platform.h"
+#include "platform/sdl/FrameReport.h"
 #include "platform/sdl/TextRasterizer.h"
 
 namespace Engine::Gles {
@@ -98,6 +99,7 @@ private:
     void Raise(Event<>& event, const char* name);
     void DrawFrame(Runtime& runtime);
     void SaveScreenshots();
+    void ReportFrame(bool presented);
     // The window's sizes as they are now, for drawing and for the input.
     void MeasureWindow();
     bool PushScriptedFinger(bool down);
@@ -113,6 +115,7 @@ private:
     // Before every GL object below, so it goes after them: they need its context.
     std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<FramePacer> pacer_;
+    FrameReport report_;
     std::unique_ptr<TextRasterizer> rasterizer_;
     std::unique_ptr<Gles::FrameRenderer> renderer_;
     std::unique_ptr<SdlInput> input_;

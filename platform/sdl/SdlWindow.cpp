@@ -13,7 +13,7 @@ namespace Engine::Sdl {
 
 namespace {
 
-void SetContextAttributes(int samples) {
+void SetContextAttributes(int samples, int depthBits) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -21,7 +21,7 @@ void SetContextAttributes(int samples) {
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depthBits);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 1 ? 1 : 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 1 ? samples : 0);
 }
@@ -95,7 +95,7 @@ SdlWindow::SdlWindow(const WindowOptions& options) {
     // Multisampled first; a driver without it refuses the window or the
     // context, and the game is drawn without anti-aliasing instead.
     for (int samples : {options.multisamples, 0}) {
-        SetContextAttributes(samples);
+        SetContextAttributes(samples, options.depthBits);
         window_ = SDL_CreateWindow(options.title.c_str(), position.x, position.y, size.x, size.y, flags);
         if (window_) {
             context_ = SDL_GL_CreateContext(window_);

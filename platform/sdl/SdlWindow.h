@@ -21,6 +21,7 @@ struct WindowOptions {
     bool fullScreen = false;
     bool vsync = true;
     int multisamples = 4;  // 0 or 1: none
+    int depthBits = 24;    // 0: no depth buffer
 };
 
 class SdlWindow {

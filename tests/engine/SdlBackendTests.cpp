@@ -18,6 +18,7 @@
 #include "platform/gles/UiGeometry.h"
 #include "platform/sdl/ClipConversion.h"
 #include "platform/sdl/FramePacer.h"
+#include "platform/sdl/FrameReport.h"
 #include "platform/sdl/ScreenMapping.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlInput.h"
@@ -95,6 +96,19 @@ TEST(SdlFramePacer, CapsTheDeltaAndHoldsSixtyFramesWithoutVsync) {
     capped.BeginFrame(5.0);
     EXPECT_NEAR(capped.WaitBefore(5.005), 1.0 / 60.0 - 0.005, 1e-9);
     EXPECT_EQ(capped.WaitBefore(5.5), 0.0);
+}
+
+TEST(SdlFrameReport, TellsTheFirstPresentedFrameThenCountsEverySecondOnlyWhenAsked) {
+    FrameReport report(10.0, true);
+    EXPECT_EQ(report.FrameEnded(10.1, false), "");  // nothing shown yet: nothing to tell
+    EXPECT_EQ(report.FrameEnded(10.25, true), "[Sdl] first frame presented 250 ms after the window opened");
+    EXPECT_EQ(report.FrameEnded(10.9, true), "");
+    EXPECT_EQ(report.FrameEnded(11.3, false), "[Sdl] frames: 4 run, 2 presented");
+    EXPECT_EQ(report.FrameEnded(11.4, true), "");
+
+    FrameReport quiet(10.0, false);
+    for (double t : {10.2, 11.5, 13.0}) EXPECT_EQ(quiet.FrameEnded(t, true), "");
+    EXPECT_EQ(quiet.FramesPresented(), 3);
 }
 
 TEST(SdlRibbon, SpreadsEachPointAcrossTheLineFacingTheCamera) {
