@@ -1,42 +1,39 @@
-// FindPath as the voyage calls it (several times for every turn of a tile):
-// on the largest starter level, and on an adversarial board of about sixty
-// branching tiles joined into rings, where the unbounded search would never
-// end. Each run also reports how many allocations one FindPath makes once the
-// finder's buffers have grown (expected: none).
+// FindPath as the voyage calls it (several times for every turn of a tile),
+// on the board's plain value with no runtime: on the largest starter level,
+// and on an adversarial board of about sixty branching tiles joined into
+// rings, where the unbounded search would never end. Each run also reports
+// how many allocations one FindPath makes once the finder's buffers have
+// grown (expected: none).
 #include <benchmark/benchmark.h>
 
 #include <utility>
 #include <vector>
 
 #include "Allocations.h"
+#include "Game/BoardState.h"
 #include "Game/PathFinder.h"
-#include "Game/PointyHexMap.h"
-#include "Game/TileAnimation.h"
-#include "Game/Visual/TilePresenter.h"
 #include "Levels/LevelConfig.h"
 #include "Levels/MapData.h"
-#include "Scenes/BoardTemplates.h"
+#include "Levels/TileKinds.h"
 #include "engine/Runtime.h"
-#include "engine/Scene.h"
-#include "platform/headless/HeadlessPlatform.h"
 
 namespace {
 
 using Orvik::Game::Core::Transition;
 
-// A runtime with one board, generated from a map by the real generator.
-struct Bench {
-    void Build(const Orvik::Levels::MapData& map) {
-        Engine::Entity& entity = Engine::Scenes::Active().CreateEntity("Board");
-        board = &Orvik::Scenes::BoardTemplates::BuildBoard(entity);
-        board->Generate(map);
-    }
+// The board of a map, read with the shipped tile kinds in a runtime that is
+// gone before anything is measured.
+Orvik::Game::BoardState BoardOf(const Orvik::Levels::MapData& map) {
     Engine::Runtime runtime;
-    Engine::Headless::HeadlessPlatform headless{runtime};
-    Orvik::Game::PointyHexMap* board = nullptr;
-};
+    return Orvik::Levels::TileKinds().Board(map);
+}
 
-void Run(benchmark::State& state, const Orvik::Game::PointyHexMap& board) {
+Orvik::Levels::MapData LevelMap(const char* level) {
+    Engine::Runtime runtime;
+    return Orvik::Levels::LevelConfig::Load(level).data.map;
+}
+
+void Run(benchmark::State& state, const Orvik::Game::BoardState& board) {
     Orvik::Game::PathFinder finder;
     Orvik::Game::PathFinder::Route route;
     finder.FindPath(board, board.StartTilePosition(), Transition::Left, route);  // the buffers grow here
@@ -82,22 +79,20 @@ Orvik::Levels::MapData Honeycomb(int width, int height) {
 // off: turned into its winning arrangement, so the route runs through its
 // branching tile to the castle.
 void BM_FindPathFirstLocationFinale(benchmark::State& state) {
-    Bench bench;
-    bench.Build(Orvik::Levels::LevelConfig::Load("Levels/1-12").data.map);
+    Orvik::Game::BoardState board = BoardOf(LevelMap("Levels/1-12"));
     const std::pair<Engine::Vec2i, int> taps[] = {{{1, 0}, 1}, {{3, 0}, 1}, {{2, 1}, 2},
                                                   {{3, 1}, 2}, {{4, 1}, 1}, {{5, 0}, 1}};
     for (const auto& [position, count] : taps) {
-        auto& animation = bench.board->Tiles().At(position).Animation();
-        animation.SetCurrentRotation(animation.CurrentRotation() + count);
+        Orvik::Game::BoardTile& tile = board.At(position);
+        tile.SetRotation(tile.rotation + count);
     }
-    Run(state, *bench.board);
+    Run(state, board);
 }
 
 void BM_FindPathRingsOfBranchingTiles(benchmark::State& state) {
-    Bench bench;
-    bench.Build(Honeycomb(10, 9));
-    state.counters["tiles"] = static_cast<double>(bench.board->Tiles().Count());
-    Run(state, *bench.board);
+    const Orvik::Game::BoardState board = BoardOf(Honeycomb(10, 9));
+    state.counters["tiles"] = static_cast<double>(board.Count());
+    Run(state, board);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The solver over the whole shipped catalogue, as `orvik-levels check` runs
-// it: every level's board built by the real generator, then solved. The goal
+// it: every level's board built as a plain value, then solved. The goal
 // is well under a second for the catalogue. Each level alone is measured
 // too, with how many arrangements (whole or partly decided) its search
 // examined.
@@ -10,14 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "Game/PointyHexMap.h"
 #include "Levels/LevelConfig.h"
 #include "Levels/LevelSolver.h"
 #include "Levels/LevelStorageConfig.h"
-#include "Scenes/BoardTemplates.h"
+#include "Levels/TileKinds.h"
 #include "engine/Runtime.h"
-#include "engine/Scene.h"
-#include "platform/headless/HeadlessPlatform.h"
 
 namespace {
 
@@ -40,16 +37,15 @@ const Catalogue& Shipped() {
     return catalogue;
 }
 
-// Builds and solves the levels in a runtime of their own; the arrangements examined.
+// Builds and solves the levels (their tile kinds read in a runtime of their
+// own); the arrangements examined.
 std::uint64_t SolveAll(const std::vector<const Orvik::Levels::LevelConfig*>& levels, int& solved) {
     Engine::Runtime runtime;
-    Engine::Headless::HeadlessPlatform headless{runtime};
+    const Orvik::Levels::TileKinds kinds;
     std::uint64_t examined = 0;
     for (const auto* level : levels) {
-        Engine::Entity& entity = Engine::Scenes::Active().CreateEntity("Board");
-        Orvik::Game::PointyHexMap& board = Orvik::Scenes::BoardTemplates::BuildBoard(entity);
-        board.Generate(level->data.map);
-        const auto solution = Orvik::Levels::LevelSolver::Solve(board, level->data.general.drakkarPower);
+        const auto solution =
+            Orvik::Levels::LevelSolver::Solve(kinds.Board(level->data.map), level->data.general.drakkarPower);
         examined += solution.examined;
         solved += solution.solvable;
     }

@@ -4,10 +4,8 @@
 #include <system_error>
 
 #include "Game/Core/Transition.h"
-#include "Game/PointyHexMap.h"
-#include "Scenes/BoardTemplates.h"
+#include "Levels/TileKinds.h"
 #include "ToolSupport.h"
-#include "engine/Scene.h"
 
 namespace Orvik::Tools {
 
@@ -21,10 +19,7 @@ std::string SideName(Game::Core::Transition side) {
 }  // namespace
 
 Levels::LevelSolver::Solution SolveLevel(const Levels::LevelConfig& level) {
-    Engine::Entity& entity = Engine::Scenes::Active().CreateEntity("Board");
-    Game::PointyHexMap& board = Scenes::BoardTemplates::BuildBoard(entity);
-    board.Generate(level.data.map);
-    return Levels::LevelSolver::Solve(board, level.data.general.drakkarPower);
+    return Levels::LevelSolver::Solve(Levels::TileKinds().Board(level.data.map), level.data.general.drakkarPower);
 }
 
 CatalogueWalk WalkCatalogue(const std::function<void(const CatalogueLevel&)>& each) {

@@ -1,6 +1,6 @@
 #pragma once
 // What the level commands (check, solve, generate, report) share: a level's
-// board built by the real generator, the solver run on it, a walk over the
+// board as a plain value, the solver run on it, a walk over the
 // catalogue solving each level, a level file read and held to the structural
 // rules, and routes as the tools print them.
 
@@ -21,9 +21,8 @@
 
 namespace Orvik::Tools {
 
-// The fewest turns of the level, on a board of its own in the active scene
-// of the tool's runtime. Generation and
-// solver errors reach the caller as they are (std::exception).
+// The fewest turns of the level, on its board's value (no entities). Board
+// and solver errors reach the caller as they are (std::exception).
 Levels::LevelSolver::Solution SolveLevel(const Levels::LevelConfig& level);
 
 // One entry of the level catalogue as a walk over it meets it.

@@ -1,5 +1,5 @@
-// orvik-levels route: builds a level's board, turns tiles as asked and prints
-// the route the ship would sail from the start tile at rest.
+// orvik-levels route: builds a level's board as a plain value, turns tiles as
+// asked and prints the route the ship would sail from the start tile at rest.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -12,16 +12,13 @@
 #include <nlohmann/json.hpp>
 
 #include "Commands.h"
+#include "LevelBoards.h"
 #include "Game/Core/Transition.h"
+#include "Game/BoardState.h"
+#include "Game/Move.h"
 #include "Game/PathFinder.h"
-#include "Game/PointyHexMap.h"
-#include "Game/TileAnimation.h"
-#include "Game/TileRotateAnimationData.h"
-#include "Game/Visual/TilePresenter.h"
-#include "Scenes/BoardTemplates.h"
+#include "Levels/TileKinds.h"
 #include "ToolSupport.h"
-#include "engine/Scene.h"
-#include "platform/headless/HeadlessPlatform.h"
 
 namespace Orvik::Tools {
 
@@ -75,16 +72,12 @@ RouteArgs ParseRouteArgs(const std::vector<std::string>& args) {
     return parsed;
 }
 
-Game::Visual::TilePresenter& TileAt(const Game::PointyHexMap& board, Engine::Vec2i position, const RouteArgs& args) {
-    auto* tile = board.Tiles().Find(position);
-    if (!tile) throw UsageError(args.level.string() + ": no tile at " + PositionText(position));
-    return *tile;
+int TileAt(const Game::BoardState& board, Engine::Vec2i position, const RouteArgs& args) {
+    const int index = board.IndexOf(position);
+    if (index == Game::BoardState::NO_TILE) throw UsageError(args.level.string() + ": no tile at " + PositionText(position));
+    return index;
 }
 
-std::string SideName(Game::Core::Transition side) {
-    const auto name = Game::Core::TransitionName(side);
-    return name ? std::string(*name) : std::to_string(Game::Core::ToInt(side));
-}
 
 }  // namespace
 
@@ -93,62 +86,38 @@ int RunRoute(const std::vector<std::string>& rawArgs) {
     ToolRuntime tool(args.assets);
     const Levels::LevelConfig level = ReadLevelFile(args.level);
 
-    Engine::Entity& entity = Engine::Scenes::Active().CreateEntity("Board");
-    Game::PointyHexMap* board = nullptr;
+    Game::BoardState board;
     try {
-        board = &Scenes::BoardTemplates::BuildBoard(entity);
-        board->Generate(level.data.map);
+        board = Levels::TileKinds().Board(level.data.map);
     } catch (const std::exception& e) {
         throw Finding(args.level.string() + ": " + e.what());
     }
 
-    // Finished rotations: six of them bring a tile back exactly, so only the
-    // remainder is played, all tiles together, one step at a time.
-    const Game::TileRotateAnimationData animData;
-    std::vector<std::pair<Game::Visual::TilePresenter*, int>> pending;
-    for (const auto& [position, count] : args.rotations) pending.emplace_back(&TileAt(*board, position, args), count);
-    for (Engine::Vec2i position : args.turning) TileAt(*board, position, args);
-    for (int step = 0; step < 6; ++step) {
-        bool any = false;
-        for (auto& [tile, count] : pending) {
-            if (count <= step) continue;
-            tile->Animation().Rotate(1, animData);
-            any = true;
+    // Finished turns, played as moves: six of them bring a tile back exactly,
+    // so only the remainder counts.
+    for (Engine::Vec2i position : args.turning) TileAt(board, position, args);
+    for (const auto& [position, count] : args.rotations) {
+        const int index = TileAt(board, position, args);
+        for (int step = 0; step < count; ++step) {
+            Game::ApplyMove(board, Game::Move::Turn(position));
+            Game::EndTurn(board, index);
         }
-        if (!any) break;
-        const auto& tiles = board->Tiles();
-        tool.Headless().RunUntil(
-            [&tiles] {
-                for (const auto& entry : tiles)
-                    if (entry.tile->Animation().AnimationPlaying()) return false;
-                return true;
-            },
-            600);
     }
     // Tiles caught in the middle of a turn: one more step, still playing.
-    for (Engine::Vec2i position : args.turning) TileAt(*board, position, args).Animation().Rotate(1, animData);
+    for (Engine::Vec2i position : args.turning) Game::ApplyMove(board, Game::Move::Turn(position));
 
     Game::PathFinder finder;
     std::optional<Game::PathFinder::Route> route;
     try {
-        route = finder.FindPath(*board, board->StartTilePosition(), Game::Core::Transition::Left);
+        route = finder.FindPath(board, board.StartTilePosition(), Game::Core::Transition::Left);
     } catch (const std::exception& e) {
         throw Finding(args.level.string() + ": " + e.what());
     }
 
     nlohmann::ordered_json out;
-    if (route) {
-        out["route"] = nlohmann::ordered_json::array();
-        for (const auto& step : *route) {
-            out["route"].push_back({{"position", {step.position.x, step.position.y}},
-                                    {"originFrom", SideName(step.originFrom)},
-                                    {"originTo", SideName(step.originTo)}});
-        }
-    } else {
-        out["route"] = nullptr;
-    }
-    out["turns"] = board->DeltaRotation();
-    out["complete"] = route && !route->empty() && route->back().position == board->FinishTilePosition();
+    out["route"] = route ? RouteJson(*route) : nlohmann::ordered_json(nullptr);
+    out["turns"] = board.DeltaRotation();
+    out["complete"] = route && !route->empty() && route->back().position == board.FinishTilePosition();
     std::printf("%s\n", out.dump().c_str());
     return EXIT_SUCCESS_CODE;
 }

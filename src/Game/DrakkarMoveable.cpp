@@ -46,11 +46,11 @@ void DrakkarMoveable::UpdatePath() {
     bool found = false;
     if (IsMove()) {
         const PathTile current = drakkar->CurrentPathTile();
-        found = pathFinder.FindPath(*map, current.position, current.originFrom, route);
+        found = pathFinder.FindPath(map->State(), current.position, current.originFrom, route);
         if (found && route.size() >= 2) drakkar->SetDestinationPathTile(route[1]);
         else drakkar->SetDestinationPathTile(std::nullopt);
     } else {
-        found = pathFinder.FindPath(*map, map->StartTilePosition(), Core::Transition::Left, route);
+        found = pathFinder.FindPath(map->State(), map->StartTilePosition(), Core::Transition::Left, route);
     }
     drakkarPath->TracePath(found ? &route : nullptr);
     OnPathComplete.Raise(found ? &route : nullptr);

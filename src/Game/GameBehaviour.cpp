@@ -127,6 +127,19 @@ void GameBehaviour::ShowGameEndMenu(const UI::GameEndData& data) {
     endMenu->SetUp(data);
 }
 
+bool GameBehaviour::Play(const Move& move) {
+    switch (move.kind) {
+        case Move::Kind::Turn:
+        case Move::Kind::Undo:
+            if (!hexMap->Play(move)) return false;
+            break;
+        case Move::Kind::Restart: ResetLevel(); break;
+        case Move::Kind::Play: rewindController->RewindStart(); break;
+    }
+    moves.Record(move);
+    return true;
+}
+
 void GameBehaviour::ResetLevel() {
     if (!levelReady) {
         // Its set-up failed part way (and said why); there is no attempt to restart.

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+#include "Game/Move.h"
 #include "Global/CombinedLevelData.h"
 #include "Levels/LevelConfig.h"
 #include "engine/Entity.h"
@@ -87,6 +88,13 @@ public:
     void DrakkarFinished(int castlePower);
     void ShowGameDefeat();
     void ShowGameEndMenu(const UI::GameEndData& data);
+    // Plays one of the player's moves: a turn or an undo of a tile (refused
+    // by a frozen tile or where none stands), a restart (ResetLevel), or Play,
+    // the heads-up play/fast-forward button's action. The moves that did
+    // something are kept, in order, in Moves().
+    bool Play(const Move& move);
+    const MoveLog& Moves() const { return moves; }
+
     // Restarts the level in place: normal speed; board, voyage, turn count,
     // power and rewind back to their start, in this order; a new level start
     // reported. Does nothing (with a warning) on a level that was never set up.
@@ -104,6 +112,7 @@ private:
     Global::CombinedLevelData levelData;
     const Levels::LevelConfig* currentLevel = nullptr;
     bool levelReady = false;
+    MoveLog moves;
     Engine::Subscription powerSubscription;
     Engine::Subscription stopSubscription;
 

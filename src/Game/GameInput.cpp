@@ -1,8 +1,8 @@
 #include "Game/GameInput.h"
 
 #include "Game/GameBehaviour.h"
+#include "Game/Move.h"
 #include "Game/RewindController.h"
-#include "Game/TileAnimation.h"
 #include "Game/Visual/TilePresenter.h"
 #include "Inputs/CI.h"
 #include "engine/Camera.h"
@@ -12,9 +12,8 @@ namespace Orvik::Game {
 
 void GameInput::OnCreate() {
     if (!mainCamera) mainCamera = Engine::Camera::Main();
-    if (!rewind) {
-        if (GameBehaviour* driver = GameBehaviour::Instance()) rewind = &driver->Rewind();
-    }
+    if (!driver) driver = GameBehaviour::Instance();
+    if (!rewind && driver) rewind = &driver->Rewind();
 }
 
 void GameInput::OnBegin() {
@@ -32,7 +31,7 @@ void GameInput::Input() {
 
     screenTouch = input.Position();
     selectedTile = RaycastTile(screenTouch, tileTouchPoint);
-    if (selectedTile) selectedTile->Animation().Rotate(1, animData);
+    if (selectedTile && driver) driver->Play(Move::Turn(selectedTile->Position()));
 }
 
 Visual::TilePresenter* GameInput::RaycastTile(Engine::Vec3 screenPos, Engine::Vec3& touchPoint) const {

@@ -2,10 +2,10 @@
 // The board input: turns the player's taps on the board into tile turns. Each
 // frame it reads the pointer; a touch that has just begun, is not over an
 // on-screen control and comes while no rewind plays, is cast from the main
-// camera onto the tiles, and the tile it hits turns one step clockwise (a
-// frozen tile ignores it). Holding or dragging a finger turns nothing more.
+// camera onto the tiles, and the level driver plays a turn of the tile it
+// hits (a frozen tile ignores it). Holding or dragging a finger turns nothing
+// more.
 
-#include "Game/TileRotateAnimationData.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Physics.h"
@@ -19,17 +19,19 @@ namespace Orvik::Game {
 namespace Visual {
 class TilePresenter;
 }
+class GameBehaviour;
 class RewindController;
 
 class GameInput : public Engine::Component {
 public:
     // Scene data.
-    TileRotateAnimationData animData;
     Engine::LayerMask tileLayer = Engine::AllLayers;
 
-    // Taken at creation: the scene's main camera and the level driver's
-    // rewind control (the driver must exist before this component).
+    // Taken at creation: the scene's main camera, the level driver, which
+    // plays the taps as moves, and its rewind control (the driver must exist
+    // before this component).
     Engine::Camera* mainCamera = nullptr;
+    GameBehaviour* driver = nullptr;
     RewindController* rewind = nullptr;
 
     // The last tap: the tile it hit (or none), where it hit it (or zero) and

@@ -1,5 +1,6 @@
 #include "Game/MapGenerator.h"
 
+#include <limits>
 #include <stdexcept>
 
 #include "Game/BaseTileContent.h"
@@ -14,8 +15,10 @@ namespace Orvik::Game {
 
 Engine::Vec2 MapGenerator::HexSizes() { return Levels::TilesConfig::Size(); }
 
-TileIndex MapGenerator::Generate(const Levels::MapData& map, const IHexMap& hexMap) {
+TileIndex MapGenerator::Generate(const Levels::MapData& map, const IHexMap& hexMap, BoardState& state) {
     TileIndex index;
+    Positions positions;
+    for (const Levels::TileData& tile : map.tiles) positions.insert(tile.position);
     // The scene being built, if a scene builder asks; else the active one.
     Engine::Entity& root = Engine::Runtime::Current().Scenes().Target().CreateEntity("Map");
     Engine::Entity& hexes = root.CreateChild("Hexes");
@@ -29,7 +32,7 @@ TileIndex MapGenerator::Generate(const Levels::MapData& map, const IHexMap& hexM
         hex.GetTransform().SetWorldPosition(world);
         hex.GetTransform().SetParent(&hexes.GetTransform());
 
-        if (IsTileLowBound(tile.position, map)) {
+        if (IsTileLowBound(tile.position, positions)) {
             Engine::Entity& wall = generationFactory.GetHexWall();
             wall.GetTransform().SetWorldPosition(world);
             wall.GetTransform().SetParent(&hexes.GetTransform());
@@ -43,7 +46,7 @@ TileIndex MapGenerator::Generate(const Levels::MapData& map, const IHexMap& hexM
         auto* presenter = tileEntity.Get<Visual::TilePresenter>();
         if (!presenter) throw std::runtime_error("Tile template \"" + kind->tileTemplate + "\" has no TilePresenter");
 
-        presenter->SetUp(tile, *kind);
+        presenter->SetUp(tile, *kind, state);
 
         BaseTileContent* content = generationFactory.GetContent(tile.contentType);
         if (content) content->SetCharacteristics(tile.contentPower);
@@ -54,9 +57,18 @@ TileIndex MapGenerator::Generate(const Levels::MapData& map, const IHexMap& hexM
     return index;
 }
 
+bool MapGenerator::IsTileLowBound(Engine::Vec2i tilePos, const Positions& positions) {
+    // The bottom row of the coordinates has nothing below it.
+    if (tilePos.y == std::numeric_limits<int>::min()) return true;
+    const Engine::Vec2i below{tilePos.x, tilePos.y - 1};
+    if (!positions.contains(below)) return true;
+    return tilePos.x == std::numeric_limits<int>::max() || !positions.contains({tilePos.x + 1, tilePos.y - 1});
+}
+
 bool MapGenerator::IsTileLowBound(Engine::Vec2i tilePos, const Levels::MapData& map) {
-    return map.GetTile(tilePos + Engine::Vec2i{0, -1}) == nullptr ||
-           map.GetTile(tilePos + Engine::Vec2i{1, -1}) == nullptr;
+    Positions positions;
+    for (const Levels::TileData& tile : map.tiles) positions.insert(tile.position);
+    return IsTileLowBound(tilePos, positions);
 }
 
 Engine::Entity& MapGenerator::CreateBackground(Engine::Entity& parent) {

@@ -5,6 +5,9 @@
 // Hex bases and walls stay put; everything made from the tile template turns
 // with the tile.
 
+#include <unordered_set>
+
+#include "Game/BoardState.h"
 #include "Game/GenerationFactory.h"
 #include "Game/IHexMap.h"
 #include "Game/TileIndex.h"
@@ -25,11 +28,16 @@ public:
 
     // Creates "Map" at the scene root with "Hexes" and "Tiles" under it, and
     // every tile of `map` in list order; returns them by position in that
-    // order. Failures (an unknown tile kind: std::runtime_error; two tiles at
-    // one position: std::invalid_argument; a content without an anchor on its
-    // tile: std::runtime_error) stop generation; what was built stays.
-    TileIndex Generate(const Levels::MapData& map, const IHexMap& hexMap);
+    // order. Each tile is added to `state` as it is made, and its presenter
+    // draws it from there. Failures (an unknown tile kind:
+    // std::runtime_error; two tiles at one position: std::invalid_argument; a
+    // content without an anchor on its tile: std::runtime_error) stop
+    // generation; what was built stays. Linear in the tiles: every lookup is
+    // hashed.
+    TileIndex Generate(const Levels::MapData& map, const IHexMap& hexMap, BoardState& state);
+    using Positions = std::unordered_set<Engine::Vec2i, Engine::Vec2iHash>;
     // True when either neighbour below (LeftDown or RightDown) is missing.
+    static bool IsTileLowBound(Engine::Vec2i tilePos, const Positions& positions);
     static bool IsTileLowBound(Engine::Vec2i tilePos, const Levels::MapData& map);
     // The board background at backgroundOffset, under `parent`. The level does
     // not use it.

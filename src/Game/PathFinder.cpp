@@ -4,9 +4,7 @@
 #include <bit>
 
 #include "Game/Core/Transitions.h"
-#include "Game/PointyHexMap.h"
-#include "Game/TileAnimation.h"
-#include "Game/Visual/TilePresenter.h"
+#include "Game/BoardState.h"
 
 namespace Orvik::Game {
 
@@ -26,9 +24,9 @@ Transition FromOf(int state) { return Transitions::AllTransitions()[static_cast<
 
 }  // namespace
 
-int PathFinder::Begin(const PointyHexMap& board, Engine::Vec2i startPos) {
+int PathFinder::Begin(const BoardState& board, Engine::Vec2i startPos) {
     map = &board;
-    const std::size_t count = board.Tiles().Count();
+    const std::size_t count = board.Count();
     if (visited.size() < count) visited.resize(count, 0);
     if (states.size() < count * SIDES) states.resize(count * SIDES);
     if (++call == 0) {
@@ -36,13 +34,13 @@ int PathFinder::Begin(const PointyHexMap& board, Engine::Vec2i startPos) {
         std::fill(states.begin(), states.end(), State{});
         call = 1;
     }
-    const int start = board.Tiles().IndexOf(startPos);
-    if (start < 0) board.Tiles().At(startPos);  // throws the missing-key error
+    const int start = board.IndexOf(startPos);
+    if (start < 0) board.At(startPos);  // throws the missing-key error
     return start;
 }
 
 bool PathFinder::StartTurning(int startTile) const {
-    return map->Tiles()[static_cast<std::size_t>(startTile)].tile->Animation().AnimationPlaying();
+    return (*map)[static_cast<std::size_t>(startTile)].turning;
 }
 
 PathFinder::WalkEnd PathFinder::Walk(int tileIndex, Transition from, Transition forced, Route* out) {
@@ -50,22 +48,22 @@ PathFinder::WalkEnd PathFinder::Walk(int tileIndex, Transition from, Transition 
         std::fill(visited.begin(), visited.end(), 0);
         walkCount = 1;
     }
-    const TileIndex& tiles = map->Tiles();
+    const BoardState& tiles = *map;
     const Engine::Vec2i finish = map->FinishTilePosition();
     WalkEnd end;
     for (;;) {
-        const Visual::TilePresenter& tile = *tiles[static_cast<std::size_t>(tileIndex)].tile;
-        const Transitions sides = tile.OriginTransitions();
+        const BoardTile& tile = tiles[static_cast<std::size_t>(tileIndex)];
+        const Transitions sides = tile.sides;
         // Computed for every tile, as the plain search does: on the start tile
         // this is where a missing entry side is reported.
         Transition exit = forced;
-        if (forced == Transition::Center) exit = sides.GetNeighbourTransition(from, tile.PathRotation());
+        if (forced == Transition::Center) exit = sides.GetNeighbourTransition(from, tile.pathRotation);
         if (forced == Transition::Center && sides.Count() >= 3) {
             end.state = StateOf(tileIndex, from);
             return end;
         }
 
-        const Engine::Vec2i position = tile.Position();
+        const Engine::Vec2i position = tile.position;
         if (out) out->emplace_back(position, from, exit);
         ++end.length;
         visited[static_cast<std::size_t>(tileIndex)] = walkCount;
@@ -74,16 +72,15 @@ PathFinder::WalkEnd PathFinder::Walk(int tileIndex, Transition from, Transition 
             return end;
         }
 
-        const Transition out_ = Transitions::Rotate(exit, tile.Animation().CurrentRotation());
-        const int nextIndex = tiles.IndexOf(position + map->HexMap().TransitionToVec(out_));
+        const Transition out_ = Transitions::Rotate(exit, tile.rotation);
+        const int nextIndex = tiles.Neighbour(tileIndex, out_);
         if (nextIndex < 0) return end;
         if (visited[static_cast<std::size_t>(nextIndex)] == walkCount) return end;
-        const Visual::TilePresenter& next = *tiles[static_cast<std::size_t>(nextIndex)].tile;
-        const TileAnimation& nextAnimation = next.Animation();
-        if (nextAnimation.AnimationPlaying()) return end;
+        const BoardTile& next = tiles[static_cast<std::size_t>(nextIndex)];
+        if (next.turning) return end;
         const Transition in = Transitions::ReverseTransition(out_);
-        const int nextRotation = nextAnimation.CurrentRotation();
-        if (!next.OriginTransitions().Rotate(nextRotation).Has(in)) return end;
+        const int nextRotation = next.rotation;
+        if (!next.sides.Rotate(nextRotation).Has(in)) return end;
 
         from = Transitions::Rotate(in, 6 - nextRotation);
         forced = Transition::Center;
@@ -100,7 +97,7 @@ PathFinder::Summary PathFinder::Explore(int stateIndex, bool stopAtFinish) {
     }
     const int tileIndex = TileOf(stateIndex);
     const Transition from = FromOf(stateIndex);
-    const Transitions sides = map->Tiles()[static_cast<std::size_t>(tileIndex)].tile->OriginTransitions();
+    const Transitions sides = (*map)[static_cast<std::size_t>(tileIndex)].sides;
     const int n = sides.Count();
 
     Summary best;
@@ -139,7 +136,7 @@ PathFinder::Summary PathFinder::Explore(int stateIndex, bool stopAtFinish) {
     return best;
 }
 
-bool PathFinder::FindPath(const PointyHexMap& board, Engine::Vec2i startPos, Transition startOriginFromTransition,
+bool PathFinder::FindPath(const BoardState& board, Engine::Vec2i startPos, Transition startOriginFromTransition,
                           Route& route) {
     route.clear();
     const int start = Begin(board, startPos);
@@ -156,7 +153,7 @@ bool PathFinder::FindPath(const PointyHexMap& board, Engine::Vec2i startPos, Tra
         const int d = state.chosen;
         const int tileIndex = TileOf(stateIndex);
         const Transition from = FromOf(stateIndex);
-        const Transitions sides = map->Tiles()[static_cast<std::size_t>(tileIndex)].tile->OriginTransitions();
+        const Transitions sides = (*map)[static_cast<std::size_t>(tileIndex)].sides;
         walk = Walk(tileIndex, from, sides.GetNeighbourTransition(from, d), &route);
         const bool cut = (state.cutMask >> d) & 1u;
         stateIndex = cut ? -1 : walk.state;
@@ -164,7 +161,7 @@ bool PathFinder::FindPath(const PointyHexMap& board, Engine::Vec2i startPos, Tra
     return true;
 }
 
-std::optional<PathFinder::Route> PathFinder::FindPath(const PointyHexMap& board, Engine::Vec2i startPos,
+std::optional<PathFinder::Route> PathFinder::FindPath(const BoardState& board, Engine::Vec2i startPos,
                                                       Transition startOriginFromTransition) {
     if (!FindPath(board, startPos, startOriginFromTransition, scratch)) return std::nullopt;
     return scratch;
@@ -175,7 +172,7 @@ void PathFinder::Enumerate(int stateIndex, Route& prefix, std::vector<Route>& ro
     const std::uint8_t cutMask = state.cutMask;
     const int tileIndex = TileOf(stateIndex);
     const Transition from = FromOf(stateIndex);
-    const Transitions sides = map->Tiles()[static_cast<std::size_t>(tileIndex)].tile->OriginTransitions();
+    const Transitions sides = (*map)[static_cast<std::size_t>(tileIndex)].sides;
     const int n = sides.Count();
     for (int d = 1; d < n; ++d) {
         const std::size_t mark = prefix.size();
@@ -188,7 +185,7 @@ void PathFinder::Enumerate(int stateIndex, Route& prefix, std::vector<Route>& ro
     }
 }
 
-std::optional<std::vector<PathFinder::Route>> PathFinder::FindAllPaths(const PointyHexMap& board,
+std::optional<std::vector<PathFinder::Route>> PathFinder::FindAllPaths(const BoardState& board,
                                                                        Engine::Vec2i startPos,
                                                                        Transition startOriginFromTransition,
                                                                        Transition startOriginToTransition) {

@@ -1,6 +1,7 @@
 #pragma once
 // The route the ship would sail from a tile and an entry side, following the
-// channels of the tiles as they are turned at this moment.
+// channels of the tiles as the board's value (BoardState) has them turned at
+// this moment.
 //
 // The walk. A tile with at most two open sides is crossed through the open
 // side PathRotation places counterclockwise from the entry (for a two-sided
@@ -52,7 +53,7 @@
 
 namespace Orvik::Game {
 
-class PointyHexMap;
+class BoardState;
 
 class PathFinder {
 public:
@@ -62,17 +63,17 @@ public:
     // startOriginFromTransition; none when the start tile is turning. A start
     // tile without that side throws std::invalid_argument("Can't find current
     // transition"); no tile at startPos throws std::out_of_range.
-    std::optional<Route> FindPath(const PointyHexMap& map, Engine::Vec2i startPos,
+    std::optional<Route> FindPath(const BoardState& map, Engine::Vec2i startPos,
                                   Core::Transition startOriginFromTransition);
     // The same into `route` (emptied first); false, with `route` empty, when
     // there is none.
-    bool FindPath(const PointyHexMap& map, Engine::Vec2i startPos, Core::Transition startOriginFromTransition,
+    bool FindPath(const BoardState& map, Engine::Vec2i startPos, Core::Transition startOriginFromTransition,
                   Route& route);
 
     // Every route from that tile, in depth-first order of the branches; none
     // when the start tile is turning. startOriginToTransition = Center leaves
     // the start tile's exit open; any other side forces it.
-    std::optional<std::vector<Route>> FindAllPaths(const PointyHexMap& map, Engine::Vec2i startPos,
+    std::optional<std::vector<Route>> FindAllPaths(const BoardState& map, Engine::Vec2i startPos,
                                                    Core::Transition startOriginFromTransition,
                                                    Core::Transition startOriginToTransition);
 
@@ -96,7 +97,7 @@ private:
     };
 
     // Readies the buffers for a search on `map`; the start tile's index.
-    int Begin(const PointyHexMap& map, Engine::Vec2i startPos);
+    int Begin(const BoardState& map, Engine::Vec2i startPos);
     // One segment from a tile: its exit forced unless `forced` is Center.
     // Appends to `out` when given.
     WalkEnd Walk(int tile, Core::Transition from, Core::Transition forced, Route* out);
@@ -106,7 +107,7 @@ private:
     void Enumerate(int state, Route& prefix, std::vector<Route>& routes);
     bool StartTurning(int startTile) const;
 
-    const PointyHexMap* map = nullptr;
+    const BoardState* map = nullptr;
     std::uint32_t call = 0;
     std::uint32_t walkCount = 0;
     std::vector<std::uint32_t> visited;  // per tile: the walk that crossed it

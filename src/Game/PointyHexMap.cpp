@@ -17,19 +17,18 @@ void PointyHexMap::OnCreate() { audioManager = Global::ISoundPlayer::Find(); }
 
 void PointyHexMap::Generate(const Levels::MapData& map) {
     if (!generator) throw std::logic_error("The board has no generator");
-    ProcessTiles(generator->Generate(map, *hexMap));
+    state.Clear();
+    try {
+        ProcessTiles(generator->Generate(map, *hexMap, state));
+    } catch (...) {
+        state.Clear();
+        throw;
+    }
 }
 
 void PointyHexMap::ProcessTiles(TileIndex generated) {
     tiles = std::move(generated);
     for (const auto& [position, tile] : tiles) {
-        switch (tile->Data().contentType) {
-            case TileContentType::Tower:
-            case TileContentType::Shipyard: contentAvailable = true; break;
-            case TileContentType::Castle: finishTilePosition = position; break;
-            case TileContentType::Drakkar: startTilePosition = position; break;
-            case TileContentType::None: break;
-        }
         TileAnimation& animation = tile->Animation();
         tileSubscriptions.push_back(
             animation.OnRotateStarted.SubscribeScoped([this](Visual::TilePresenter& t) { TileRotateStarted(t); }));
@@ -56,16 +55,21 @@ void PointyHexMap::TilePathDirectionChanged(Visual::TilePresenter& tile) {
     OnTilePathDirectionChanged.Raise(tile);
 }
 
+bool PointyHexMap::Play(const Move& move) {
+    if (move.kind == Move::Kind::Restart) {
+        ResetState();
+        return true;
+    }
+    if (!ApplyMove(state, move)) return false;
+    // The value holds the new rotation; the tile shows the turn and tells.
+    tiles.At(move.position).Animation().ShowTurn(turnAnimation);
+    return true;
+}
+
 void PointyHexMap::UseContent(Engine::Vec2i tilePos) { tiles.At(tilePos).Content().Use(); }
 
 void PointyHexMap::ResetState() {
     for (const auto& entry : tiles) entry.tile->ResetState();
-}
-
-int PointyHexMap::DeltaRotation() const {
-    int sum = 0;
-    for (const auto& entry : tiles) sum += entry.tile->Animation().DeltaRotation();
-    return sum;
 }
 
 void PointyHexMap::Play(const Engine::ClipRef& clip) {

@@ -1,15 +1,20 @@
 #pragma once
-// The live board of a level scene: every tile by grid position, the start and
-// finish tiles, the tile across a given side of a tile, and board-wide events
-// for every tile's turn and route switch (each with its sound). The board is
-// generated once per scene and reset, not rebuilt, when the level restarts.
+// The live board of a level scene: the board's state as a plain value
+// (BoardState), every tile's objects by grid position, the tile across a
+// given side of a tile, and board-wide events for every tile's turn and route
+// switch (each with its sound). Moves change the value and the tiles draw it.
+// The board is generated once per scene and reset, not rebuilt, when the
+// level restarts.
 
 #include <memory>
 #include <vector>
 
+#include "Game/BoardState.h"
 #include "Game/Core/Transition.h"
 #include "Game/IHexMap.h"
+#include "Game/Move.h"
 #include "Game/TileIndex.h"
+#include "Game/TileRotateAnimationData.h"
 #include "Levels/MapData.h"
 #include "engine/Clip.h"
 #include "engine/Entity.h"
@@ -38,16 +43,23 @@ public:
     MapGenerator* generator = nullptr;
     Engine::ClipRef tileRotateSound;
     Engine::ClipRef tilePathChangeSound;
+    // How every turn the board plays looks.
+    TileRotateAnimationData turnAnimation;
 
     PointyHexMap();
 
-    // Builds the board's objects from the level's map and takes them over.
-    // Generation errors (an unknown tile kind, two tiles at one position, a
-    // content without an anchor) reach the caller; the board then keeps none.
+    // Builds the board's value and objects from the level's map and takes
+    // them over. Generation errors (an unknown tile kind, two tiles at one
+    // position, a content without an anchor) reach the caller; the board then
+    // keeps none.
     void Generate(const Levels::MapData& map);
-    // Notes the start and finish tiles and whether power matters, and forwards
-    // every tile's events.
+    // Takes over the generated tiles and forwards every tile's events.
     void ProcessTiles(TileIndex generated);
+
+    // Plays a turn or an undo of a tile (with its animation) or a restart of
+    // the board; false when the board did not change (no tile there, a frozen
+    // tile, a Play).
+    bool Play(const Move& move);
 
     // The tile across `transition` from `originPos`, or null; never wraps
     // around the board. Center gives the tile at originPos itself.
@@ -63,14 +75,17 @@ public:
     // Every tile back to its start, in board order.
     void ResetState();
 
+    // The board's state, which the rules read and the tiles draw.
+    const BoardState& State() const { return state; }
+    BoardState& State() { return state; }
     const TileIndex& Tiles() const { return tiles; }
     const IHexMap& HexMap() const { return *hexMap; }
-    Engine::Vec2i StartTilePosition() const { return startTilePosition; }
-    Engine::Vec2i FinishTilePosition() const { return finishTilePosition; }
-    bool ContentAvailable() const { return contentAvailable; }
+    Engine::Vec2i StartTilePosition() const { return state.StartTilePosition(); }
+    Engine::Vec2i FinishTilePosition() const { return state.FinishTilePosition(); }
+    bool ContentAvailable() const { return state.ContentAvailable(); }
     // Single rotations between the board and its starting arrangement: the
     // sum of every tile's DeltaRotation. This is the player's turn count.
-    int DeltaRotation() const;
+    int DeltaRotation() const { return state.DeltaRotation(); }
 
 protected:
     void OnCreate() override;
@@ -78,12 +93,10 @@ protected:
 private:
     void Play(const Engine::ClipRef& clip);
 
+    BoardState state;
     TileIndex tiles;
     Global::ISoundPlayer* audioManager = nullptr;
     std::unique_ptr<IHexMap> hexMap;
-    Engine::Vec2i startTilePosition;
-    Engine::Vec2i finishTilePosition;
-    bool contentAvailable = false;
     // The board forwards its tiles' events for as long as it lives.
     std::vector<Engine::Subscription> tileSubscriptions;
 };

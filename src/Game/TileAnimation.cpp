@@ -3,7 +3,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "Game/RouteCalculatorFactory.h"
 #include "Game/Visual/TilePresenter.h"
 #include "engine/TweenTransform.h"
 
@@ -11,33 +10,24 @@ namespace Orvik::Game {
 
 void TileAnimation::SetUp(Visual::TilePresenter& tilePresenter) {
     tile = &tilePresenter;
-    routeCalculator = RouteCalculatorFactory::CreateRouteCalculator(tile->OriginData().routeCalcType);
-    if (!routeCalculator)
-        throw std::invalid_argument("Tile kind \"" + tile->OriginData().id + "\" has no known routeCalcType");
     startPosition = GetTransform().WorldPosition();
-    startRotation = tile->Data().startRotation;
-    SetCurrentRotation(startRotation);
     ApplyOrientation();
 }
 
 void TileAnimation::ResetState() {
     killSequece(rotateSequence);
     rotateSequence = {};
-    animationPlaying = false;
-    SetCurrentRotation(startRotation);
+    tile->State().turning = false;
     GetTransform().SetWorldPosition(startPosition);
     ApplyOrientation();
 }
 
-void TileAnimation::Rotate(int deltaRotation, const TileRotateAnimationData& animData) {
-    if (tile->Freeze()) return;
-    animationPlaying = true;
-    SetCurrentRotation(currentRotation + deltaRotation);
+void TileAnimation::ShowTurn(const TileRotateAnimationData& animData) {
     OnRotateStarted.Raise(*tile);
 
     Engine::Transform& transform = GetTransform();
     const Engine::Vec3 lifted = startPosition + Engine::Vec3{0, animData.moveDistance, 0};
-    const Engine::Quat orientation = OrientationOf(currentRotation);
+    const Engine::Quat orientation = OrientationOf(CurrentRotation());
 
     killSequece(rotateSequence);
     rotateSequence = Engine::Tweens::NewSequence();
@@ -48,16 +38,16 @@ void TileAnimation::Rotate(int deltaRotation, const TileRotateAnimationData& ani
 }
 
 void TileAnimation::EndRotate() {
-    animationPlaying = false;
+    tile->State().turning = false;
     rotateSequence = {};
     OnRotateFinished.Raise(*tile);
 }
 
-void TileAnimation::SetCurrentRotation(int value) { currentRotation = ((value % 6) + 6) % 6; }
-
-int TileAnimation::DeltaRotation() const {
-    return routeCalculator ? routeCalculator->Calculate(startRotation, currentRotation) : 0;
-}
+int TileAnimation::CurrentRotation() const { return tile->State().rotation; }
+void TileAnimation::SetCurrentRotation(int value) { tile->State().SetRotation(value); }
+int TileAnimation::StartRotation() const { return tile->State().startRotation; }
+int TileAnimation::DeltaRotation() const { return tile->State().DeltaRotation(); }
+bool TileAnimation::AnimationPlaying() const { return tile->State().turning; }
 
 Engine::Quat TileAnimation::OrientationOf(int rotation) {
     return Engine::Quat::FromEuler(0, static_cast<float>(rotation) * ROTATION_DELTA_ANGLE, 0);
@@ -67,6 +57,6 @@ void TileAnimation::killSequece(Engine::TweenSequence& sequence) {
     if (sequence.IsAlive() && sequence.IsPlaying()) sequence.Kill();
 }
 
-void TileAnimation::ApplyOrientation() { GetTransform().SetWorldRotation(OrientationOf(currentRotation)); }
+void TileAnimation::ApplyOrientation() { GetTransform().SetWorldRotation(OrientationOf(CurrentRotation())); }
 
 }  // namespace Orvik::Game

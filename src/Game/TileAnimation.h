@@ -1,16 +1,16 @@
 #pragma once
-// The rotation of a board tile and its turn animation.
+// The turn animation of a board tile, which draws the tile's rotation from
+// the board's value (BoardState).
 //
-// A turn changes the logical rotation at once and announces it
-// (OnRotateStarted), then plays a 0.2 s lift-turn-drop and announces the end
-// (OnRotateFinished). While it plays the tile counts as moving, and the path
-// search stops in front of it. Turns are re-entrant: a second turn during the
-// first advances the rotation again and replaces the running animation, and a
-// single OnRotateFinished follows the last one.
+// A turn is a move played on the value (PointyHexMap::Play): the rotation
+// changes at once and the tile is marked turning; the animation then
+// announces it (OnRotateStarted), plays a 0.2 s lift-turn-drop and, at its
+// end, marks the tile at rest and announces that (OnRotateFinished). While it
+// plays the tile counts as moving, and the path search stops in front of it.
+// Turns are re-entrant: a second turn during the first advances the rotation
+// again and replaces the running animation, and a single OnRotateFinished
+// follows the last one.
 
-#include <memory>
-
-#include "Game/BaseRouteCalculator.h"
 #include "Game/TileRotateAnimationData.h"
 #include "engine/Entity.h"
 #include "engine/Event.h"
@@ -33,29 +33,33 @@ public:
     Engine::Event<Visual::TilePresenter&> OnRotateStarted;
     Engine::Event<Visual::TilePresenter&> OnRotateFinished;
 
-    // From the tile's set-up during generation: the tile's kind decides how
-    // turns are counted; the current world position is the resting place, and
-    // the tile turns to its start rotation at once.
+    // From the tile's set-up during generation, once the tile is on the
+    // board's value: the current world position is the resting place, and the
+    // tile shows its start rotation at once.
     void SetUp(Visual::TilePresenter& tilePresenter);
-    // Back to the start: any running turn stops without OnRotateFinished; the
-    // tile snaps to its resting place and start rotation.
+    // Back to the start (the value already is): any running turn stops
+    // without OnRotateFinished; the tile snaps to its resting place and
+    // rotation.
     void ResetState();
 
-    // Turns by deltaRotation steps clockwise (the board input passes 1). A
-    // frozen tile ignores it: nothing changes, nothing is raised.
-    void Rotate(int deltaRotation, const TileRotateAnimationData& animData);
-    // The turn animation has ended.
+    // The value has just taken a turn of this tile (it is turning, at its new
+    // rotation): raises OnRotateStarted, then plays the turn towards the new
+    // rotation, replacing a running one.
+    void ShowTurn(const TileRotateAnimationData& animData);
+    // The turn animation has ended: the tile is at rest in the value.
     void EndRotate();
 
-    // 0..5; writing reduces any value into that range (7 gives 1, -1 gives 5).
-    int CurrentRotation() const { return currentRotation; }
+    // The tile's rotation in the value, 0..5; writing reduces any value into
+    // that range (7 gives 1, -1 gives 5) and shows nothing.
+    int CurrentRotation() const;
     void SetCurrentRotation(int value);
-    int StartRotation() const { return startRotation; }
+    int StartRotation() const;
     // Single rotations between the start and the current rotation, counted by
     // the tile kind's symmetry.
     int DeltaRotation() const;
 
-    bool AnimationPlaying() const { return animationPlaying; }
+    // The tile is turning in the value.
+    bool AnimationPlaying() const;
     Visual::TilePresenter* Tile() const { return tile; }
     Engine::Vec3 StartPosition() const { return startPosition; }
 
@@ -68,12 +72,8 @@ private:
     static void killSequece(Engine::TweenSequence& sequence);
     void ApplyOrientation();
 
-    int currentRotation = 0;
     Visual::TilePresenter* tile = nullptr;
-    bool animationPlaying = false;
     Engine::Vec3 startPosition;
-    int startRotation = 0;
-    std::unique_ptr<BaseRouteCalculator> routeCalculator;
     Engine::TweenSequence rotateSequence;
 };
 

@@ -66,11 +66,18 @@
 // leaves nothing out has seen every leaf; if none was won, no arrangement wins.
 // Nothing else is pruned.
 //
-// The board is the real one throughout: the rotation component holds each
-// decided tile's rotation, an undecided tile plays a turn that never advances
-// (no frames run), and every route comes from the real PathFinder, its
-// branches and its bound included. The winning arrangement is checked once
-// more at the end, in full, with nothing turning.
+// The search works on its own copy of the board's value: a decided tile holds
+// its rotation there, an undecided tile is marked turning, and every route
+// comes from the real PathFinder, its branches and its bound included. The
+// winning arrangement is checked once more at the end, in full, with nothing
+// turning.
+//
+// A board as it stands. The turn count is counted from the level's start, so
+// a tile's choices and their costs do not depend on how it is turned now;
+// only a frozen tile (the ship holds it) keeps the one rotation it has. Where
+// two rotations of a tile show the same channels at the same cost, the one
+// the tile stands at now is taken, so that a hint never asks for a turn that
+// changes nothing.
 
 #include <algorithm>
 #include <array>
@@ -80,19 +87,14 @@
 #include <string>
 
 #include "Game/Core/Transitions.h"
-#include "Game/PointyHexMap.h"
-#include "Game/TileAnimation.h"
 #include "Game/TileContentType.h"
-#include "Game/TileRotateAnimationData.h"
-#include "Game/Visual/TilePresenter.h"
-#include "Levels/TileData.h"
-#include "engine/Runtime.h"
-#include "engine/TweenManager.h"
 
 namespace Orvik::Levels {
 
 namespace {
 
+using Game::BoardState;
+using Game::BoardTile;
 using Game::PathFinder;
 using Game::TileContentType;
 using Game::Core::Transition;
@@ -105,14 +107,14 @@ enum class Outcome { Open, Won, Lost };
 
 // The power rules over the first `count` steps of a route: settled (won or
 // lost) at a castle or when the power falls to 0, else still open.
-Outcome Sail(const Game::PointyHexMap& board, const Route& route, std::size_t count, int power) {
+Outcome Sail(const BoardState& board, const Route& route, std::size_t count, int power) {
     for (std::size_t i = 0; i < count; ++i) {
         const Engine::Vec2i position = route[i].position;
         bool seen = false;
         for (std::size_t j = 0; j < i && !seen; ++j) seen = route[j].position == position;
         if (seen) continue;  // each tile's content acts once
-        const TileData& tile = board.Tiles().At(position).Data();
-        switch (tile.contentType) {
+        const BoardTile& tile = board.At(position);
+        switch (tile.content) {
             case TileContentType::Tower:
                 if (--power <= 0) return Outcome::Lost;
                 break;
@@ -143,7 +145,6 @@ struct Choice {
 };
 
 struct SolverTile {
-    Game::Visual::TilePresenter* presenter = nullptr;
     std::vector<Choice> choices;
     int decided = -1;          // the choice, or -1 while undecided
     std::uint8_t closed = 0;   // board sides an undecided tile is known to keep closed
@@ -152,24 +153,15 @@ struct SolverTile {
 
 class Search {
 public:
-    Search(Game::PointyHexMap& board, int power) : board(board), power(power) {}
+    Search(const BoardState& given, int power) : given(given), board(given), power(power) {}
 
     LevelSolver::Solution Run() {
         Prepare();
-        try {
-            LevelSolver::Solution solution;
-            const std::optional<int> turns = Deepen();
-            solution.examined = examined;
-            if (!turns) {
-                RestAll();
-                return solution;
-            }
-            Finish(*turns, solution);
-            return solution;
-        } catch (...) {
-            RestAll();
-            throw;
-        }
+        LevelSolver::Solution solution;
+        const std::optional<int> turns = Deepen();
+        solution.examined = examined;
+        if (turns) Finish(*turns, solution);
+        return solution;
     }
 
 private:
@@ -180,29 +172,30 @@ private:
     enum class Result { Won, Lost, Asks };
 
     void Prepare() {
-        const Game::TileIndex& index = board.Tiles();
-        start = index.IndexOf(board.StartTilePosition());
-        if (start < 0) index.At(board.StartTilePosition());  // throws the missing-key error
-        tiles.resize(index.Count());
-        for (std::size_t i = 0; i < index.Count(); ++i) {
+        start = board.IndexOf(board.StartTilePosition());
+        if (start < 0) board.At(board.StartTilePosition());  // throws the missing-key error
+        tiles.resize(board.Count());
+        for (std::size_t i = 0; i < board.Count(); ++i) {
             SolverTile& tile = tiles[i];
-            tile.presenter = index[i].tile;
-            Game::TileAnimation& animation = tile.presenter->Animation();
-            const int startRotation = animation.StartRotation();
-            const Transitions sides = tile.presenter->OriginTransitions();
+            BoardTile& state = board[i];
+            // The voyage has not begun: nothing is turning or passed.
+            state.turning = false;
+            state.passed = false;
+            const int now = state.rotation;
+            BoardTile probe = state;
             for (int r = 0; r < ROTATIONS; ++r) {
+                if (state.frozen && r != now) continue;
                 // The tile's own calculator, exactly as the board counts it.
-                animation.SetCurrentRotation(r);
-                const Choice choice{SideBits(sides.Rotate(r).Transition()), animation.DeltaRotation(), r};
+                probe.rotation = r;
+                const Choice choice{SideBits(probe.BoardSides().Transition()), probe.DeltaRotation(), r};
                 auto same = std::find_if(tile.choices.begin(), tile.choices.end(),
                                          [&](const Choice& c) { return c.sides == choice.sides; });
                 if (static_cast<int>(i) == start || same == tile.choices.end()) {
                     tile.choices.push_back(choice);
-                } else if (choice.cost < same->cost || (choice.cost == same->cost && r == startRotation)) {
+                } else if (choice.cost < same->cost || (choice.cost == same->cost && r == now)) {
                     *same = choice;
                 }
             }
-            animation.SetCurrentRotation(startRotation);
             if (static_cast<int>(i) != start) MarkUndecided(static_cast<int>(i));
         }
     }
@@ -340,10 +333,9 @@ private:
     // Whether the walk that ends on `last` stopped in front of an undecided
     // tile on a side nobody has answered for.
     bool AskedAt(const Game::PathTile& last, Question& question) const {
-        const Game::TileIndex& index = board.Tiles();
-        const Game::Visual::TilePresenter& tile = index.At(last.position);
-        const Transition out = Transitions::Rotate(last.originTo, tile.Animation().CurrentRotation());
-        const int next = index.IndexOf(last.position + board.HexMap().TransitionToVec(out));
+        const int index = board.IndexOf(last.position);
+        const Transition out = Transitions::Rotate(last.originTo, board[static_cast<std::size_t>(index)].rotation);
+        const int next = board.Neighbour(index, out);
         if (next < 0) return false;
         const SolverTile& neighbour = tiles[static_cast<std::size_t>(next)];
         if (neighbour.decided >= 0) return false;
@@ -359,9 +351,9 @@ private:
         tile.decided = choice;
         total += chosenChoice.cost - tile.share;
         tile.share = chosenChoice.cost;
-        Game::TileAnimation& animation = tile.presenter->Animation();
-        animation.ResetState();  // ends the never-advancing turn
-        animation.SetCurrentRotation(chosenChoice.rotation);
+        BoardTile& state = board[static_cast<std::size_t>(index)];
+        state.turning = false;
+        state.rotation = chosenChoice.rotation;
     }
 
     void Undecide(int index) {
@@ -374,48 +366,33 @@ private:
         MarkUndecided(index);
     }
 
-    // An undecided tile plays a turn of no steps; without frames it never
-    // ends, and the path finder never enters a turning tile.
-    void MarkUndecided(int index) {
-        tiles[static_cast<std::size_t>(index)].presenter->Animation().Rotate(0, animData);
-        // Each replaced turn leaves a dead animation behind until the tween
-        // manager next advances; advancing by nothing clears them and moves
-        // no turn on.
-        if (++turnsStarted % 1024 == 0) Engine::Runtime::Current().Tweens().Advance(0.0f, 0.0f);
-    }
-
-    void Show(SolverTile& tile, int rotation) {
-        Game::TileAnimation& animation = tile.presenter->Animation();
-        animation.ResetState();
-        animation.SetCurrentRotation(rotation);
-        animation.GetTransform().SetWorldRotation(Game::TileAnimation::OrientationOf(rotation));
-    }
-
-    void RestAll() {
-        for (SolverTile& tile : tiles) tile.presenter->Animation().ResetState();
-        Engine::Runtime::Current().Tweens().Advance(0.0f, 0.0f);
-    }
+    // The path finder never enters a turning tile: an undecided tile is shown
+    // to it as one.
+    void MarkUndecided(int index) { board[static_cast<std::size_t>(index)].turning = true; }
 
     void Finish(int turns, LevelSolver::Solution& solution) {
-        for (SolverTile& tile : tiles) {
+        for (std::size_t i = 0; i < tiles.size(); ++i) {
+            const SolverTile& tile = tiles[i];
             const int choice = tile.decided >= 0 ? tile.decided : Cheapest(tile, tile.closed);
-            Show(tile, tile.choices[static_cast<std::size_t>(choice)].rotation);
+            board[i].turning = false;
+            board[i].rotation = tile.choices[static_cast<std::size_t>(choice)].rotation;
         }
-        Engine::Runtime::Current().Tweens().Advance(0.0f, 0.0f);
         finder.FindPath(board, board.StartTilePosition(), Transition::Left, chosen);
         if (!LevelSolver::Wins(board, chosen, power) || board.DeltaRotation() != turns)
             throw std::logic_error("The solver's arrangement does not win in " + std::to_string(turns) + " turns");
         solution.solvable = true;
         solution.turns = turns;
         solution.route = chosen;
-        for (const SolverTile& tile : tiles) {
-            const Game::TileAnimation& animation = tile.presenter->Animation();
-            if (animation.CurrentRotation() != animation.StartRotation())
-                solution.rotations.push_back({tile.presenter->Position(), animation.CurrentRotation()});
+        for (std::size_t i = 0; i < board.Count(); ++i) {
+            const BoardTile& tile = board[i];
+            if (tile.rotation != tile.startRotation) solution.rotations.push_back({tile.position, tile.rotation});
+            if (tile.rotation != given[i].rotation) solution.changes.push_back({tile.position, tile.rotation});
         }
+        solution.arrangement = board;
     }
 
-    Game::PointyHexMap& board;
+    const BoardState& given;
+    BoardState board;
     const int power;
     std::vector<SolverTile> tiles;
     int start = -1;
@@ -424,18 +401,16 @@ private:
     PathFinder finder;
     Route chosen;
     std::uint64_t examined = 0;
-    std::uint32_t turnsStarted = 0;
-    const Game::TileRotateAnimationData animData;
 };
 
 }  // namespace
 
-LevelSolver::Solution LevelSolver::Solve(Game::PointyHexMap& board, int drakkarPower) {
+LevelSolver::Solution LevelSolver::Solve(const Game::BoardState& board, int drakkarPower) {
     Search search(board, drakkarPower);
     return search.Run();
 }
 
-bool LevelSolver::Wins(const Game::PointyHexMap& board, const Game::PathFinder::Route& route, int drakkarPower) {
+bool LevelSolver::Wins(const Game::BoardState& board, const Game::PathFinder::Route& route, int drakkarPower) {
     return Sail(board, route, route.size(), drakkarPower) == Outcome::Won;
 }
 

@@ -9,19 +9,16 @@
 // once), the power never falls to 0, and the first castle on the route is
 // reached with at least that castle's power.
 //
-// The search asks the real path finder on the real board; how it stays exact
-// while looking at only a small part of all arrangements is told in
-// LevelSolver.cpp.
+// The search asks the real path finder on a copy of the board's value; how it
+// stays exact while looking at only a small part of all arrangements is told
+// in LevelSolver.cpp.
 
 #include <cstdint>
 #include <vector>
 
+#include "Game/BoardState.h"
 #include "Game/PathFinder.h"
 #include "engine/Math.h"
-
-namespace Orvik::Game {
-class PointyHexMap;
-}
 
 namespace Orvik::Levels {
 
@@ -37,24 +34,26 @@ public:
         int turns = 0;  // the board's DeltaRotation in the winning arrangement
         // The tiles whose rotation differs from their start rotation, in board order.
         std::vector<TileRotation> rotations;
+        // The tiles whose rotation differs from the board as it was given, in
+        // board order: what is left to turn (on a fresh board, `rotations`).
+        std::vector<TileRotation> changes;
+        // The board in the winning arrangement, nothing turning.
+        Game::BoardState arrangement;
         // The route the path finder chooses in that arrangement.
         Game::PathFinder::Route route;
         // How many arrangements (whole or partly decided) the search examined.
         std::uint64_t examined = 0;
     };
 
-    // Solves a freshly generated board: every tile at its start rotation,
-    // nothing turning, nothing frozen. Give it a board of its own, not the one
-    // a level scene plays on: the board's tiles are turned while the search
-    // runs (through the rotation component, without frames), and each turn
-    // raises the board's turn events, so nothing should listen. When it
-    // returns the board shows the winning arrangement, or its start when there
-    // is none, with no tile turning. The path finder's own errors (a start
-    // tile without its Left side) reach the caller, the board back at its start.
-    static Solution Solve(Game::PointyHexMap& board, int drakkarPower);
+    // Solves the board as it stands: tiles may be turned already (the turns
+    // are counted from the level's start all the same) and in the middle of a
+    // turn (taken as ended); a frozen tile keeps its rotation. The board is
+    // not changed. The path finder's own errors (a start tile without its Left
+    // side) reach the caller.
+    static Solution Solve(const Game::BoardState& board, int drakkarPower);
 
     // Whether sailing `route` from `drakkarPower` wins, by the rules above.
-    static bool Wins(const Game::PointyHexMap& board, const Game::PathFinder::Route& route, int drakkarPower);
+    static bool Wins(const Game::BoardState& board, const Game::PathFinder::Route& route, int drakkarPower);
 
     // The thresholds a level's stars are set by: three stars for the fewest
     // turns, two for up to NormalTurnMargin(tiles) turns more. The margin is

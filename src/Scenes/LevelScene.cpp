@@ -70,6 +70,7 @@ void LevelScene::Build(Engine::Scene& scene) {
     Engine::Entity& boardObject = scene.CreateEntity("Board");
     Game::PointyHexMap& board = BoardTemplates::BuildBoard(boardObject, sounds.Get(SoundLibrary::TILE_ROTATE),
                                                            sounds.Get(SoundLibrary::TILE_PATH_CHANGE));
+    board.turnAnimation.moveDistance = TILE_TURN_LIFT;
 
     Engine::Entity& route = scene.CreateEntity("Route");
     auto& line = route.Add<Engine::LineView>();
@@ -107,7 +108,6 @@ void LevelScene::Build(Engine::Scene& scene) {
     // control at its creation, so it comes after both.
     auto& input = scene.CreateEntity("Input").Add<Game::GameInput>();
     input.tileLayer = Engine::LayerBit(BoardTemplates::TILE_LAYER);
-    input.animData.moveDistance = TILE_TURN_LIFT;
 
     Engine::Entity& sea = scene.CreateEntity("Sea");
     looks.sea = &sea.Add<Engine::MeshView>();

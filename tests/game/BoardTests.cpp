@@ -268,6 +268,7 @@ TEST_F(BoardTest, BoardEventsFollowTheTilesWithTheirSounds) {
     const Engine::ClipRef change = NamedClip("change");
     PointyHexMap& board = Orvik::Scenes::BoardTemplates::BuildBoard(entity, rotate, change);
     board.Generate(map);
+    built = &board;
 
     std::vector<std::string> journal;
     auto log = [&](const char* what) {

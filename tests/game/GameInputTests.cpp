@@ -59,6 +59,9 @@ TEST_F(GameInputTest, ATapOnATileTurnsItOneStepAndRecordsTheTap) {
     headless.Tap(at);
     headless.RunFrames(4);
     EXPECT_EQ(RotationOf({1, 0}), 3);
+    // Each tap was played as a move, and the level keeps them.
+    const Orvik::Game::Move turn = Orvik::Game::Move::Turn({1, 0});
+    EXPECT_EQ(Driver()->Moves().Played(), (std::vector<Orvik::Game::Move>{turn, turn, turn}));
 }
 
 TEST_F(GameInputTest, TapsThatMustNotTurnAnything) {
@@ -80,6 +83,8 @@ TEST_F(GameInputTest, TapsThatMustNotTurnAnything) {
         headless.RunFrames(3);
         EXPECT_EQ(RotationOf(c.tile), before);
         EXPECT_EQ(Board().DeltaRotation(), 0);
+        for (const Orvik::Game::Move& move : Driver()->Moves().Played())
+            EXPECT_NE(move.kind, Orvik::Game::Move::Kind::Turn) << "a refused tap is no move played";
         Driver()->Rewind().SetActive(false);
         if (Engine::Entity* cover = Engine::Scenes::Active().Find("Cover")) cover->Destroy();
     }

@@ -95,8 +95,8 @@ protected:
         PathFinder::Route route;
         std::optional<int> best;
         for (;;) {
-            finder.FindPath(board, board.StartTilePosition(), Transition::Left, route);
-            if (LevelSolver::Wins(board, route, power)) {
+            finder.FindPath(board.State(), board.StartTilePosition(), Transition::Left, route);
+            if (LevelSolver::Wins(board.State(), route, power)) {
                 const int turns = board.DeltaRotation();
                 if (!best || turns < *best) best = turns;
             }
@@ -117,24 +117,27 @@ protected:
         SCOPED_TRACE(name);
         PointyHexMap& board = Build(tiles);
         const std::optional<int> expected = Exhaustive(board, power);
-        const LevelSolver::Solution solution = LevelSolver::Solve(board, power);
+        const Orvik::Game::BoardState before = board.State();
+        const LevelSolver::Solution solution = LevelSolver::Solve(board.State(), power);
+        EXPECT_TRUE(board.State() == before) << "the solver changed the board it was given";
         ASSERT_EQ(solution.solvable, expected.has_value());
         if (!expected) return;
         EXPECT_EQ(solution.turns, *expected);
-        // The board shows the arrangement, nothing turning, and its route wins.
-        EXPECT_EQ(board.DeltaRotation(), solution.turns);
+        // The arrangement has nothing turning, and its route wins.
+        const Orvik::Game::BoardState& arrangement = solution.arrangement;
+        EXPECT_EQ(arrangement.DeltaRotation(), solution.turns);
         PathFinder finder;
-        const auto route = finder.FindPath(board, board.StartTilePosition(), Transition::Left);
+        const auto route = finder.FindPath(arrangement, arrangement.StartTilePosition(), Transition::Left);
         ASSERT_TRUE(route);
         EXPECT_EQ(*route, solution.route);
-        EXPECT_TRUE(LevelSolver::Wins(board, solution.route, power));
-        for (const auto& entry : board.Tiles()) {
-            const auto& animation = entry.tile->Animation();
-            EXPECT_FALSE(animation.AnimationPlaying());
+        EXPECT_TRUE(LevelSolver::Wins(arrangement, solution.route, power));
+        EXPECT_EQ(solution.changes, solution.rotations) << "on a board at its start";
+        for (const Orvik::Game::BoardTile& tile : arrangement.Tiles()) {
+            EXPECT_FALSE(tile.turning);
             const bool listed = std::find(solution.rotations.begin(), solution.rotations.end(),
-                                          LevelSolver::TileRotation{entry.position, animation.CurrentRotation()}) !=
+                                          LevelSolver::TileRotation{tile.position, tile.rotation}) !=
                                 solution.rotations.end();
-            EXPECT_EQ(listed, animation.CurrentRotation() != animation.StartRotation());
+            EXPECT_EQ(listed, tile.rotation != tile.startRotation);
         }
     }
 };

@@ -190,7 +190,7 @@ TEST_F(PathFinderTest, AuthoredCases) {
             tile.Animation().SetCurrentRotation(tile.Animation().CurrentRotation() - 1);
             StartTurn(tile);
         }
-        const std::optional<Route> route = finder.FindPath(board, board.StartTilePosition(), L);
+        const std::optional<Route> route = finder.FindPath(board.State(), board.StartTilePosition(), L);
         ASSERT_TRUE(route);
         EXPECT_EQ(Text(route), Text(Own(board, k.route)));
     }
@@ -202,12 +202,12 @@ TEST_F(PathFinderTest, WhenTheTurnEndsTheNextSearchRunsThroughTheTile) {
                                {{2, 0}, "castle", L, TileContentType::Castle}});
     TilePresenter& middle = At(board, {1, 0});
     StartTurn(middle, 2);  // now Left and Right, but still moving
-    EXPECT_EQ(Text(finder.FindPath(board, {0, 0}, L)), Text(Own(board, {{{0, 0}, L, R}})));
+    EXPECT_EQ(Text(finder.FindPath(board.State(), {0, 0}, L)), Text(Own(board, {{{0, 0}, L, R}})));
     ASSERT_TRUE(headless.RunUntil([&] { return !middle.Animation().AnimationPlaying(); }, 60));
-    EXPECT_EQ(Text(finder.FindPath(board, {0, 0}, L)),
+    EXPECT_EQ(Text(finder.FindPath(board.State(), {0, 0}, L)),
               Text(Own(board, {{{0, 0}, L, R}, {{1, 0}, L, R}, {{2, 0}, L, L}})));
     // Recorded in the tile's own frame: turned three steps, its own Right faces the board's Left.
-    EXPECT_EQ(finder.FindPath(board, {0, 0}, L)->at(1), PathTile({1, 0}, R, L));
+    EXPECT_EQ(finder.FindPath(board.State(), {0, 0}, L)->at(1), PathTile({1, 0}, R, L));
 }
 
 TEST_F(PathFinderTest, FailuresOfTheStart) {
@@ -215,19 +215,19 @@ TEST_F(PathFinderTest, FailuresOfTheStart) {
                                {{1, 0}, "curve_sharp", L | LU},
                                {{2, 0}, "castle", L, TileContentType::Castle}});
     try {
-        finder.FindPath(board, {1, 0}, R);  // the curve has no own Right
+        finder.FindPath(board.State(), {1, 0}, R);  // the curve has no own Right
         ADD_FAILURE() << "no error";
     } catch (const std::invalid_argument& e) {
         EXPECT_STREQ(e.what(), "Can't find current transition");
     }
-    EXPECT_THROW(finder.FindPath(board, {7, 7}, L), std::out_of_range);
-    EXPECT_THROW(finder.FindAllPaths(board, {7, 7}, L, C), std::out_of_range);
+    EXPECT_THROW(finder.FindPath(board.State(), {7, 7}, L), std::out_of_range);
+    EXPECT_THROW(finder.FindAllPaths(board.State(), {7, 7}, L, C), std::out_of_range);
 
     StartTurn(At(board, {0, 0}));
-    EXPECT_FALSE(finder.FindPath(board, {0, 0}, L));
-    EXPECT_FALSE(finder.FindAllPaths(board, {0, 0}, L, C));
+    EXPECT_FALSE(finder.FindPath(board.State(), {0, 0}, L));
+    EXPECT_FALSE(finder.FindAllPaths(board.State(), {0, 0}, L, C));
     Route into{PathTile({9, 9}, L, R)};
-    EXPECT_FALSE(finder.FindPath(board, {0, 0}, L, into));
+    EXPECT_FALSE(finder.FindPath(board.State(), {0, 0}, L, into));
     EXPECT_TRUE(into.empty());
 }
 
@@ -236,12 +236,12 @@ TEST_F(PathFinderTest, FindAllPathsListsEveryBranchAndHonoursAForcedExit) {
                                {{1, 0}, "triple", L | RU | RD},
                                {{2, -1}, "straight", LU | RD},
                                {{1, 1}, "castle", LD, TileContentType::Castle}});
-    const auto all = finder.FindAllPaths(board, {0, 0}, L, C);
+    const auto all = finder.FindAllPaths(board.State(), {0, 0}, L, C);
     const std::vector<Route> expected{Own(board, {{{0, 0}, L, R}, {{1, 0}, L, RD}, {{2, -1}, LU, RD}}),
                                       Own(board, {{{0, 0}, L, R}, {{1, 0}, L, RU}, {{1, 1}, LD, LD}})};
     EXPECT_EQ(Text(all), Text(std::optional<std::vector<Route>>(expected)));
     // Forced out of the triple through its RightUp: no branching there.
-    const auto forced = finder.FindAllPaths(board, {1, 0}, L, RU);
+    const auto forced = finder.FindAllPaths(board.State(), {1, 0}, L, RU);
     EXPECT_EQ(Text(forced), Text(std::optional<std::vector<Route>>(
                                 std::vector<Route>{Own(board, {{{1, 0}, L, RU}, {{1, 1}, LD, LD}})})));
 }
@@ -258,7 +258,7 @@ TEST_F(PathFinderTest, LoopThroughTwoBranchingTilesEnds) {
                                {{1, 1}, "curve_sharp", LD | RD},
                                {{2, -1}, "curve_sharp", LU | RU},
                                {{6, 6}, "castle", L, TileContentType::Castle}});
-    const auto all = finder.FindAllPaths(board, {0, 0}, L, C);
+    const auto all = finder.FindAllPaths(board.State(), {0, 0}, L, C);
     ASSERT_TRUE(all);
     const std::vector<Route> expected{
         Own(board, {{{0, 0}, L, R}, {{1, 0}, L, RD}, {{2, -1}, LU, RU}, {{2, 0}, LD, R}}),
@@ -274,7 +274,7 @@ TEST_F(PathFinderTest, LoopThroughTwoBranchingTilesEnds) {
     };
     EXPECT_EQ(Text(all), Text(std::optional<std::vector<Route>>(expected)));
     // No route reaches the castle: the longest, the earliest of the longest.
-    EXPECT_EQ(Text(finder.FindPath(board, {0, 0}, L)), Text(expected[1]));
+    EXPECT_EQ(Text(finder.FindPath(board.State(), {0, 0}, L)), Text(expected[1]));
 }
 
 namespace {
@@ -427,17 +427,17 @@ TEST_F(PathFinderTest, AgreesWithThePlainSearchWhereverItEnds) {
                 throws = true;
             }
             if (throws) {
-                EXPECT_THROW(finder.FindPath(board, start.position, from), std::invalid_argument);
+                EXPECT_THROW(finder.FindPath(board.State(), start.position, from), std::invalid_argument);
                 continue;
             }
             // Whether or not the plain search ends, the bounded one does.
-            const auto found = finder.FindPath(board, start.position, from);
-            const auto foundAll = finder.FindAllPaths(board, start.position, from, forced);
+            const auto found = finder.FindPath(board.State(), start.position, from);
+            const auto foundAll = finder.FindAllPaths(board.State(), start.position, from, forced);
             if (!ends) {
                 ++neverEnding;
                 ASSERT_TRUE(found);
                 // Even then FindPath chooses among what FindAllPaths lists.
-                const auto listed = finder.FindAllPaths(board, start.position, from, C);
+                const auto listed = finder.FindAllPaths(board.State(), start.position, from, C);
                 bool listedFound = false;
                 for (const Route& r : *listed) listedFound = listedFound || r == *found;
                 EXPECT_TRUE(listedFound);

@@ -17,6 +17,7 @@
 #include "Global/Main.h"
 #include "Levels/LevelConfig.h"
 #include "Levels/LevelSolver.h"
+#include "Levels/TileKinds.h"
 #include "Levels/LevelStorageConfig.h"
 #include "Scenes/BoardTemplates.h"
 #include "Scenes/GameContent.h"
@@ -56,10 +57,7 @@ std::vector<Plan> PlanCatalogue() {
         for (const auto& entry : location.Levels()) {
             SCOPED_TRACE(entry.LevelPath());
             const auto& level = entry.Level().data;
-            Engine::Entity& entity = Engine::Scenes::Active().CreateEntity("Board");
-            Orvik::Game::PointyHexMap& board = Orvik::Scenes::BoardTemplates::BuildBoard(entity);
-            board.Generate(level.map);
-            const auto solution = LevelSolver::Solve(board, level.general.drakkarPower);
+            const auto solution = LevelSolver::Solve(Orvik::Levels::TileKinds().Board(level.map), level.general.drakkarPower);
             EXPECT_TRUE(solution.solvable);
             EXPECT_GT(solution.turns, 0) << "won before any turn";
             const int tiles = static_cast<int>(level.map.tiles.size());
@@ -75,8 +73,6 @@ std::vector<Plan> PlanCatalogue() {
                     plan.taps += "tap " + std::to_string(turn.position.x) + "," + std::to_string(turn.position.y) + "; ";
             }
             plans.push_back(std::move(plan));
-            entity.Destroy();
-            headless.RunFrames(1);
         }
     }
     return plans;

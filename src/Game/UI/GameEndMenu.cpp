@@ -114,7 +114,7 @@ void GameEndMenu::RestartClick() {
     Press(restartButton, [this] {
         manager->BackToMain();
         GameBehaviour* driver = GameBehaviour::Instance();
-        driver->ResetLevel();
+        driver->Play(Game::Move::Restart());
         Global::Main::Instance().Analytic().LogEvent(Global::Analytics::AnalyticEvents::LevelRestartEndgame(
             Global::LevelsManager::LocalToGlobal(driver->LevelData().locate)));
     });

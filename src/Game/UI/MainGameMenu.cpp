@@ -83,7 +83,7 @@ void MainGameMenu::PauseClick() {
 
 void MainGameMenu::RestartClick() {
     Press(restartButton, [] {
-        GameBehaviour::Instance()->ResetLevel();
+        GameBehaviour::Instance()->Play(Game::Move::Restart());
         Global::Main::Instance().Analytic().LogEvent(Global::Analytics::AnalyticEvents::LevelRestartGame(LevelNumber()));
     });
 }
@@ -96,7 +96,7 @@ void MainGameMenu::InfoClick() {
 }
 
 void MainGameMenu::RewindClick() {
-    Press(rewindButton, [] { GameBehaviour::Instance()->Rewind().RewindStart(); });
+    Press(rewindButton, [] { GameBehaviour::Instance()->Play(Game::Move::Play()); });
 }
 
 void MainGameMenu::SetTutorialExist(bool tutorExist) {

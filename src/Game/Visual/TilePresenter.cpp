@@ -7,20 +7,28 @@
 
 namespace Orvik::Game::Visual {
 
-void TilePresenter::SetUp(const Levels::TileData& tile, const Levels::TileOriginData& tileOrigin) {
-    SetPathRotation(0);
+void TilePresenter::SetUp(const Levels::TileData& tile, const Levels::TileOriginData& tileOrigin, BoardState& boardState) {
     data = tile;
     originData = tileOrigin;
+    boardIndex = boardState.Add(tile, {OriginTransitions(), tileOrigin.routeCalcType});
+    board = &boardState;
     Content().SetUp();
     Animation().SetUp(*this);
 }
 
 void TilePresenter::ResetState() {
+    State().Reset();
     Animation().ResetState();
     Content().ResetState();
-    freeze = false;
-    SetPathRotation(0);
 }
+
+const BoardTile& TilePresenter::State() const {
+    if (!board || boardIndex < 0 || static_cast<std::size_t>(boardIndex) >= board->Count())
+        throw std::logic_error("Tile \"" + GetEntity().Name() + "\" is not on a board");
+    return (*board)[static_cast<std::size_t>(boardIndex)];
+}
+
+BoardTile& TilePresenter::State() { return const_cast<BoardTile&>(static_cast<const TilePresenter&>(*this).State()); }
 
 PathPointSide TilePresenter::GetPoint(Core::Transition transition) const {
     for (const auto& point : points)
@@ -36,22 +44,11 @@ Core::Transitions TilePresenter::OriginTransitions() const {
 }
 
 void TilePresenter::ChangePathDirection() {
-    if (freeze) return;
-    const int old = pathRotation;
-    SetPathRotation(old + 1);
-    if (pathRotation != old) OnPathDirectionChanged.Raise(*this);
-}
-
-void TilePresenter::SetPathRotation(int value) {
-    const int n = OriginTransitions().Count();
-    if (n < 2) {
-        pathRotation = 0;
-        return;
-    }
-    const int m = n - 1;
-    // Non-negative modulo in 64 bits, so that value - 1 cannot overflow.
-    const long long shifted = static_cast<long long>(value) - 1;
-    pathRotation = static_cast<int>(((shifted % m) + m) % m) + 1;
+    BoardTile& tile = State();
+    if (tile.frozen) return;
+    const int old = tile.pathRotation;
+    tile.SetPathRotation(old + 1);
+    if (tile.pathRotation != old) OnPathDirectionChanged.Raise(*this);
 }
 
 TileContent& TilePresenter::Content() {

@@ -1,12 +1,14 @@
 #pragma once
-// The component that makes one board tile: its level record and kind, the
-// points of its water route, which sides are open, whether the ship holds it
-// (frozen), and the route direction of tiles that do not branch. Its rotation
-// (TileAnimation) and its content holder (TileContent) are sibling components
-// on the same tile object.
+// The component that makes one board tile: its level record and kind and the
+// points of its water route. What the rules read of it (rotation, open sides,
+// whether the ship holds it, the route direction of tiles that do not branch)
+// lives in the board's value (BoardState); the presenter reads and writes its
+// own tile there. Its turn animation (TileAnimation) and its content holder
+// (TileContent) are sibling components on the same tile object.
 
 #include <vector>
 
+#include "Game/BoardState.h"
 #include "Game/Core/Transition.h"
 #include "Game/Core/Transitions.h"
 #include "Game/Visual/PathPointSide.h"
@@ -31,9 +33,10 @@ public:
     std::vector<PathPointSide> points;
 
     // Called once by the board generator, after the tile is placed: the tile
-    // takes its record and kind, sets up its content holder and turns to its
+    // takes its record and kind, adds itself to the board's value (whose
+    // errors reach the caller), sets up its content holder and turns to its
     // start rotation.
-    void SetUp(const Levels::TileData& tile, const Levels::TileOriginData& tileOrigin);
+    void SetUp(const Levels::TileData& tile, const Levels::TileOriginData& tileOrigin, BoardState& board);
     // Back to the start of the level: start rotation, content reset, unfrozen,
     // route direction as after set-up.
     void ResetState();
@@ -51,8 +54,8 @@ public:
     // Which open side, counted counterclockwise from the entry, a non-branching
     // tile is left through: 0 for a tile with fewer than two open sides, else
     // 1..n-1 (writing wraps any value into that range).
-    int PathRotation() const { return pathRotation; }
-    void SetPathRotation(int value);
+    int PathRotation() const { return State().pathRotation; }
+    void SetPathRotation(int value) { State().SetPathRotation(value); }
 
     const Levels::TileData& Data() const { return data; }
     const Levels::TileOriginData& OriginData() const { return originData; }
@@ -60,8 +63,13 @@ public:
 
     // The ship is on this tile (or about to start from it): no turning and no
     // change of direction.
-    bool Freeze() const { return freeze; }
-    void SetFreeze(bool value) { freeze = value; }
+    bool Freeze() const { return State().frozen; }
+    void SetFreeze(bool value) { State().frozen = value; }
+
+    // This tile in the board's value; throws std::logic_error before SetUp.
+    const BoardTile& State() const;
+    BoardTile& State();
+    int BoardIndex() const { return boardIndex; }
 
     // The sibling components, looked up once. Every tile template carries both;
     // a tile without one throws std::logic_error.
@@ -72,10 +80,10 @@ public:
 private:
     TileContent* tileContent = nullptr;
     mutable TileAnimation* tileAnimation = nullptr;
-    int pathRotation = 1;
+    BoardState* board = nullptr;
+    int boardIndex = BoardState::NO_TILE;
     Levels::TileData data;
     Levels::TileOriginData originData;
-    bool freeze = false;
 };
 
 }  // namespace Orvik::Game::Visual

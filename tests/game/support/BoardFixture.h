@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Game/Core/Transition.h"
+#include "Game/Move.h"
 #include "Game/PointyHexMap.h"
 #include "Game/TileAnimation.h"
 #include "Game/TileContentType.h"
@@ -45,7 +46,9 @@ protected:
         map.tiles = std::move(tiles);
         Engine::Entity& entity = Engine::Scenes::Active().CreateEntity("Board");
         Orvik::Game::PointyHexMap& board = Orvik::Scenes::BoardTemplates::BuildBoard(entity);
+        board.turnAnimation = animData;
         board.Generate(map);
+        built = &board;
         return board;
     }
 
@@ -53,9 +56,10 @@ protected:
         return board.Tiles().At(position);
     }
 
-    // Starts one turn of the tile (as a tap does); the animation then plays.
+    // Starts turns of the tile on the board built last, played as moves (as
+    // a tap plays them); the animation then plays.
     void StartTurn(Orvik::Game::Visual::TilePresenter& tile, int steps = 1) {
-        tile.Animation().Rotate(steps, animData);
+        for (int i = 0; i < steps; ++i) built->Play(Orvik::Game::Move::Turn(tile.Position()));
     }
     // A turn of one step, played to its end.
     void Turn(Orvik::Game::Visual::TilePresenter& tile, int times = 1) {
@@ -67,6 +71,7 @@ protected:
 
     Orvik::Levels::MapData map;
     Orvik::Game::TileRotateAnimationData animData{.moveDistance = LIFT};
+    Orvik::Game::PointyHexMap* built = nullptr;
 };
 
 }  // namespace TestSupport

@@ -161,8 +161,10 @@ protected:
     // The level-end screen was asked for (it is the current menu).
     static bool EndShown() { return Driver()->MenuManager().CurrentMenu() == &EndMenu(); }
 
-    // Starts one turn of a tile, as a tap does.
-    void StartTurn(Engine::Vec2i position, int steps = 1) { TileAt(position).Animation().Rotate(steps, animData); }
+    // Starts turns of a tile, played as moves as a tap plays them.
+    void StartTurn(Engine::Vec2i position, int steps = 1) {
+        for (int i = 0; i < steps; ++i) Driver()->Play(Orvik::Game::Move::Turn(position));
+    }
     // The heads-up button behind the rewind control (play in group B).
     static void PressRewind() { Driver()->Rewind().RewindStart(); }
 
@@ -227,7 +229,6 @@ protected:
     ScopedEnv noSecret{Orvik::Global::Analytics::StatsAnalytic::ENV_SECRET_KEY, std::nullopt};
     Engine::Runtime runtime{{.assetRoot = AssetRoot(), .dataFolder = folder.Path() / "data", .systemLocale = "en_US.UTF-8"}};
     Engine::Headless::HeadlessPlatform headless{runtime};
-    Orvik::Game::TileRotateAnimationData animData{.moveDistance = 0.3f};
     std::vector<std::string> journal;
     std::vector<Engine::Subscription> shipSubscriptions;
 };
