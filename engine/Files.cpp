@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -166,6 +167,29 @@ std::optional<std::string> ReadAll(const std::filesystem::path& path, std::strin
         text.append(buffer, static_cast<std::size_t>(n));
     }
     return text;
+}
+
+FolderLock::FolderLock(const std::filesystem::path& folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    const std::filesystem::path file = folder / FILE_NAME;
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        problem_ = "cannot open " + file.string() + ": " + Reason();
+        return;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        heldElsewhere_ = errno == EWOULDBLOCK;
+        problem_ = heldElsewhere_ ? "another copy of the game is using " + folder.string()
+                                  : "cannot lock " + file.string() + ": " + Reason();
+        ::close(fd);
+        return;
+    }
+    fd_ = fd;
+}
+
+FolderLock::~FolderLock() {
+    if (fd_ >= 0) ::close(fd_);  // closing gives the lock up
 }
 
 }  // namespace Engine::Files

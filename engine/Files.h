@@ -29,4 +29,31 @@ std::optional<std::string> ReadAll(const std::filesystem::path& path, std::strin
 // Fails (nothing, `error` set) on a loop of links.
 std::optional<std::filesystem::path> WriteTarget(const std::filesystem::path& path, std::string* error = nullptr);
 
+// An advisory lock on a folder (flock on a file "orvik.lock" in it), held
+// while this object lives and given up when it goes or the process ends, even
+// by a crash. It is tried once, never waited for: a second copy of the game on
+// the same data folder learns at once that the first one holds it. Other
+// programs are not stopped by it; it only tells our own copies apart.
+class FolderLock {
+public:
+    static constexpr const char* FILE_NAME = "orvik.lock";
+
+    // Creates the folder when it is missing.
+    explicit FolderLock(const std::filesystem::path& folder);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+    bool Held() const { return fd_ >= 0; }
+    // True when another holder has it (rather than the lock failing otherwise).
+    bool HeldElsewhere() const { return heldElsewhere_; }
+    // Why it is not held; empty while it is.
+    const std::string& Problem() const { return problem_; }
+
+private:
+    int fd_ = -1;
+    bool heldElsewhere_ = false;
+    std::string problem_;
+};
+
 }  // namespace Engine::Files

@@ -16,6 +16,7 @@
 #include "Transactions/LevelCompleteTransaction.h"
 #include "engine/App.h"
 #include "engine/Entity.h"
+#include "engine/Files.h"
 #include "engine/Lifecycle.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
@@ -79,6 +80,7 @@ void Main::StartUp() {
     timerTest_ = std::make_unique<ABTest>(*analytic_);
     social_ = std::make_unique<SocialManager>();
     dataManager_ = std::make_unique<DataManager>();
+    TakeDataFolder();
     LoadData();
     levelsManager_ = std::make_unique<Global::LevelsManager>(data_->General(), *analytic_);
     InstallSources();
@@ -93,6 +95,19 @@ void Main::StartUp() {
 void Main::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
+
+void Main::TakeDataFolder() {
+    dataLock_ = std::make_unique<Engine::Files::FolderLock>(Engine::App::DataFolder());
+    if (dataLock_->Held()) return;
+    // Without the lock, saves go on as before (they fail on their own if the
+    // folder cannot be written); only another copy's lock stops them.
+    Engine::Log::Warning("[Main] " + dataLock_->Problem());
+    if (!dataLock_->HeldElsewhere()) return;
+    dataManager_->Storage().DisableWrites(dataLock_->Problem());
+    Engine::Log::Warning("[Main] Saving is disabled: this copy of the game plays without saving");
+}
+
+const std::string& Main::SavingDisabledReason() const { return dataManager_->Storage().WritesDisabled(); }
 
 void Main::LoadData() { data_ = std::make_unique<GameData>(dataManager_->LoadFullData()); }
 

@@ -11,12 +11,16 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "Global/SceneTransfer.h"
 #include "Localization/Languages.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 
+namespace Engine::Files {
+class FolderLock;
+}
 namespace Orvik::Global::Analytics {
 class AnalyticManager;
 }
@@ -69,6 +73,10 @@ public:
     SocialManager& Social() const { return *social_; }
     ABTest& TimerTest() const { return *timerTest_; }
 
+    // Why this copy of the game does not save (another copy holds the data
+    // folder); empty while saving works. Set at start-up, never changes.
+    const std::string& SavingDisabledReason() const;
+
     void SaveSettings();
     void SaveGeneral();
     // Deletes the general-data file; the data in memory stays until the next start.
@@ -90,12 +98,18 @@ private:
     // Loads both records once, at start-up: the progression and the audio
     // manager keep references into them from then on.
     void LoadData();
+    // Takes the data folder's lock; without it (another copy holds it) the
+    // saves are disabled for this run.
+    void TakeDataFolder();
 
     // Declared in start-up order, so they go in reverse: nothing outlives
     // what it was built over.
     std::unique_ptr<Analytics::AnalyticManager> analytic_;
     std::unique_ptr<ABTest> timerTest_;
     std::unique_ptr<SocialManager> social_;
+    // Held for the whole run: two copies of the game saving into one folder
+    // would each replace the other's progress with their own.
+    std::unique_ptr<Engine::Files::FolderLock> dataLock_;
     std::unique_ptr<DataManager> dataManager_;
     std::unique_ptr<GameData> data_;
     std::unique_ptr<Global::LevelsManager> levelsManager_;

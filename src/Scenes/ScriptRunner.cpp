@@ -53,6 +53,14 @@ bool ParseFloat(std::string_view text, float& out) {
     return result.ec == std::errc() && result.ptr == end && std::isfinite(out);
 }
 
+// A wait is bounded like `run`: a longer one (`wait 1e30`) would never end.
+void ParseWait(const std::string& command, std::string_view text, float& seconds) {
+    if (!ParseFloat(text, seconds) || seconds < 0) throw ScriptError("\"" + command + "\": not a number of seconds");
+    if (seconds > ScriptRunner::RUN_LIMIT_SECONDS)
+        throw ScriptError("\"" + command + "\": longer than the longest wait, " +
+                          std::to_string(static_cast<int>(ScriptRunner::RUN_LIMIT_SECONDS)) + " s");
+}
+
 bool ParsePair(std::string_view text, float& x, float& y) {
     const std::size_t comma = text.find(',');
     if (comma == std::string_view::npos) return false;
@@ -108,8 +116,7 @@ std::vector<ScriptRunner::Step> ScriptRunner::Parse(std::string_view script) {
         Engine::Vec2i tile;
         if (c == "tap" && !ParseTile(step.argument, tile)) throw ScriptError("\"" + text + "\": not a tile X,Y");
         if (c == "touch" && !ParsePair(step.argument, x, y)) throw ScriptError("\"" + text + "\": not a point PX,PY");
-        if (c == "wait" && (!ParseFloat(step.argument, x) || x < 0))
-            throw ScriptError("\"" + text + "\": not a number of seconds");
+        if (c == "wait") ParseWait(text, step.argument, x);
         steps.push_back(std::move(step));
     }
     return steps;
@@ -300,10 +307,12 @@ void ScriptRunner::Run(const Step& step) {
         PressButton(step.argument, text);
     } else if (c == "wait") {
         float seconds = 0;
-        if (!ParseFloat(step.argument, seconds) || seconds < 0) throw ScriptError("\"" + text + "\": not a number of seconds");
-        // Game time, but a paused game (scale 0) still moves on unscaled time.
+        ParseWait(text, step.argument, seconds);
+        // Game time, but a paused game (scale 0) still moves on unscaled time;
+        // a game slowed down to a crawl still ends the wait within the bound.
         double passed = 0;
-        while (passed + 1e-6 < seconds) {
+        const float start = Engine::Time::UnscaledElapsed();
+        while (passed + 1e-6 < seconds && Engine::Time::UnscaledElapsed() - start < RUN_LIMIT_SECONDS) {
             const float before = Engine::Time::Scale() > 0 ? Engine::Time::Elapsed() : Engine::Time::UnscaledElapsed();
             const bool scaled = Engine::Time::Scale() > 0;
             Frame();

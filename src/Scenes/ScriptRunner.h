@@ -9,7 +9,8 @@
 //                whichever scene is up, and lets its press animation (and so
 //                its action) finish
 //   touch PX,PY  touches a point in reference pixels (1080x1920, bottom-left)
-//   wait S       runs S seconds of game time (unscaled while the game is paused)
+//   wait S       runs S seconds of game time (unscaled while the game is paused),
+//                at most 120, and never more than 120 s of unscaled time
 //   run          runs until a level-end screen opens, or 120 s of unscaled time
 //   shot FILE    saves a picture of the frame, where the host can
 // A command that cannot be done throws ScriptError naming it.

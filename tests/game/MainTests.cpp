@@ -18,6 +18,7 @@
 #include "Localization/Localizator.h"
 #include "Transactions/LevelCompleteTransaction.h"
 #include "engine/Entity.h"
+#include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Templates.h"
@@ -307,8 +308,12 @@ TEST(RootLifetime, EndsWithTheRuntimeAndStartsAfreshInTheNext) {
         EXPECT_FALSE(Main::Exists()) << "run " << run;
         Main& root = Main::Instance();
         EXPECT_EQ(TestSupport::Shape(root.LevelsManager().Data()), std::vector<std::size_t>{1}) << "run " << run;
+        // The running root holds its data folder; the runtime before gave it up.
+        EXPECT_TRUE(root.SavingDisabledReason().empty()) << "run " << run;
+        EXPECT_TRUE(Engine::Files::FolderLock(folder.Path() / "data").HeldElsewhere()) << "run " << run;
     }
     EXPECT_FALSE(Main::Exists());
+    EXPECT_TRUE(Engine::Files::FolderLock(folder.Path() / "data").Held());
 }
 
 TEST_F(RootStartUp, TheTemplatePlacedInASceneBecomesTheRootAndOutlivesTheScene) {
@@ -329,4 +334,29 @@ TEST_F(RootStartUp, TheTemplatePlacedInASceneBecomesTheRootAndOutlivesTheScene) 
     EXPECT_FALSE(lifetime.expired());
     EXPECT_EQ(&Main::Instance(), &root);
     EXPECT_EQ(SocialStarts(), 1u);
+}
+
+// A second copy of the game on the same data folder finds the first one's
+// lock: it says so, plays on what it loaded, and neither saves nor clears
+// nor moves the first copy's files.
+TEST_F(RootStartUp, ASecondCopyOnTheSameDataFolderPlaysWithoutSaving) {
+    ASSERT_TRUE(Engine::Files::WriteAtomically(SaveFile("DAT"), "not a progress file at all, digest or not"));
+    WriteSettingsFile(R"({"Sound": true, "Music": true, "Language": "Rus"})");
+    const Engine::Files::FolderLock firstCopy(DataFolder());
+    ASSERT_TRUE(firstCopy.Held());
+    const std::string progress = Engine::Files::ReadAll(SaveFile("DAT")).value_or("");
+    const std::string settings = Engine::Files::ReadAll(SaveFile("SET")).value_or("");
+
+    Engine::LogCapture log;
+    Main& root = Main::Instance();
+    EXPECT_EQ(root.SavingDisabledReason(), "another copy of the game is using " + DataFolder().string());
+    EXPECT_TRUE(log.Contains("[Main] Saving is disabled"));
+    EXPECT_EQ(root.Data().Settings().Language(), Languages::Rus) << "it still plays on what it loaded";
+    root.Data().Settings().SetMusic(false);
+    root.SaveSettings();
+    root.SaveGeneral();
+    root.ClearData();
+    EXPECT_EQ(Engine::Files::ReadAll(SaveFile("DAT")).value_or(""), progress) << "not kept aside, not replaced";
+    EXPECT_EQ(Engine::Files::ReadAll(SaveFile("SET")).value_or(""), settings);
+    EXPECT_FALSE(fs::exists(SaveFile("DAT").string() + ".bad"));
 }

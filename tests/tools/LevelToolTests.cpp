@@ -259,3 +259,34 @@ TEST_F(LevelTool, GenerateRefusesBadUsage) {
         EXPECT_EQ(run.out, "");
     }
 }
+
+// The tool's writes replace a link's target and keep its mode; a device or a
+// folder in the way is refused with a message, never swapped for a file.
+TEST_F(LevelTool, WritesFollowLinksKeepTheModeAndRefuseWhatIsNotAFile) {
+    const ToolRun device = Tool({"generate", "--seed", "1", "--tiles", "5", "--out", "/dev/full"});
+    EXPECT_EQ(device.exitCode, 1);
+    EXPECT_NE(device.err.find("/dev/full is not a regular file"), std::string::npos) << device.err;
+    EXPECT_TRUE(fs::is_character_file("/dev/full"));
+    const ToolRun folderInTheWay = Tool({"generate", "--seed", "1", "--tiles", "5", "--out", folder.Path().string()});
+    EXPECT_EQ(folderInTheWay.exitCode, 1);
+    EXPECT_NE(folderInTheWay.err.find("is not a regular file"), std::string::npos) << folderInTheWay.err;
+
+    const fs::path target = folder.Path() / "levels" / "good.json";
+    fs::create_directories(target.parent_path());
+    std::string text = nlohmann::json::parse(std::ifstream(Level("good"))).dump(2);
+    const std::string thresholds = R"("highTurnCount": 1)";
+    ASSERT_NE(text.find(thresholds), std::string::npos);
+    text.replace(text.find(thresholds), thresholds.size(), R"("highTurnCount": 0)");
+    std::ofstream(target) << text;
+    const auto mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(target, mode);
+    const fs::path link = folder.Path() / "good-link.json";
+    fs::create_symlink("levels/good.json", link);
+
+    const ToolRun run = Tool({"solve", link.string(), "--assets", Fixtures().string(), "--write-thresholds"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(nlohmann::json::parse(std::ifstream(target))["data"]["general"]["highTurnCount"], 1)
+        << "the link's target holds the new thresholds";
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::mask, mode);
+}

@@ -90,6 +90,10 @@ TEST_F(SimulateTool, CommandsThatCannotBeDoneAreBadUsage) {
         {{"simulate", level, "--script", "tap 7,7"}, "\"tap 7,7\": no such tile"},
         {{"simulate", level, "--script", "tap one,0"}, "\"tap one,0\""},
         {{"simulate", level, "--script", "wait soon"}, "\"wait soon\""},
+        // Waits are bounded like run: these would never end.
+        {{"simulate", level, "--script", "wait 1e30"}, "\"wait 1e30\": longer than the longest wait, 120 s"},
+        {{"simulate", level, "--script", "tap 1,0; wait 120.01"}, "\"wait 120.01\": longer than the longest wait"},
+        {{"simulate", level, "--script", "wait inf"}, "\"wait inf\": not a number of seconds"},
         {{"simulate", level, "--script", "fly 1,0"}, "\"fly 1,0\": unknown command"},
         {{"simulate", level, "--script", "press Nowhere"}, "no active button \"Nowhere\""},
         {{"simulate", level, "--script", "shot frame.png"}, "\"shot frame.png\""},
