@@ -17,6 +17,7 @@
 #include "Game/BoardState.h"
 #include "Game/Move.h"
 #include "Game/PathFinder.h"
+#include "Levels/LevelValidator.h"
 #include "Levels/TileKinds.h"
 #include "ToolSupport.h"
 
@@ -85,6 +86,14 @@ int RunRoute(const std::vector<std::string>& rawArgs) {
     const RouteArgs args = ParseRouteArgs(rawArgs);
     ToolRuntime tool(args.assets);
     const Levels::LevelConfig level = ReadLevelFile(args.level);
+    // Numbers out of bounds are refused as every command refuses them; the
+    // other faults of a level are the path finder's to tell.
+    const auto problems = Levels::LevelValidator::CheckBounds(level, args.level.string());
+    if (!problems.empty()) {
+        std::string lines;
+        for (const auto& problem : problems) lines += (lines.empty() ? "" : "\n") + problem.Text();
+        throw Finding(lines);
+    }
 
     Game::BoardState board;
     try {

@@ -1,14 +1,18 @@
 #include "Game/DrakkarPower.h"
 
+#include <limits>
+
 namespace Orvik::Game {
 
+// A level file's power is not bounded where the game trusts it; the value
+// stops at the ends of int instead of overflowing.
 void DrakkarPower::Increment() {
-    ++value;
+    if (value < std::numeric_limits<int>::max()) ++value;
     OnValueChanged.Raise(value);
 }
 
 void DrakkarPower::Decrement() {
-    --value;
+    if (value > std::numeric_limits<int>::min()) --value;
     OnValueChanged.Raise(value);
 }
 

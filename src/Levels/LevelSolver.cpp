@@ -82,6 +82,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -107,7 +108,8 @@ enum class Outcome { Open, Won, Lost };
 
 // The power rules over the first `count` steps of a route: settled (won or
 // lost) at a castle or when the power falls to 0, else still open.
-Outcome Sail(const BoardState& board, const Route& route, std::size_t count, int power) {
+// The power in 64 bits: a route of shipyards cannot overflow it from any starting power.
+Outcome Sail(const BoardState& board, const Route& route, std::size_t count, std::int64_t power) {
     for (std::size_t i = 0; i < count; ++i) {
         const Engine::Vec2i position = route[i].position;
         bool seen = false;

@@ -188,8 +188,36 @@ std::vector<Problem> LevelValidator::CheckLevel(const LevelConfig& level, const 
         add("highTurnCount " + std::to_string(general.highTurnCount) + " is above normalTurnCount " +
             std::to_string(general.normalTurnCount));
 
+    const std::vector<Problem> bounds = CheckBounds(level, file);
+    problems.insert(problems.end(), bounds.begin(), bounds.end());
+
     kindProblems.insert(kindProblems.end(), problems.begin(), problems.end());
     return kindProblems;
+}
+
+std::vector<Problem> LevelValidator::CheckBounds(const LevelConfig& level, const std::string& file) {
+    std::vector<Problem> problems;
+    const auto outside = [](long long value, long long low, long long high) { return value < low || value > high; };
+    const auto range = [](int low, int high) { return std::to_string(low) + ".." + std::to_string(high); };
+    for (const TileData& tile : level.data.map.tiles) {
+        const std::string name = TileName(tile.position);
+        if (outside(tile.position.x, -COORDINATE_LIMIT, COORDINATE_LIMIT) ||
+            outside(tile.position.y, -COORDINATE_LIMIT, COORDINATE_LIMIT))
+            problems.push_back({file, name + ": a coordinate is outside " + range(-COORDINATE_LIMIT, COORDINATE_LIMIT)});
+        if (outside(tile.contentPower, -POWER_LIMIT, POWER_LIMIT))
+            problems.push_back({file, name + ": contentPower " + std::to_string(tile.contentPower) + " is outside " +
+                                          range(-POWER_LIMIT, POWER_LIMIT)});
+    }
+    const GeneralLevelData& general = level.data.general;
+    if (outside(general.drakkarPower, -POWER_LIMIT, POWER_LIMIT))
+        problems.push_back({file, "drakkarPower " + std::to_string(general.drakkarPower) + " is outside " +
+                                      range(-POWER_LIMIT, POWER_LIMIT)});
+    const std::pair<const char*, int> thresholds[] = {{"highTurnCount", general.highTurnCount},
+                                                      {"normalTurnCount", general.normalTurnCount}};
+    for (const auto& [key, value] : thresholds)
+        if (outside(value, 0, TURN_LIMIT))
+            problems.push_back({file, std::string(key) + " " + std::to_string(value) + " is outside " + range(0, TURN_LIMIT)});
+    return problems;
 }
 
 std::vector<Problem> LevelValidator::CheckLevelFile(const std::filesystem::path& path,

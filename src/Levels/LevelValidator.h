@@ -16,7 +16,9 @@
 //   * the template of every tile holds a placement for the content it carries
 //     (the Drakkar's included);
 //   * every startRotation lies in 0..5;
-//   * highTurnCount is not above normalTurnCount.
+//   * highTurnCount is not above normalTurnCount;
+//   * the numbers stay within bounds (CheckBounds): no arithmetic on the
+//     board, the camera, the turn thresholds or the ship's power can overflow.
 // The catalogue: it can be read, every location has levels, every entry's
 // level file exists and can be read, and every tutorial panel it names
 // exists. (Whether a level can be won at all is the solver's question.)
@@ -46,8 +48,19 @@ public:
         bool operator==(const Problem&) const = default;
     };
 
+    // Bounds of a level's numbers. Coordinates lie within +-COORDINATE_LIMIT
+    // (a board 2001 tiles across, far more than a screen shows), every power
+    // (the ship's and each content's) within +-POWER_LIMIT, and both turn
+    // thresholds within 0..TURN_LIMIT.
+    static constexpr int COORDINATE_LIMIT = 1000;
+    static constexpr int POWER_LIMIT = 1000;
+    static constexpr int TURN_LIMIT = 10000;
+
     // The structural rules of one level; `file` names it in the problems.
     static std::vector<Problem> CheckLevel(const LevelConfig& level, const std::string& file);
+    // Only the bounds of its numbers, part of CheckLevel; the level tool's
+    // `route` asks this much, and leaves the other faults to the path finder.
+    static std::vector<Problem> CheckBounds(const LevelConfig& level, const std::string& file);
 
     // A level file anywhere (a designer's file played directly): it must
     // exist and read as a level, then pass CheckLevel. The level, when it

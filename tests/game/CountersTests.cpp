@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Game/DrakkarPower.h"
 #include "Game/DrakkarPowerUI.h"
 #include "Game/RotatedBanner.h"
 #include "Game/UI/FPSCounterUI.h"
@@ -315,4 +316,28 @@ TEST_F(Counters, ThePlumeKnowsWhereTheShipIs) {
     ASSERT_NE(plume, nullptr);
     EXPECT_EQ(plume->GetVectorProperty(Orvik::Game::WaterPlume::START_POSITION),
               Engine::Vec4(ship.GetTransform().WorldPosition(), 0.0f));
+}
+
+// Thresholds and powers at the ends of int (a level the game trusts without
+// the structural rules) keep the bars and the power defined.
+TEST(CountersAtTheEnds, ThresholdsAndPowerDoNotOverflow) {
+    constexpr int MAX = 2147483647;
+    constexpr int MIN = -MAX - 1;
+    Orvik::Levels::GeneralLevelData general;
+    general.highTurnCount = MIN;
+    general.normalTurnCount = MAX;
+    for (int value : {MIN, 0, MAX}) {
+        const float fill = Orvik::Game::TurnsCounterUI::MidFill(value, general);
+        EXPECT_GE(fill, 0.0f);
+        EXPECT_LE(fill, 1.0f);
+    }
+    general.highTurnCount = MAX;
+    EXPECT_FLOAT_EQ(Orvik::Game::TurnsCounterUI::MidFill(MAX, general), 1.0f);
+
+    Orvik::Game::DrakkarPower high(MAX);
+    high.Increment();
+    EXPECT_EQ(high.Value(), MAX);
+    Orvik::Game::DrakkarPower low(MIN);
+    low.Decrement();
+    EXPECT_EQ(low.Value(), MIN);
 }

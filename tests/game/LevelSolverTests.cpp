@@ -168,3 +168,31 @@ TEST_F(LevelSolverTest, AgreesWithExhaustiveSearchOnSevenTiles) {
                         Tile({3, 0}, "castle", 4, TileContentType::Castle, 2)},
                        1, "packed branching tiles");
 }
+
+// Powers at the ends of int (a level the game trusts without the structural
+// rules): a shipyard after the largest power, a tower after the smallest, sum
+// without overflowing.
+TEST_F(LevelSolverTest, PowersAtTheEndsOfIntDoNotOverflow) {
+    constexpr int MAX = 2147483647;
+    constexpr int MIN = -MAX - 1;
+    const struct {
+        TileContentType content;
+        int shipPower, castlePower;
+        bool wins;
+    } cases[] = {
+        {TileContentType::Shipyard, MAX, MAX, true},
+        {TileContentType::Tower, MIN, MIN, false},  // the tower brings the power below 1
+        {TileContentType::Shipyard, MIN, MIN, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shipPower);
+        PointyHexMap& board = Build({Tile({0, 0}, "start", 0, TileContentType::Drakkar, 0),
+                                     Tile({1, 0}, "straight", 0, c.content, 1),
+                                     Tile({2, 0}, "castle", 0, TileContentType::Castle, c.castlePower)});
+        PathFinder finder;
+        const auto route = finder.FindPath(board.State(), board.StartTilePosition(), Transition::Left);
+        ASSERT_TRUE(route);
+        ASSERT_EQ(route->size(), 3u);
+        EXPECT_EQ(LevelSolver::Wins(board.State(), *route, c.shipPower), c.wins);
+    }
+}

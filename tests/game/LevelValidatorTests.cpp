@@ -140,3 +140,51 @@ TEST(LevelValidatorShipped, TheCatalogueKeepsEveryRule) {
     EXPECT_EQ(Lines(problems), "");
     EXPECT_GT(levels, 0);
 }
+
+// Numbers at the ends of int made tiles far apart look like neighbours and
+// overflowed the maths of the board, the camera, the turn bars and the power
+// walk; a level keeps them within bounds, and the edges of the bounds pass.
+TEST_F(LevelValidatorTest, NumbersStayWithinBounds) {
+    using Orvik::Levels::LevelConfig;
+    std::optional<LevelConfig> good;
+    ASSERT_EQ(Lines(LevelValidator::CheckLevelFile(FixtureRoot() / "Levels" / "good.json", &good)), "");
+    constexpr int MAX = 2147483647;
+    constexpr int MIN = -MAX - 1;
+    struct Case {
+        const char* what;
+        void (*change)(LevelConfig&);
+        std::string message;  // empty: still sound
+    };
+    const Case cases[] = {
+        {"x at the end of int", [](LevelConfig& l) { l.data.map.tiles[2].position.x = MAX; },
+         "tile 2147483647,0: a coordinate is outside -1000..1000"},
+        {"y at the start of int", [](LevelConfig& l) { l.data.map.tiles[1].position.y = MIN; },
+         "tile 1,-2147483648: a coordinate is outside -1000..1000"},
+        {"x just past the bound", [](LevelConfig& l) { l.data.map.tiles[2].position.x = -1001; },
+         "tile -1001,0: a coordinate is outside -1000..1000"},
+        {"coordinates on the bound", [](LevelConfig& l) { l.data.map.tiles[2].position = {-1000, 1000}; }, ""},
+        {"ship's power", [](LevelConfig& l) { l.data.general.drakkarPower = MAX; },
+         "drakkarPower 2147483647 is outside -1000..1000"},
+        {"castle's power", [](LevelConfig& l) { l.data.map.tiles[2].contentPower = MIN; },
+         "tile 2,0: contentPower -2147483648 is outside -1000..1000"},
+        {"powers on the bound", [](LevelConfig& l) { l.data.general.drakkarPower = l.data.map.tiles[2].contentPower = 1000; }, ""},
+        {"negative threshold", [](LevelConfig& l) { l.data.general.highTurnCount = -1; },
+         "highTurnCount -1 is outside 0..10000"},
+        {"huge thresholds", [](LevelConfig& l) { l.data.general.highTurnCount = l.data.general.normalTurnCount = MAX; },
+         "highTurnCount 2147483647 is outside 0..10000"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        LevelConfig level = *good;
+        k.change(level);
+        const auto bounds = LevelValidator::CheckBounds(level, "made.json");
+        const auto all = LevelValidator::CheckLevel(level, "made.json");
+        if (k.message.empty()) {
+            EXPECT_EQ(Lines(bounds), "");
+            continue;
+        }
+        ASSERT_FALSE(bounds.empty());
+        EXPECT_EQ(bounds[0].Text(), "made.json: " + k.message);
+        EXPECT_NE(Lines(all).find(k.message), std::string::npos) << "CheckLevel holds the bounds: " << Lines(all);
+    }
+}

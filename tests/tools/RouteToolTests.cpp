@@ -84,6 +84,15 @@ TEST_F(RouteTool, ProblemsAndBadUsageHaveTheirExitCodes) {
         "general": {"drakkarPower": 1, "highTurnCount": 1, "normalTurnCount": 2},
         "map": {"tiles": [{"position": [0, 0], "tileId": "nope", "startRotation": 0, "contentType": "None",
                            "contentPower": 0}]}}})").string();
+    // Tiles at the ends of int: x + 1 wraps round to the other end, where
+    // the castle stands, and the route looked complete through tiles that are
+    // not neighbours. The numbers are refused as every command refuses them.
+    const std::string farApart = WriteLevel("far.json", R"({"data": {
+        "general": {"drakkarPower": 1, "highTurnCount": 1, "normalTurnCount": 2},
+        "map": {"tiles": [
+          {"position": [2147483647, 0], "tileId": "start", "startRotation": 0, "contentType": "Drakkar", "contentPower": 0},
+          {"position": [-2147483648, 0], "tileId": "castle", "startRotation": 0, "contentType": "Castle", "contentPower": 1}
+        ]}}})").string();
     struct Case {
         std::vector<std::string> args;
         int exitCode;
@@ -103,6 +112,7 @@ TEST_F(RouteTool, ProblemsAndBadUsageHaveTheirExitCodes) {
         {{"nonsense"}, 2, "unknown command"},
         {{"route", broken}, 1, "broken.json: not valid JSON"},
         {{"route", unknownKind}, 1, "unknown.json: Can't find tile kind \"nope\""},
+        {{"route", farApart}, 1, "far.json: tile 2147483647,0: a coordinate is outside -1000..1000"},
         {{"route", Fixture("bent/bent.json"), "--assets", Fixture("bent")}, 1, "Can't find current transition"},
     };
     for (const Case& k : cases) {

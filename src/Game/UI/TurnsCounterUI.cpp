@@ -1,6 +1,7 @@
 #include "Game/UI/TurnsCounterUI.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 
 #include "Game/GameBehaviour.h"
@@ -20,8 +21,9 @@ float TurnsCounterUI::HighFill(int value, const Levels::GeneralLevelData& genera
 }
 
 float TurnsCounterUI::MidFill(int value, const Levels::GeneralLevelData& general) {
-    const int high = general.highTurnCount;
-    const int range = general.normalTurnCount - high;
+    // In 64 bits: thresholds far apart (a level file's, unchecked) must not overflow.
+    const std::int64_t high = general.highTurnCount;
+    const std::int64_t range = std::int64_t{general.normalTurnCount} - high;
     // No two-star range: the bar is whole while three stars are still in
     // reach and gone once they are not (the formula below would divide by 0).
     if (range <= 0) return value <= high ? 1.0f : 0.0f;
