@@ -156,7 +156,18 @@ void SdlPlatform::HandleWindowEvent(const void* raw) {
             MeasureWindow();
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
-            input_->CancelAll();
+            SetAway(AWAY_UNFOCUSED, true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            SetAway(AWAY_UNFOCUSED, false);
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            SetAway(AWAY_MINIMISED, true);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+            SetAway(AWAY_MINIMISED, false);
             break;
         case SDL_WINDOWEVENT_CLOSE:
             HandleAppEvent(SDL_QUIT);
@@ -177,20 +188,42 @@ void SdlPlatform::HandleAppEvent(std::uint32_t type) {
             }
             break;
         case SDL_APP_WILLENTERBACKGROUND:
-            if (inBackground_) break;
-            inBackground_ = true;
-            input_->CancelAll();
-            audio_->SuspendAll();
-            Raise(runtime_.App().ToBackground, "ToBackground");
+            SetAway(AWAY_SYSTEM, true);
             break;
         case SDL_APP_DIDENTERFOREGROUND:
-            if (!inBackground_) break;
-            inBackground_ = false;
-            audio_->ResumeSuspended();
-            Raise(runtime_.App().ToForeground, "ToForeground");
+            SetAway(AWAY_SYSTEM, false);
             break;
         default:
             break;
+    }
+}
+
+void SdlPlatform::SetAway(Away reason, bool away) {
+    const unsigned before = away_;
+    away_ = away ? (away_ | reason) : (away_ & ~static_cast<unsigned>(reason));
+    if (before == 0 && away_ != 0) {
+        input_->CancelAll();
+        audio_->SuspendAll();
+        Raise(runtime_.App().ToBackground, "ToBackground");
+    } else if (before != 0 && away_ == 0) {
+        audio_->ResumeSuspended();
+        Raise(runtime_.App().ToForeground, "ToForeground");
+    }
+}
+
+bool SdlPlatform::IsFullScreen() const { return window_->IsFullScreen(); }
+
+void SdlPlatform::HandleWindowKeys(InputState& input) {
+    auto& keys = input.keys;
+    for (auto it = keys.begin(); it != keys.end();) {
+        const bool toggle = !it->repeat && ((it->key == Key::F11 && it->mods == KEY_MOD_NONE) ||
+                                            (it->key == Key::Enter && it->mods == KEY_MOD_ALT));
+        if (!toggle) {
+            ++it;
+            continue;
+        }
+        SetFullScreen(!IsFullScreen());
+        it = keys.erase(it);
     }
 }
 
@@ -207,16 +240,17 @@ void SdlPlatform::PollInput(InputState& input) {
             HandleAppEvent(event.type);
     }
     input_->Fill(input);
+    HandleWindowKeys(input);
 }
 
 void SdlPlatform::DrawFrame(Runtime& runtime) { renderer_->Draw(runtime, drawableSize_, "[Sdl]"); }
 
 void SdlPlatform::Present(Runtime& runtime) {
     audio_->Update();
-    // In the background a phone may have taken the GL surface away; nothing
-    // is drawn until the application is back, and without swaps there is no
-    // vsync to pace the loop.
-    if (inBackground_) {
+    // In the background a phone may have taken the GL surface away, and a
+    // minimised window shows nothing; nothing is drawn until the application
+    // is back, and without swaps there is no vsync to pace the loop.
+    if (away_ & (AWAY_SYSTEM | AWAY_MINIMISED)) {
         SDL_Delay(50);
         ReportFrame(false);
         return;

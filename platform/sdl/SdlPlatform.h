@@ -69,6 +69,7 @@ public:
     // for the user's and the system's requests and is not raised.
     void RequestQuit() { quitRequested_ = true; }
     void SetFullScreen(bool fullScreen);
+    bool IsFullScreen() const;
 
     // Saves the next presented frame as a PNG at `path`; `done` (optional)
     // hears whether it was written. Failures are logged as errors.
@@ -94,8 +95,18 @@ private:
         std::function<void(bool)> done;
     };
 
+    // Why the player is not here: the system sent the application to the
+    // background, the window is minimised, or it lost the keyboard focus.
+    enum Away : unsigned { AWAY_SYSTEM = 1, AWAY_MINIMISED = 2, AWAY_UNFOCUSED = 4 };
+
     void HandleWindowEvent(const void* event);
     void HandleAppEvent(std::uint32_t type);
+    // The first reason to be away raises App::ToBackground (touches canceled,
+    // sound suspended), the last one gone App::ToForeground.
+    void SetAway(Away reason, bool away);
+    // F11 and Alt+Enter switch full screen here, whatever the game does: the
+    // keys are taken out of the frame's input.
+    void HandleWindowKeys(InputState& input);
     void Raise(Event<>& event, const char* name);
     void DrawFrame(Runtime& runtime);
     void SaveScreenshots();
@@ -126,7 +137,7 @@ private:
     bool scriptedFingerDown_ = false;
     bool quitRequested_ = false;
     bool quittingRaised_ = false;
-    bool inBackground_ = false;
+    unsigned away_ = 0;
 };
 
 }  // namespace Engine::Sdl

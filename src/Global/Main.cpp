@@ -68,6 +68,7 @@ void Main::OnCreate() {
         instance = nullptr;
         languageSubscription_.Reset();
         backgroundSubscription_.Reset();
+        quittingSubscription_.Reset();
         GetEntity().Destroy();
         throw;
     }
@@ -89,7 +90,10 @@ void Main::StartUp() {
     audioManager->Init(data_->Settings());
     // A phone may kill an app in the background without another word: what the
     // player switched in the menus must be on disk before that.
+    // The same on the desktop when the window loses the focus, and when the
+    // window is closed or the program is told to end (SIGTERM, SIGINT).
     backgroundSubscription_ = Engine::App::ToBackground().SubscribeScoped([this] { SaveSettings(); });
+    quittingSubscription_ = Engine::App::Quitting().SubscribeScoped([this] { SaveSettings(); });
 }
 
 void Main::OnDestroy() {

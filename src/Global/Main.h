@@ -115,6 +115,7 @@ private:
     std::unique_ptr<Global::LevelsManager> levelsManager_;
     Engine::Subscription languageSubscription_;
     Engine::Subscription backgroundSubscription_;
+    Engine::Subscription quittingSubscription_;
 
     static Main* instance;
 };

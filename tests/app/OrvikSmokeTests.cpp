@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <cstdint>
 #include <cstdlib>
@@ -229,6 +232,41 @@ TEST(OrvikWindow, AShotThatCannotBeSavedExits2NamingTheFile) {
     const std::string err = ReadText(folder.Path() / "err.txt");
     EXPECT_NE(err.find("could not save " + file), std::string::npos) << Output(folder);
     EXPECT_EQ(err.find("need a window"), std::string::npos) << Output(folder);
+}
+
+// The settings the player changed reach SET.save however the program is
+// told to end: SIGTERM (a session ending) or SIGINT (Ctrl+C in a terminal),
+// with no Back or Continue pressed.
+TEST(OrvikWindow, SettingsChangedInTheWindowAreSavedWhenTheProgramIsToldToEnd) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display";
+    for (int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal == SIGTERM ? "SIGTERM" : "SIGINT");
+        TestSupport::TempFolder folder;
+        const auto changed = folder.Path() / "changed.png";
+        // The shot is taken once the switch is off: the sign to send the signal.
+        const std::string command =
+            "exec " + Quoted(ORVIK_EXE) + " --data-dir " + Quoted((folder.Path() / "data").string()) +
+            " --window 200x360 --script " +
+            Quoted("press SettingsButton; wait 0.5; press Music; shot " + changed.string() + "; wait 600") + " >" +
+            Quoted((folder.Path() / "out.txt").string()) + " 2>" + Quoted((folder.Path() / "err.txt").string());
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        for (int i = 0; i < 600 && !std::filesystem::exists(changed); ++i) usleep(100 * 1000);
+        // The picture is written before the next frame starts; give it that frame.
+        usleep(300 * 1000);
+        kill(pid, signal);
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(std::filesystem::exists(changed)) << Output(folder);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Output(folder);
+        const auto settings = nlohmann::json::parse(ReadText(folder.Path() / "data" / "Data" / "SET.save"), nullptr, false);
+        ASSERT_TRUE(settings.is_object()) << Output(folder);
+        EXPECT_EQ(settings.value("Music", true), false) << Output(folder);
+    }
 }
 
 // Bad usage exits 2 without opening a window, with a message.

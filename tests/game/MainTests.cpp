@@ -247,14 +247,25 @@ TEST_F(RootStartUp, TheLanguageGoesIntoTheSettingsInMemoryOnly) {
     EXPECT_EQ(saved->Language(), Languages::En);
 }
 
-TEST_F(RootStartUp, GoingToTheBackgroundSavesTheSettings) {
+TEST_F(RootStartUp, GoingToTheBackgroundOrQuittingSavesTheSettings) {
+    // On the desktop the window's backend raises the background for a lost
+    // focus or a minimised window, and quitting for a closed window, SIGTERM
+    // and SIGINT.
+    const struct {
+        const char* name;
+        Engine::Event<>& (*event)();
+    } cases[] = {{"background", &Engine::App::ToBackground}, {"quitting", &Engine::App::Quitting}};
     Main& root = Main::Instance();
-    root.Data().Settings().SetMusic(false);
-    Engine::App::ToBackground().Raise();
-    DataManager manager;
-    auto saved = manager.LoadSettings();
-    ASSERT_NE(saved, nullptr);
-    EXPECT_FALSE(saved->Music());
+    bool music = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        music = !music;
+        root.Data().Settings().SetMusic(music);
+        c.event().Raise();
+        auto saved = DataManager().LoadSettings();
+        ASSERT_NE(saved, nullptr);
+        EXPECT_EQ(saved->Music(), music);
+    }
 }
 
 TEST_F(RootStartUp, ATextAskingBeforeTheRootExistsStillGetsThePlayersLanguage) {

@@ -16,6 +16,7 @@
 #include "Scenes/MainMenuScene.h"
 #include "Scenes/Art/SpriteNames.h"
 #include "Scenes/PauseWindow.h"
+#include "engine/App.h"
 #include "engine/AudioPlayer.h"
 #include "engine/Files.h"
 #include "engine/Time.h"
@@ -151,16 +152,14 @@ TEST_F(PauseMenuTest, TapsWhileTheWindowIsOnItsWayOutSendItOffOnce) {
     EXPECT_EQ(hud->opened, 2);
 }
 
-TEST_F(PauseMenuTest, HomeLeavesForTheMainMenuWithoutWritingTheSettings) {
+TEST_F(PauseMenuTest, HomeSavesTheSettingsAndLeavesForTheMainMenu) {
     StartPaused(true, true);
     TapOn(Toggle(PauseWindow::MUSIC));
-    const std::string before = *Engine::Files::ReadAll(SaveFile("SET"));
 
     TapOn(Button(PauseWindow::HOME));
     RunUntilScene(Orvik::Scenes::MainMenuScene::NAME);
     EXPECT_EQ(Engine::Time::Scale(), 1.0f);
-    EXPECT_EQ(*Engine::Files::ReadAll(SaveFile("SET")), before);
-    EXPECT_FALSE(Settings().Music()) << "the change waits in memory for the next save";
+    EXPECT_EQ(SettingsFile()["Music"], false);
     EXPECT_FALSE(Audio().musicSource->IsPlaying());
 
     const auto lines = TestSupport::ReadLines(OutboxFile(Orvik::Global::Analytics::AppClient::OUTBOX_FILE));
@@ -168,3 +167,23 @@ TEST_F(PauseMenuTest, HomeLeavesForTheMainMenuWithoutWritingTheSettings) {
                             [](const std::string& line) { return line.find("\"level_exit\"") != std::string::npos; }),
               1);
 }
+
+namespace {
+
+TEST_F(PauseMenuTest, GoingToTheBackgroundPausesOnlyALevelInPlay) {
+    Start(1.0f);
+    ASSERT_EQ(manager->CurrentMenu(), manager->menus[GameMenuName::Main]);
+    Engine::App::ToBackground().Raise();
+    EXPECT_EQ(manager->CurrentMenu(), manager->menus[GameMenuName::Pause]);
+    EXPECT_EQ(Engine::Time::Scale(), 0.0f);
+    RunSeconds(0.3f);
+    ASSERT_TRUE(Control(PauseWindow::NAME, PauseWindow::CONTINUE).ActiveInHierarchy());
+
+    // Away again while paused: the pause stays as it is, with the speed to go back to.
+    Engine::App::ToForeground().Raise();
+    Engine::App::ToBackground().Raise();
+    EXPECT_EQ(manager->CurrentMenu(), manager->menus[GameMenuName::Pause]);
+    EXPECT_EQ(manager->PrevTimeScale(), 1.0f);
+}
+
+}  // namespace

@@ -393,12 +393,30 @@ TEST_F(WindowTest, ClosingAndTheSystemsLifeCycleReachTheApp) {
     RunFrames(1);
     EXPECT_FALSE(window->QuitRequested());
 
+    // The desktop's ways of being away: a lost focus and a minimised window
+    // are one stay in the background, however they overlap.
+    auto windowEvent = [&](Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+        e.window.event = what;
+        Push(e);
+    };
+    windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    windowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    RunFrames(1);
+    windowEvent(SDL_WINDOWEVENT_RESTORED);
+    RunFrames(1);
+    EXPECT_EQ(heard.size(), 3u) << "still unfocused";
+    windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    RunFrames(1);
+
     event.type = SDL_QUIT;
     Push(event);
     Push(event);  // the window's close and the program's quit: heard once
     RunFrames(1);
     EXPECT_TRUE(window->QuitRequested());
-    EXPECT_EQ(heard, (std::vector<std::string>{"background", "foreground", "quitting"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"background", "foreground", "background", "foreground", "quitting"}));
 }
 
 TEST_F(WindowTest, AScreenshotThatCannotBeWrittenIsReportedAsFailed) {

@@ -12,6 +12,7 @@
 #include "Global/Analytics/LevelProgression.h"
 #include "Global/LevelsManager.h"
 #include "Global/Main.h"
+#include "engine/App.h"
 #include "engine/Time.h"
 
 namespace Orvik::Game::UI {
@@ -29,6 +30,20 @@ int GameMenuManager::CurrentLevelNumber() {
 }
 
 void GameMenuManager::Init() { currentMenu = &Get(GameMenuName::Main); }
+
+void GameMenuManager::OnEnable() {
+    backgroundSubscription = Engine::App::ToBackground().SubscribeScoped([this] { PauseInBackground(); });
+}
+
+void GameMenuManager::OnDisable() { backgroundSubscription.Reset(); }
+
+void GameMenuManager::PauseInBackground() {
+    // Only from the heads-up menu: any other menu already holds the game still.
+    const auto main = menus.find(GameMenuName::Main);
+    if (!currentMenu || main == menus.end() || currentMenu != main->second || !menus.count(GameMenuName::Pause))
+        return;
+    OpenMenu(GameMenuName::Pause);
+}
 
 BaseGameMenu& GameMenuManager::OpenMenu(GameMenuName menuName) {
     BaseGameMenu& next = Get(menuName);

@@ -12,6 +12,7 @@
 
 #include "Game/UI/GameMenuName.h"
 #include "engine/Entity.h"
+#include "engine/Event.h"
 
 namespace Orvik::Game::UI {
 
@@ -49,13 +50,22 @@ public:
     BaseGameMenu* CurrentMenu() const { return currentMenu; }
     float PrevTimeScale() const { return prevTimeScale; }
 
+protected:
+    // While the scene is live, the application going to the background (on
+    // the desktop: the window losing the focus or minimised) pauses a level
+    // in play, so that nothing is lost while the player is away.
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     BaseGameMenu& Get(GameMenuName name) const;
+    void PauseInBackground();
     // The level's number as players see it, for the reports.
     static int CurrentLevelNumber();
 
     BaseGameMenu* currentMenu = nullptr;
     float prevTimeScale = 1.0f;
+    Engine::Subscription backgroundSubscription;
 };
 
 }  // namespace Orvik::Game::UI

@@ -66,9 +66,10 @@ void PauseGameMenu::ContinueClick() {
 }
 
 void PauseGameMenu::HomeClick() {
-    // The settings are not written here: a toggle changed in this window
-    // reaches the file with the next settings save.
-    Press(*homeButton, [this] { manager->BackHome(); });
+    Press(*homeButton, [this] {
+        Global::Main::Instance().SaveSettings();
+        manager->BackHome();
+    });
 }
 
 }  // namespace Orvik::Game::UI
