@@ -1,5 +1,7 @@
 #include "Global/DataManager.h"
 
+#include "engine/Log.h"
+
 namespace Orvik::Global {
 
 DataManager::DataManager(bool debugMode) : storage_(DATA_FOLDER_NAME), debugMode_(debugMode) {}
@@ -19,11 +21,24 @@ std::unique_ptr<GeneralData> DataManager::LoadGeneral() {
     return storage_.LoadBinaryWithHash<GeneralData>(GENERAL_FILE_NAME);
 }
 
-void DataManager::SaveSettings(const SettingsData& data) { storage_.Save(&data, SETTINGS_FILE_NAME); }
+bool DataManager::SaveSettings(const SettingsData& data) {
+    const bool saved = storage_.Save(&data, SETTINGS_FILE_NAME);
+    if (!saved) ReportSavesFailing();
+    return saved;
+}
 
-void DataManager::SaveGeneral(const GeneralData& data) {
-    if (debugMode_) storage_.Save(&data, GENERAL_TEST_FILE_NAME);
-    else storage_.SaveBinaryWithHash(&data, GENERAL_FILE_NAME);
+bool DataManager::SaveGeneral(const GeneralData& data) {
+    const bool saved = debugMode_ ? storage_.Save(&data, GENERAL_TEST_FILE_NAME)
+                                  : storage_.SaveBinaryWithHash(&data, GENERAL_FILE_NAME);
+    if (!saved) ReportSavesFailing();
+    return saved;
+}
+
+void DataManager::ReportSavesFailing() {
+    if (savesFailing_) return;
+    savesFailing_ = true;
+    Engine::Log::Warning("[DataManager] Progress cannot be saved; the game goes on without saving");
+    OnSavesFailing.Raise();
 }
 
 // Both modes delete the hashed file: clearing is about the real progress.

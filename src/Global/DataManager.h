@@ -9,6 +9,7 @@
 #include "Global/DataMigration.h"
 #include "Global/GameData.h"
 #include "Utils/Storage/StorageUtil.h"
+#include "engine/Event.h"
 
 namespace Orvik::Global {
 
@@ -33,16 +34,29 @@ public:
     // Nothing when missing, unreadable or changed outside the game.
     std::unique_ptr<GeneralData> LoadGeneral();
 
-    void SaveSettings(const SettingsData& data);
-    void SaveGeneral(const GeneralData& data);
+    // Each tells whether the record reached the disk; one that did not is
+    // reported (ReportSavesFailing).
+    bool SaveSettings(const SettingsData& data);
+    bool SaveGeneral(const GeneralData& data);
     // Deletes the hashed general-data file; the data in memory stays as it is,
     // so the cleared state takes effect at the next start.
     void ClearGeneralData();
+
+    // The one way the player learns that progress is not being kept: the
+    // first report raises OnSavesFailing, later ones only log. A save that
+    // failed reports itself; whatever refuses saves before any is tried
+    // (another copy of the game holds the data folder) reports at once, and
+    // whoever subscribes later asks SavesFailing().
+    void ReportSavesFailing();
+    // Also while the storage's writes are disabled, reported or not yet.
+    bool SavesFailing() const { return savesFailing_ || !storage_.WritesDisabled().empty(); }
+    Engine::Event<> OnSavesFailing;
 
 private:
     Utils::Storage::StorageUtil storage_;
     const DataMigration migration_;
     const bool debugMode_;
+    bool savesFailing_ = false;
 };
 
 }  // namespace Orvik::Global

@@ -150,4 +150,11 @@ std::int32_t LevelsManager::CatalogueLevelCount(std::int32_t locationNumber) con
     return static_cast<std::int32_t>(locations[static_cast<std::size_t>(locationNumber)].Levels().size());
 }
 
+void LevelsManager::ClearProgress() {
+    data = LevelsData();
+    selectedLevel = CombinedLevelData();
+    OpenFirstLevel();
+    starsCollected = CalculateCollectedStars();
+}
+
 }  // namespace Orvik::Global

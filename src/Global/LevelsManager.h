@@ -98,6 +98,10 @@ public:
     // opening; locations the player has not reached yet are added first. The
     // caller saves the general data afterwards.
     void OpenAllLevels();
+    // Forgets every result, as for a new player (the first level opens, no
+    // stars, nothing selected), in the very results it was built over, so
+    // whatever shows progress shows this the next time it looks.
+    void ClearProgress();
 
 private:
     // The catalogue's level count of a location; 0 outside the catalogue.

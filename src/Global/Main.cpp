@@ -119,7 +119,14 @@ void Main::SaveSettings() { dataManager_->SaveSettings(data_->Settings()); }
 
 void Main::SaveGeneral() { dataManager_->SaveGeneral(data_->General()); }
 
-void Main::ClearData() { dataManager_->ClearGeneralData(); }
+Engine::Event<>& Main::OnSavesFailing() const { return dataManager_->OnSavesFailing; }
+
+bool Main::SavesFailing() const { return dataManager_->SavesFailing(); }
+
+void Main::ClearData() {
+    dataManager_->ClearGeneralData();
+    levelsManager_->ClearProgress();
+}
 
 void Main::LanguageChanged(Localization::Languages language) { data_->Settings().SetLanguage(language); }
 

@@ -79,7 +79,12 @@ public:
 
     void SaveSettings();
     void SaveGeneral();
-    // Deletes the general-data file; the data in memory stays until the next start.
+    // Saves cannot be written (see DataManager::ReportSavesFailing): the
+    // event comes once, the first time; the state stays for the run.
+    Engine::Event<>& OnSavesFailing() const;
+    bool SavesFailing() const;
+    // Deletes the general-data file and forgets the progress in memory too,
+    // so the level map shows a new player's progress at once.
     void ClearData();
     // The language goes into the in-memory settings; the next settings save writes it.
     void LanguageChanged(Localization::Languages language);

@@ -6,12 +6,23 @@
 #include "Global/LevelsManager.h"
 #include "Global/Main.h"
 #include "Menus/MenuManager.h"
+#include "engine/Entity.h"
 #include "engine/UiText.h"
 
 namespace Orvik::Menus {
 
 void CheatMenu::OnBegin() {
     groupText->text = "Group: " + std::to_string(Global::Main::Instance().TimerTest().GroupId());
+}
+
+void CheatMenu::AskClearData() { clearQuestion->SetActive(true); }
+
+bool CheatMenu::Asking() const { return clearQuestion && clearQuestion->ActiveSelf(); }
+
+void CheatMenu::AnswerClearData(bool clear) {
+    if (!Asking()) return;
+    clearQuestion->SetActive(false);
+    if (clear) ClearData();
 }
 
 void CheatMenu::ClearData() { Global::Main::Instance().ClearData(); }
@@ -22,6 +33,9 @@ void CheatMenu::OpenAllLevels() {
     root.SaveGeneral();
 }
 
-void CheatMenu::Back() { manager->Back(); }
+void CheatMenu::Back() {
+    if (Asking()) AnswerClearData(false);
+    else manager->Back();
+}
 
 }  // namespace Orvik::Menus

@@ -3,6 +3,8 @@
 #include "Menus/BaseMenu.h"
 
 namespace Engine {
+class Button;
+class Entity;
 class Text;
 }
 
@@ -16,11 +18,23 @@ class CheatMenu : public BaseMenu {
 public:
     // Scene data.
     Engine::Text* groupText = nullptr;
+    // The question asked before progress is cleared, over the menu's buttons
+    // (hidden until asked), with its two answers.
+    Engine::Entity* clearQuestion = nullptr;
+    Engine::Button* clearYesButton = nullptr;
+    Engine::Button* clearNoButton = nullptr;
 
-    // Deletes the saved general data; what is in memory stays until the next start.
+    // Asks whether to clear the progress; nothing is cleared yet.
+    void AskClearData();
+    // The player's answer: yes clears, no keeps; either puts the question away.
+    void AnswerClearData(bool clear);
+    bool Asking() const;
+    // Deletes the saved general data and forgets it in memory: every view
+    // shows a new player's progress from its next showing on.
     void ClearData();
     // Opens every level of the catalogue and saves the general data.
     void OpenAllLevels();
+    // Puts an open question away (as no), else goes back to the main menu.
     void Back();
 
 protected:

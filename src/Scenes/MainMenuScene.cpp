@@ -206,12 +206,36 @@ Menus::CheatMenu& BuildDevelop(Entity& menus, const Texts& texts) {
 
     // The developer menu's handlers are bound to its buttons here, as scene data.
     TextButton(content, "ClearData", "cheat_clear_data", ButtonColor::Secondary, {0.5f, 0.5f}, {0, 90}, {680, 140}, 50)
-        .button->Clicked.Subscribe([&menu] { menu.ClearData(); });
+        .button->Clicked.Subscribe([&menu] { menu.AskClearData(); });
     TextButton(content, "OpenAllLevels", "cheat_open_levels", ButtonColor::Secondary, {0.5f, 0.5f}, {0, -70},
                {680, 140}, 50)
         .button->Clicked.Subscribe([&menu] { menu.OpenAllLevels(); });
     TextButton(content, "Back", "menu_back", ButtonColor::Primary, {0.5f, 0}, {0, 10}, {420, 150})
         .button->Clicked.Subscribe([&menu] { menu.Back(); });
+
+    // The question takes the whole window, over the buttons, and the taps
+    // meant for them.
+    Entity& asked = content.CreateChild("ClearQuestion");
+    asked.Add<Engine::UiRect>().Fill();
+    Engine::Image& paper = asked.Add<Engine::Image>();
+    paper.color = UiStyle::PARCHMENT;
+    paper.raycastTarget = true;
+    Engine::Image& inset = UiKit::MakeImage(asked, "Inset", Sprites::WINDOW_INSET, {740, 330});
+    UiKit::Place(inset.GetEntity(), {0.5f, 1}, {0, -50}, {740, 330});
+    Engine::Text& ask = LocalizedLabel(inset.GetEntity(), "Question", "cheat_clear_question",
+                                       Style(44, UiStyle::INK, {700, 280}));
+    UiKit::Place(ask.GetEntity(), {0.5f, 0.5f}, {0, 0}, {700, 280});
+    // Keeping is the primary answer: the one a hasty Enter gives.
+    UiKit::TextButton yes = TextButton(asked, "ClearYes", "cheat_clear_yes", ButtonColor::Secondary, {0.5f, 0},
+                                       {-180, 40}, {320, 140}, 50);
+    UiKit::TextButton no =
+        TextButton(asked, "ClearNo", "cheat_clear_no", ButtonColor::Primary, {0.5f, 0}, {180, 40}, {320, 140}, 50);
+    yes.button->Clicked.Subscribe([&menu] { menu.AnswerClearData(true); });
+    no.button->Clicked.Subscribe([&menu] { menu.AnswerClearData(false); });
+    asked.SetActive(false);
+    menu.clearQuestion = &asked;
+    menu.clearYesButton = yes.button;
+    menu.clearNoButton = no.button;
     return menu;
 }
 

@@ -13,7 +13,8 @@ namespace Orvik::Scenes {
 // "CreditsButton", "StudioLogo" in "MenuCanvas/Menus/MainMenu"; in each
 // window ("MenuCanvas/Menus/<Settings|Credits|Develop>/Window/Content")
 // "Back", and "MusicRow/Music", "SoundRow/Sound", "LanguageRow/Language",
-// "ClearData", "OpenAllLevels"; the level buttons "Level <location>-<level>"
+// "ClearData", "OpenAllLevels", and the question "ClearQuestion" with its
+// "ClearYes" and "ClearNo"; the level buttons "Level <location>-<level>"
 // (numbers from 1) under "MenuCanvas/Menus/MainMenu/LevelMap/Content".
 class MainMenuScene {
 public:

@@ -285,7 +285,7 @@ TEST(ShippedLocaleTable, EveryKeyHasEveryLanguage) {
     ASSERT_FALSE(config->localeDictionary.empty());
 
     const std::vector<std::string> prefixes = {"menu_", "game_", "tutor_", "map_",
-                                               "settings_", "credits_", "cheat_", "loc_"};
+                                               "settings_", "credits_", "cheat_", "loc_", "notice_"};
     for (const auto& [key, entry] : config->localeDictionary) {
         SCOPED_TRACE(key);
         bool snake = !key.empty();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <algorithm>
 #include <filesystem>
 #include <stdexcept>
@@ -17,6 +19,7 @@
 #include "Localization/LocaleText.h"
 #include "Localization/Localizator.h"
 #include "Menus/BaseMenu.h"
+#include "Menus/CheatMenu.h"
 #include "Menus/MenuManager.h"
 #include "Menus/StudioLogo.h"
 #include "Scenes/LevelScene.h"
@@ -160,10 +163,37 @@ TEST_F(MainMenuTest, TheDeveloperMenuOpensEveryLevelAndClearsTheSavedProgress) {
     const std::string lastButton = std::string(MAP) + "/Content/Level 3-1";
     EXPECT_TRUE(Get<Engine::Text>(lastButton + "/Number").IsEnabled()) << "the map shows them open";
 
+    // Clearing asks first; keeping (or going back) changes nothing.
     Manager().OpenMenu(MenuName::Develop);
     headless.RunFrames(1);
+    Engine::Entity& question = Find(window + "ClearQuestion");
+    auto* develop = dynamic_cast<Orvik::Menus::CheatMenu*>(Manager().MenusStack().back());
+    ASSERT_NE(develop, nullptr);
+    const std::function<void()> keeps[] = {[&] { TapOn(window + "ClearQuestion/ClearNo"); },
+                                           [&] { develop->Back(); }};
+    for (const auto& keep : keeps) {
+        TapOn(window + "ClearData");
+        EXPECT_TRUE(question.ActiveInHierarchy());
+        TapOn(window + "Back");  // under the question: it takes the tap
+        EXPECT_TRUE(question.ActiveInHierarchy());
+        keep();
+        EXPECT_FALSE(question.ActiveInHierarchy());
+        EXPECT_TRUE(fs::exists(SaveFile("DAT")));
+    }
+    ASSERT_EQ(Manager().MenusStack().size(), 2u) << "back put the question away, not the menu";
+
     TapOn(window + "ClearData");
+    TapOn(window + "ClearQuestion/ClearYes");
+    EXPECT_FALSE(question.ActiveInHierarchy());
     EXPECT_FALSE(fs::exists(SaveFile("DAT")));
+    EXPECT_EQ(Progression().GetLevelData({0, 1}), nullptr) << "forgotten in memory too";
+    EXPECT_EQ(Progression().StarsCollected(), 0);
+
+    // The map shows it without a restart.
+    TapOn(window + "Back");
+    RunUntilOpen(MAIN, 1);
+    EXPECT_FALSE(Get<Engine::Text>(lastButton + "/Number").IsEnabled()) << "the map still shows them open";
+    EXPECT_TRUE(Get<Engine::Text>(std::string(MAP) + "/Content/Level 1-1/Number").IsEnabled());
 }
 
 TEST_F(MainMenuTest, PlayLoadsTheLevelSceneThroughTheLoaderAtOnce) {

@@ -16,12 +16,15 @@
 #include "Global/Main.h"
 #include "Global/Social/SocialSdk.h"
 #include "Localization/Localizator.h"
+#include "Scenes/MainTemplate.h"
 #include "Transactions/LevelCompleteTransaction.h"
 #include "engine/Entity.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Templates.h"
+#include "engine/Time.h"
+#include "engine/Ui.h"
 #include "support/ProgressionFixture.h"
 #include "support/RootFixture.h"
 
@@ -291,15 +294,26 @@ TEST_F(RootStartUp, AWinRecordedThroughTheRootIsSaved) {
     EXPECT_EQ(saved->Levels()->Locations()[0].Levels()[0].Stars(), 3);
 }
 
-TEST_F(RootStartUp, ClearingDeletesTheProgressFileAndKeepsTheDataInMemory) {
+TEST_F(RootStartUp, ClearingDeletesTheProgressFileAndForgetsItInMemory) {
     Main& root = Main::Instance();
-    root.SaveGeneral();
+    auto& levels = root.LevelsManager();
+    root.LevelComplete(levels.GetLevel(LevelCoordination(0, 0)), 4).Execute();
+    levels.SetSelectedLevel(levels.GetLevel(LevelCoordination(0, 1)));
     root.SaveSettings();
     ASSERT_TRUE(fs::exists(SaveFile("DAT")));
+    ASSERT_EQ(TestSupport::Shape(levels.Data()), std::vector<std::size_t>{2});
+    const GeneralData* const general = &root.Data().General();
+
     root.ClearData();
     EXPECT_FALSE(fs::exists(SaveFile("DAT")));
     EXPECT_TRUE(fs::exists(SaveFile("SET")));
-    EXPECT_EQ(TestSupport::Shape(root.LevelsManager().Data()), std::vector<std::size_t>{1});
+    // A new player's progress, in the same records the services hold.
+    EXPECT_EQ(&root.Data().General(), general);
+    EXPECT_EQ(&levels.Data(), root.Data().General().Levels());
+    EXPECT_EQ(TestSupport::Shape(levels.Data()), std::vector<std::size_t>{1});
+    EXPECT_EQ(levels.Data().Locations()[0].Levels()[0].Stars(), 0);
+    EXPECT_EQ(levels.StarsCollected(), 0);
+    EXPECT_EQ(levels.SelectedLevel().levelData, nullptr);
 }
 
 // Each runtime has its own root: ending the runtime ends the root and the next
@@ -370,4 +384,62 @@ TEST_F(RootStartUp, ASecondCopyOnTheSameDataFolderPlaysWithoutSaving) {
     EXPECT_EQ(Engine::Files::ReadAll(SaveFile("DAT")).value_or(""), progress) << "not kept aside, not replaced";
     EXPECT_EQ(Engine::Files::ReadAll(SaveFile("SET")).value_or(""), settings);
     EXPECT_FALSE(fs::exists(SaveFile("DAT").string() + ".bad"));
+    // The player is told as for any save that fails, from the start.
+    Engine::Entity* canvas = root.GetEntity().FindChild("NoticeCanvas");
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_TRUE(canvas->FindChild(Orvik::Scenes::MainTemplate::SAVE_NOTICE_NAME)->ActiveInHierarchy());
 }
+
+namespace {
+
+// The notice is on the root's own tree: it outlasts every scene.
+Engine::Entity* SaveNotice(Main& root) {
+    Engine::Entity* canvas = root.GetEntity().FindChild("NoticeCanvas");
+    return canvas ? canvas->FindChild(Orvik::Scenes::MainTemplate::SAVE_NOTICE_NAME) : nullptr;
+}
+
+std::size_t Count(const Engine::LogCapture& log, std::string_view fragment) {
+    std::size_t count = 0;
+    for (const std::string& line : log.Texts()) count += line.find(fragment) != std::string::npos;
+    return count;
+}
+
+// With the save folder blocked (the way in), a save fails: the player is told
+// once, on screen, and the game goes on.
+void ExpectToldOnce(Engine::Headless::HeadlessPlatform& backend) {
+    Engine::LogCapture log;
+    Main& root = Main::Instance();
+    Engine::Entity* notice = SaveNotice(root);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_FALSE(notice->ActiveInHierarchy()) << "nothing failed yet";
+
+    root.SaveSettings();
+    EXPECT_TRUE(root.SavesFailing());
+    EXPECT_TRUE(notice->ActiveInHierarchy());
+    const Engine::Text* text = notice->FindChild("Text")->Get<Engine::Text>();
+    EXPECT_NE(text->text.find("cannot be saved"), std::string::npos) << text->text;
+    // It takes no taps: the game under it goes on as before.
+    for (const Engine::Image* image : notice->FindAllBelow<Engine::Image>()) EXPECT_FALSE(image->raycastTarget);
+
+    // Real seconds, so it also goes while a menu holds the game still.
+    Engine::Time::SetScale(0.0f);
+    backend.RunFrames(7 * 60);
+    EXPECT_FALSE(notice->ActiveInHierarchy());
+    root.SaveSettings();
+    root.SaveGeneral();
+    backend.RunFrames(1);
+    EXPECT_FALSE(notice->ActiveInHierarchy()) << "told once a run";
+    EXPECT_EQ(Count(log, "Progress cannot be saved"), 1u);
+}
+
+TEST_F(RootStartUp, AFileWhereTheSaveFolderGoesIsToldOnce) {
+    ASSERT_TRUE(Engine::Files::WriteAtomically(DataFolder() / "Data", "not a folder"));
+    ExpectToldOnce(headless);
+}
+
+TEST_F(RootStartUp, AFolderWhereTheSettingsFileGoesIsToldOnce) {
+    fs::create_directories(SaveFile("SET") / "inside");
+    ExpectToldOnce(headless);
+}
+
+}  // namespace

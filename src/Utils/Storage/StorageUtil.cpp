@@ -73,21 +73,23 @@ void StorageUtil::KeepAside(const std::filesystem::path& path) const {
     else Engine::Log::Warning("[Storage] Refused file kept aside as " + aside.string());
 }
 
-void StorageUtil::WriteFile(std::string_view relativePath, const std::function<std::string()>& serialize) const {
+bool StorageUtil::WriteFile(std::string_view relativePath, const std::function<std::string()>& serialize) const {
     try {
         std::filesystem::path path = FilePath(relativePath);
-        if (!MayWrite(path)) return;
+        if (!MayWrite(path)) return false;
         std::string bytes = serialize();
         // Written beside the old file and renamed over it: an interrupted save
         // (crash, full disk) keeps the previous save instead of a broken one.
         std::string error;
         if (!Engine::Files::WriteAtomically(path, bytes, &error)) {
             Engine::Log::Error(SAVE_FAILED + error);
-            return;
+            return false;
         }
         Engine::Log::Info("[Storage] Object serialized to " + path.string());
+        return true;
     } catch (const std::exception& e) {
         Engine::Log::Error(SAVE_FAILED + std::string(e.what()));
+        return false;
     }
 }
 

@@ -42,10 +42,12 @@ public:
     explicit StorageUtil(std::string folderName);
 
     // Indented JSON text. A null instance writes nothing and logs nothing.
+    // Every save tells whether the record is on disk now (a null one counts
+    // as saved), so that a caller can tell the player when it is not.
     template <StorableRecord T>
-    void Save(const T* instance, std::string_view relativePath) const {
-        if (!instance) return;
-        WriteFile(relativePath, [instance] { return nlohmann::ordered_json(*instance).dump(2); });
+    bool Save(const T* instance, std::string_view relativePath) const {
+        if (!instance) return true;
+        return WriteFile(relativePath, [instance] { return nlohmann::ordered_json(*instance).dump(2); });
     }
 
     // Nothing when there is no file or it cannot be read.
@@ -56,9 +58,9 @@ public:
 
     // One BSON document followed by the 32 raw bytes of its SHA-256 digest.
     template <StorableRecord T>
-    void SaveBinaryWithHash(const T* instance, std::string_view relativePath) const {
-        if (!instance) return;
-        WriteFile(relativePath, [instance] {
+    bool SaveBinaryWithHash(const T* instance, std::string_view relativePath) const {
+        if (!instance) return true;
+        return WriteFile(relativePath, [instance] {
             std::vector<std::uint8_t> bson = nlohmann::ordered_json::to_bson(nlohmann::ordered_json(*instance));
             return WithDigest(bson);
         });
@@ -109,7 +111,7 @@ private:
     }
 
     // The serializer may throw; the file is written only once it is done.
-    void WriteFile(std::string_view relativePath, const std::function<std::string()>& serialize) const;
+    bool WriteFile(std::string_view relativePath, const std::function<std::string()>& serialize) const;
     // Calls `read` with the stored document; logs any failure, its own or
     // read's. False when a file is there but was refused.
     bool ReadFile(const std::filesystem::path& path, Form form,
