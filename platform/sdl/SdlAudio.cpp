@@ -41,6 +41,11 @@ SdlAudio::SdlAudio(const AudioOptions& options) {
         return;
     }
     open_ = true;
+    // The mixer marks a paused channel with SDL's tick count, and a count of
+    // 0 reads as "not paused": a pause in the first millisecond after SDL
+    // started would be lost and the sound would play on. That millisecond is
+    // waited out here, once, before any voice can start.
+    while (SDL_GetTicks() == 0) SDL_Delay(1);
     int frequency = 0;
     Uint16 format = 0;
     int channels = 0;
