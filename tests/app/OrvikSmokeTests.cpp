@@ -247,7 +247,7 @@ TEST(OrvikWindow, SettingsChangedInTheWindowAreSavedWhenTheProgramIsToldToEnd) {
         const std::string command =
             "exec " + Quoted(ORVIK_EXE) + " --data-dir " + Quoted((folder.Path() / "data").string()) +
             " --window 200x360 --script " +
-            Quoted("press SettingsButton; wait 0.5; press Music; shot " + changed.string() + "; wait 600") + " >" +
+            Quoted("press SettingsButton; wait 0.5; press Music; shot " + changed.string() + "; wait 100") + " >" +
             Quoted((folder.Path() / "out.txt").string()) + " 2>" + Quoted((folder.Path() / "err.txt").string());
         const pid_t pid = fork();
         ASSERT_GE(pid, 0);
