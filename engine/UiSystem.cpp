@@ -210,7 +210,7 @@ UiDrawList UiSystem::CollectDrawItems() {
                         item.color = text->color;
                         item.text = text->text;
                         item.font = text->font;
-                        item.textSize = text->size * item.unitScale.y;
+                        item.textSize = text->FittedSize(frame.rect.Size()) * item.unitScale.y;
                         item.alignment = text->alignment;
                         spriteNames.emplace_back();
                     }

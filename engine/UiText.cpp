@@ -8,9 +8,26 @@
 namespace Engine {
 
 Vec2 Text::Measure() const {
+    if (measuredSize_ == size && measuredText_ == text && measuredFont_ == font) return measured_;
+    Vec2 measure = ApproximateTextSize(size, text);
     if (Runtime::Exists())
-        if (Platform* platform = Runtime::Current().GetPlatform()) return platform->MeasureText(font, size, text);
-    return ApproximateTextSize(size, text);
+        if (Platform* platform = Runtime::Current().GetPlatform()) measure = platform->MeasureText(font, size, text);
+    measuredText_ = text;
+    measuredFont_ = font;
+    measuredSize_ = size;
+    measured_ = measure;
+    return measure;
+}
+
+float Text::FittedSize(Vec2 box) const {
+    if (!(box.x > 0.0f) || !(box.y > 0.0f) || text.empty()) return size;
+    const Vec2 measure = Measure();
+    float fitted = size;
+    if (measure.x > box.x) fitted = std::min(fitted, size * box.x / measure.x);
+    if (measure.y > box.y) fitted = std::min(fitted, size * box.y / measure.y);
+    // Glyphs rounded to whole pixels may come out a little wider than the
+    // scaled measure says: a shrunk text keeps a hair of room.
+    return fitted < size ? fitted * 0.97f : size;
 }
 
 Vec2 ApproximateTextSize(float size, std::string_view text) {

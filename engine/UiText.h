@@ -1,7 +1,9 @@
 #pragma once
 // A text of a UI element, laid into the element's rectangle by its alignment.
-// Texts do not wrap and are not clipped: a text longer than its rectangle runs
-// past it. Texts take no pointers (the image under them does).
+// Texts do not wrap and are not clipped: a text too wide or too tall for its
+// rectangle is drawn smaller, as large as fits (never larger than its size),
+// so a long translation stays inside its plaque. Texts take no pointers (the
+// image under them does).
 //
 // The font is a named asset ("Fonts/Main") that the backend resolves; the
 // size is the font's size in reference pixels.
@@ -37,6 +39,18 @@ public:
     // The text's size in reference pixels as the platform measures it (its
     // widest line by its lines' height).
     Vec2 Measure() const;
+    // The size it is drawn at in a rectangle of `box` reference pixels: its
+    // own size, or less when that would overflow the box. A box without
+    // width or height (an element that sizes to nothing) leaves it as is.
+    float FittedSize(Vec2 box) const;
+
+private:
+    // The last measure, kept while text, font and size stay the same:
+    // fitting asks for it every frame.
+    mutable std::string measuredText_;
+    mutable std::string measuredFont_;
+    mutable float measuredSize_ = -1.0f;
+    mutable Vec2 measured_;
 };
 
 // A measure from the text alone, for when no font is at hand (the headless

@@ -14,6 +14,7 @@
 #include "Game/UI/GameMenuManager.h"
 #include "Global/Analytics/AnalyticEvents.h"
 #include "Global/Analytics/AnalyticManager.h"
+#include "Global/LevelData.h"
 #include "Global/LevelsManager.h"
 #include "Global/Main.h"
 #include "Transactions/LevelCompleteTransaction.h"
@@ -94,30 +95,44 @@ void GameBehaviour::RegisterEventEnterLevel() {
 }
 
 void GameBehaviour::DrakkarPowerChanged(int power) {
-    if (power <= 0) ShowGameDefeat();
+    if (power <= 0) ShowGameDefeat(UI::DefeatReason::Power);
 }
 
-void GameBehaviour::DrakkarStoped() { ShowGameDefeat(); }
+void GameBehaviour::DrakkarStoped() { ShowGameDefeat(UI::DefeatReason::Stranded); }
 
 void GameBehaviour::DrakkarFinished(int castlePower) {
     if (drakkarPower->Value() < castlePower) {
-        ShowGameDefeat();
+        ShowGameDefeat(UI::DefeatReason::Castle, castlePower);
         return;
     }
     if (!levelData.levelInfo) return;
     Transactions::LevelCompleteTransaction transaction =
         Global::Main::Instance().LevelComplete(levelData, turnsCounter->Value());
     transaction.Execute();
-    ShowGameEndMenu({transaction.StarsErned(), transaction.TurnsCount(), transaction.BestTurns(),
-                     transaction.NextLevel()});
+    ShowGameEndMenu({.starsCount = transaction.StarsErned(),
+                     .turnsCount = transaction.TurnsCount(),
+                     .bestCount = transaction.BestTurns(),
+                     .canPlayNext = transaction.NextLevel(),
+                     .shipPower = drakkarPower->Value(),
+                     .castlePower = castlePower,
+                     .hasBest = true});
 }
 
-void GameBehaviour::ShowGameDefeat() {
+void GameBehaviour::ShowGameDefeat(UI::DefeatReason reason, int castlePower) {
     const int turns = turnsCounter->Value();
     Global::Main& main = Global::Main::Instance();
     main.Analytic().LogEvent(Global::Analytics::AnalyticEvents::LevelDefeat(LevelNumber(), turns));
     main.Analytic().LevelProgress().StopLevel({.playerExit = false, .isComplete = false, .route = turns, .stars = 0});
-    ShowGameEndMenu({0, turns, 0, false});
+    // The best shown is the level's own, from an earlier win; a level never
+    // won has none.
+    const Global::LevelData* record = levelData.levelData;
+    const bool won = record && record->Stars() > 0;
+    ShowGameEndMenu({.turnsCount = turns,
+                     .bestCount = won ? record->Best() : 0,
+                     .reason = reason,
+                     .shipPower = drakkarPower->Value(),
+                     .castlePower = castlePower,
+                     .hasBest = won});
 }
 
 void GameBehaviour::ShowGameEndMenu(const UI::GameEndData& data) {

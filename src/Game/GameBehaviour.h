@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "Game/Move.h"
+#include "Game/UI/GameEndData.h"
 #include "Global/CombinedLevelData.h"
 #include "Levels/LevelConfig.h"
 #include "engine/Entity.h"
@@ -32,7 +33,6 @@ class TurnsCounter;
 
 namespace UI {
 class GameMenuManager;
-struct GameEndData;
 }  // namespace UI
 
 class GameBehaviour : public Engine::Component {
@@ -86,7 +86,9 @@ public:
     // The ship reached the castle, whose power is `castlePower`: equal power
     // wins. On the test level a win records nothing and shows nothing.
     void DrakkarFinished(int castlePower);
-    void ShowGameDefeat();
+    // Reports the defeat and shows it with its reason, the ship's power and,
+    // for a castle too strong, the castle's.
+    void ShowGameDefeat(UI::DefeatReason reason, int castlePower = 0);
     void ShowGameEndMenu(const UI::GameEndData& data);
     // Plays one of the player's moves: a turn or an undo of a tile (refused
     // by a frozen tile or where none stands), a restart (ResetLevel), or Play,

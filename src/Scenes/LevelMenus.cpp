@@ -217,12 +217,24 @@ Game::UI::GameEndMenu& BuildGameEnd(Entity& canvas, Game::UI::GameMenuManager& m
     UiKit::StarRow stars = UiKit::MakeStarRow(bannerEntity, "Stars", 3, 190, 210, true);
     UiKit::Place(*stars.entity, {0.5f, 1}, {0, -240}, {610, 224});
     banner.stars = stars.stars;
+    banner.starsRow = stars.entity;
     banner.starsOffset = {{-500, 400, 0}, {0, 600, 0}, {500, 400, 0}};
     auto& title = window.title->GetEntity().Add<Localization::LocaleText>(Localization::LocaleString("game_victory"));
     banner.titleTextLocale = &title;
     banner.victoryLocaleText = Localization::LocaleString("game_victory");
     banner.defeatLocaleText = Localization::LocaleString("game_defeat");
     menu.banner = &banner;
+
+    // After a defeat its reason stands where a win shows its stars.
+    UiKit::LabelStyle reasonStyle;
+    reasonStyle.size = 50;
+    reasonStyle.box = {780, 200};
+    menu.reasonText = &UiKit::MakeLabel(bannerEntity, "Reason", "", reasonStyle);
+    UiKit::Place(menu.reasonText->GetEntity(), {0.5f, 1}, {0, -250}, reasonStyle.box);
+    menu.reasonText->GetEntity().SetActive(false);
+    menu.strandedLocaleText = Localization::LocaleString("game_defeat_stranded");
+    menu.powerLocaleText = Localization::LocaleString("game_defeat_power");
+    menu.castleLocaleText = Localization::LocaleString("game_defeat_castle");
 
     Entity& content = *window.content;
     menu.turnsCountText = &UiKit::MakeLabel(content, "Turns", "");

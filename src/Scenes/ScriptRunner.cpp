@@ -207,7 +207,10 @@ void ScriptRunner::Frame() {
         turns = data.turnsCount;
         best = data.bestCount;
         ++endCount;
-        Record({{"type", "end"}, {"outcome", outcome}, {"stars", stars}});
+        nlohmann::ordered_json ending = {{"type", "end"}, {"outcome", outcome}, {"stars", stars}};
+        if (data.reason != Game::UI::DefeatReason::None)
+            ending["reason"] = std::string(Game::UI::DefeatReasonName(data.reason));
+        Record(std::move(ending));
     }
     endShown = shown;
 }

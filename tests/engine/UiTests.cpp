@@ -576,6 +576,37 @@ TEST_F(UiTest, TextItemsCarryTheirFontAndScaledSize) {
     EXPECT_EQ(ItemOf(Ui::DrawList(), label, UiDrawItem::Kind::Text), nullptr);
 }
 
+TEST_F(UiTest, ATextTooLargeForItsRectangleIsDrawnAsLargeAsFits) {
+    headless.SetScreenSize({1080, 1920});
+    Entity& canvas = MakeCanvas();
+    Entity& label = canvas.CreateChild("Title");
+    UiRect& rect = label.Add<UiRect>();
+    Text& text = label.Add<Text>();
+    text.size = 40;
+    // Headless: each code point half the size wide, lines 1.2 sizes high.
+    const struct {
+        const char* text;
+        Vec2 box;
+        float drawn;
+    } cases[] = {
+        {"Victory!", {400, 60}, 40},              // 160 x 48: fits as it is
+        {"Поражение", {120, 60}, 40 * 120.0f / 180.0f * 0.97f},  // too wide
+        {"two\nlines", {400, 60}, 40 * 60.0f / 96.0f * 0.97f},  // too tall
+        {"", {10, 10}, 40},
+        {"sized to nothing", {0, 0}, 40},          // no box to fit: as it is
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        text.text = c.text;
+        rect.size = c.box;
+        const UiDrawList items = Ui::DrawList();
+        const UiDrawItem* item = ItemOf(items, label, UiDrawItem::Kind::Text);
+        ASSERT_NE(item, nullptr);
+        EXPECT_NEAR(item->textSize, c.drawn, 1e-3f);
+        EXPECT_EQ(text.size, 40) << "the text's own size is kept";
+    }
+}
+
 TEST_F(UiTest, SpritesAreMadeOnFirstUseAndReachTheDrawItems) {
     int made = 0;
     Sprites::Register("Icons/Star", [&made] {

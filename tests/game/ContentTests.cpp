@@ -93,7 +93,7 @@ TEST_F(Contents, TwoTowersOnAShipOfTwoEndTheLevelFromInsideTheSecondTowersUse) {
     EXPECT_EQ(seen, (std::vector<std::tuple<int, bool, int, bool>>{{1, false, 1, false}, {0, true, 2, false}}));
     EXPECT_TRUE(ContentAt<TowerTileContent>({2, 0}).IsUsed());
     EXPECT_FALSE(BannerShown({2, 0}));
-    EXPECT_EQ(EndMenu().CurrentData(), (Orvik::Game::UI::GameEndData{0, 0, 0, false}));
+    EXPECT_EQ(EndMenu().CurrentData(), (Orvik::Game::UI::GameEndData{.reason = Orvik::Game::UI::DefeatReason::Power}));
     EXPECT_EQ(EventCount("level_defeat"), 1);
 }
 

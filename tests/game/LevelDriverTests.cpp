@@ -13,6 +13,7 @@
 
 using Engine::Vec2i;
 using Orvik::Game::GameBehaviour;
+using Orvik::Game::UI::DefeatReason;
 using Orvik::Game::UI::GameEndData;
 using TestSupport::LevelLayout;
 using TestSupport::StraightRoute;
@@ -77,8 +78,17 @@ TEST_P(CastleEnd, EqualPowerWinsAndLessLoses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, CastleEnd,
-                         ::testing::Values(CastleCase{1, 1, {3, 0, 0, true}, 3}, CastleCase{2, 1, {3, 0, 0, true}, 3},
-                                           CastleCase{1, 2, {0, 0, 0, false}, 0}));
+                         ::testing::Values(CastleCase{1, 1,
+                                                      {.starsCount = 3, .canPlayNext = true, .shipPower = 1,
+                                                       .castlePower = 1, .hasBest = true},
+                                                      3},
+                                           CastleCase{2, 1,
+                                                      {.starsCount = 3, .canPlayNext = true, .shipPower = 2,
+                                                       .castlePower = 1, .hasBest = true},
+                                                      3},
+                                           CastleCase{1, 2,
+                                                      {.reason = DefeatReason::Castle, .shipPower = 1, .castlePower = 2},
+                                                      0}));
 
 TEST_F(LevelDriver, TheStarsOfAWinComeFromTheTurns) {
     // Two turns connect the straight tile, which counts as one: half a turn
@@ -94,7 +104,7 @@ TEST_F(LevelDriver, TheStarsOfAWinComeFromTheTurns) {
     ASSERT_EQ(Driver()->TurnsCounter().Value(), 1);
     PressRewind();
     ASSERT_TRUE(RunUntilEnd());
-    EXPECT_EQ(EndMenu().CurrentData(), (GameEndData{2, 1, 1, false}));
+    EXPECT_EQ(EndMenu().CurrentData(), (GameEndData{.starsCount = 2, .turnsCount = 1, .bestCount = 1, .shipPower = 1, .castlePower = 1, .hasBest = true}));
     EXPECT_EQ(Result(0)->Stars(), 2);
     EXPECT_EQ(Result(0)->Best(), 1);
 }
@@ -109,7 +119,7 @@ TEST_F(LevelDriver, ResetLevelAfterADefeatReturnsToTheStart) {
     ASSERT_EQ(Driver()->TurnsCounter().Value(), 1);
     PressRewind();
     ASSERT_TRUE(RunUntilEnd()) << "the ship stops short on the start tile";
-    EXPECT_EQ(EndMenu().CurrentData(), (GameEndData{0, 1, 0, false}));
+    EXPECT_EQ(EndMenu().CurrentData(), (GameEndData{.turnsCount = 1, .reason = DefeatReason::Stranded, .shipPower = 3}));
 
     std::vector<int> turnsHeard, powerHeard;
     auto turns = Driver()->TurnsCounter().OnValueChanged.SubscribeScoped([&](int v) { turnsHeard.push_back(v); });
@@ -141,7 +151,7 @@ TEST_F(LevelDriver, PowerRunningOutIsADefeatAtOnce) {
     EXPECT_FALSE(EndShown()) << "only a change of the power is looked at";
     Driver()->ResetLevel();
     EXPECT_TRUE(EndShown());
-    EXPECT_EQ(EndMenu().CurrentData(), (GameEndData{0, 0, 0, false}));
+    EXPECT_EQ(EndMenu().CurrentData(), (GameEndData{.reason = DefeatReason::Power}));
 }
 
 TEST_F(LevelDriver, ATutorialOpensAtOnceOnlyOnALevelNeverWon) {

@@ -214,7 +214,7 @@ TEST_P(LevelEnd, AWinShowsItsStarsSoundAndSavesTheResult) {
     ASSERT_EQ(Driver()->TurnsCounter().Value(), c.turns);
     Tap("Menus/Main/Safe/Bottom/Rewind");
     ASSERT_TRUE(RunUntilSettled());
-    EXPECT_EQ(EndMenu().CurrentData(), (Orvik::Game::UI::GameEndData{c.stars, c.turns, c.turns, true}));
+    EXPECT_EQ(EndMenu().CurrentData(), (Orvik::Game::UI::GameEndData{.starsCount = c.stars, .turnsCount = c.turns, .bestCount = c.turns, .canPlayNext = true, .shipPower = 1, .castlePower = 1, .hasBest = true}));
     EXPECT_EQ(Heard(c.sound), 1);
     EXPECT_EQ(StarsShown(), c.stars);
     EXPECT_EQ(EndMenu().turnsCountText->text, "Turns: " + std::to_string(c.turns));
@@ -235,6 +235,8 @@ INSTANTIATE_TEST_SUITE_P(Stars, LevelEnd,
 struct DefeatCase {
     const char* name;
     LevelLayout level;
+    Orvik::Game::UI::GameEndData data;
+    const char* reasonLine;
 };
 
 class Defeat : public EndScreen, public ::testing::WithParamInterface<DefeatCase> {};
@@ -254,10 +256,14 @@ TEST_P(Defeat, OpensTheEndScreenWithNoStars) {
     Play({GetParam().level, StraightRoute(0)});
     Tap("Menus/Main/Safe/Bottom/Rewind");
     ASSERT_TRUE(RunUntilSettled());
-    EXPECT_EQ(EndMenu().CurrentData(), (Orvik::Game::UI::GameEndData{0, 0, 0, false}));
+    EXPECT_EQ(EndMenu().CurrentData(), GetParam().data);
     EXPECT_EQ(Heard("defeat"), 1);
     EXPECT_EQ(StarsShown(), 0);
-    EXPECT_EQ(EndMenu().bestCountText->text, "Best: 0");
+    // No bunting for a defeat; its reason with its numbers instead.
+    EXPECT_FALSE(Named("Menus/GameEnd/Window/Banner/Flags")->ActiveSelf());
+    EXPECT_TRUE(Named("Menus/GameEnd/Window/Banner/Reason")->ActiveSelf());
+    EXPECT_EQ(EndMenu().reasonText->text, GetParam().reasonLine);
+    EXPECT_EQ(EndMenu().bestCountText->text, "Best: \u2013") << "never won: no best";
     EXPECT_FALSE(Named("Menus/GameEnd/Window/Content/Buttons/EndNext")->ActiveSelf());
     // Restart and home alone stand in the middle, not where three would.
     EXPECT_NEAR(ShownButtonsOffCentre(), 0.0f, 0.5f);
@@ -274,10 +280,37 @@ TEST_P(Defeat, OpensTheEndScreenWithNoStars) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, Defeat,
-                         ::testing::Values(DefeatCase{"power", TowerTakesTheLastPoint()},
-                                           DefeatCase{"short", StopsShort()},
-                                           DefeatCase{"castle", StraightRoute(0, 1, 2)}),
+                         ::testing::Values(DefeatCase{"power", TowerTakesTheLastPoint(),
+                                                      {.reason = Orvik::Game::UI::DefeatReason::Power},
+                                                      "Out of power!\nA tower left the ship 0"},
+                                           DefeatCase{"short", StopsShort(),
+                                                      {.reason = Orvik::Game::UI::DefeatReason::Stranded, .shipPower = 1},
+                                                      "Stranded!\nThe route stops short of the castle"},
+                                           DefeatCase{"castle", StraightRoute(0, 1, 2),
+                                                      {.reason = Orvik::Game::UI::DefeatReason::Castle,
+                                                       .shipPower = 1,
+                                                       .castlePower = 2},
+                                                      "The castle is too strong!\nCastle 2, ship 1"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EndScreen, ADefeatOnALevelWonBeforeShowsItsBestAndAWinShowsTheBunting) {
+    LevelLayout level = StraightRoute(1);
+    Play({level, StraightRoute(0)});
+    Tap("Menus/Main/Safe/Bottom/Rewind");
+    ASSERT_TRUE(RunUntilSettled());
+    EXPECT_TRUE(Named("Menus/GameEnd/Window/Banner/Flags")->ActiveSelf());
+    EXPECT_FALSE(Named("Menus/GameEnd/Window/Banner/Reason")->ActiveSelf());
+    Tap("Menus/GameEnd/Window/Content/Buttons/EndRestart");
+    ASSERT_TRUE(headless.RunUntil([] { return !EndMenu().GetEntity().ActiveSelf(); }, 30));
+    StartTurn({1, 0});  // the straight turned across: the ship is stranded
+    headless.RunFrames(20);
+    Tap("Menus/Main/Safe/Bottom/Rewind");
+    ASSERT_TRUE(RunUntilSettled());
+    EXPECT_EQ(EndMenu().CurrentData().reason, Orvik::Game::UI::DefeatReason::Stranded);
+    EXPECT_TRUE(EndMenu().CurrentData().hasBest);
+    EXPECT_EQ(EndMenu().bestCountText->text, "Best: 0") << "the win's own best, no turns";
+    EXPECT_FALSE(Named("Menus/GameEnd/Window/Banner/Flags")->ActiveSelf());
+}
 
 TEST_F(EndScreen, ButtonsAreIgnoredWhileTheStarsAnimate) {
     Play({Small()});

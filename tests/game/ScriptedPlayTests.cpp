@@ -81,6 +81,29 @@ protected:
     ScriptRunner runner{host};
 };
 
+TEST_F(ScriptedPlay, ADefeatsEndEventNamesItsReason) {
+    LevelLayout tower = StraightRoute(1);
+    tower.tiles[1].content = "Tower";
+    const struct {
+        LevelLayout level;
+        const char* reason;
+    } cases[] = {
+        {OneTurn(), "stranded"},
+        {tower, "power"},
+        {StraightRoute(0, 1, 2), "castle"},
+    };
+    std::vector<LevelLayout> levels;
+    for (const auto& c : cases) levels.push_back(c.level);
+    Prepare(levels, Group::B);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        StartLevel(static_cast<int>(i));
+        Script("play; run");
+        ASSERT_EQ(Ends().size(), i + 1);
+        EXPECT_EQ(Ends().back()["reason"], cases[i].reason);
+    }
+}
+
 TEST_F(ScriptedPlay, FromTheMainMenuThroughNextAndHomeEveryLevelIsHeardFromItsStart) {
     Prepare({Open(), Open()}, Group::B);
     Orvik::Scenes::GameContent::LoadFirstScene();
@@ -103,6 +126,7 @@ TEST_F(ScriptedPlay, FromTheMainMenuThroughNextAndHomeEveryLevelIsHeardFromItsSt
     ASSERT_GT(Types().size(), before);
     EXPECT_EQ(Types()[before], "route");
     EXPECT_EQ(Ends()[1]["outcome"], "victory");
+    EXPECT_FALSE(Ends()[1].contains("reason")) << "a win has no reason";
 
     // Home, a level chosen on the map, and play again.
     Script("press EndHome; press Level 1-1; press Play; play; run");

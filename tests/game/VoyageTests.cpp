@@ -94,7 +94,7 @@ TEST_F(VoyageTest, ASingleTileRouteSailsToTheExitAndStopsOnce) {
     PressRewind();
     ASSERT_TRUE(RunUntilEnd());
     EXPECT_EQ(journal, (std::vector<std::string>{"center 0,0", "center 0,0", "stop 0,0"}));
-    EXPECT_EQ(EndMenu().CurrentData(), (Orvik::Game::UI::GameEndData{0, 0, 0, false}));
+    EXPECT_EQ(EndMenu().CurrentData(), (Orvik::Game::UI::GameEndData{.reason = Orvik::Game::UI::DefeatReason::Stranded, .shipPower = 1}));
     // It stopped at the start tile's exit side (or with its bow over the next
     // tile, a little before it) and stays there, stopped for good.
     const Vec3 exit = TileAt({0, 0}).GetPoint(Transition::Right).position->WorldPosition();

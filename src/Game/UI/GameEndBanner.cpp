@@ -13,10 +13,13 @@ void GameEndBanner::SetStars(int starsCount) {
     flagsTween.Kill();
     sequence.Kill();
     if (flags) {
+        // The pennants are bunting for a win; a defeat shows none.
+        flags->GetEntity().SetActive(starsCount > 0);
         flags->SetLocalScale({0, 0, 0});
         flagsTween =
             Engine::Tweens::ScaleTo(*flags, 1.0f, FLAGS_TIME).Easing(Engine::Ease::OutBounce).Unscaled();
     }
+    if (starsRow) starsRow->SetActive(starsCount > 0);
     if (titleTextLocale) titleTextLocale->SetTextLocale(starsCount > 0 ? victoryLocaleText : defeatLocaleText);
 
     Engine::TweenSequence stepByStep = Engine::Tweens::NewSequence();

@@ -38,6 +38,9 @@ public:
     Engine::Transform* flags = nullptr;
     // Where each star flies in from when all three are earned.
     std::vector<Engine::Vec3> starsOffset;
+    // The row the stars stand in, with their empty places; a defeat hides it
+    // (optional).
+    Engine::Entity* starsRow = nullptr;
 
     // The title, the flags and the stars' animation for `starsCount` stars.
     void SetStars(int starsCount);

@@ -1,6 +1,15 @@
 #include "Game/UI/GameEndData.h"
 
 namespace Orvik::Game::UI {
-// A plain record; the source keeps the one-class-per-pair layout of the game library.
-static_assert(GameEndData{} == GameEndData{0, 0, 0, false});
+
+std::string_view DefeatReasonName(DefeatReason reason) {
+    switch (reason) {
+    case DefeatReason::Stranded: return "stranded";
+    case DefeatReason::Power: return "power";
+    case DefeatReason::Castle: return "castle";
+    case DefeatReason::None: break;
+    }
+    return "";
+}
+
 }  // namespace Orvik::Game::UI

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "Game/GameBehaviour.h"
@@ -53,8 +54,26 @@ void GameEndMenu::SetUp(const GameEndData& data) {
     buttonsContainer->GetTransform().SetLocalScale({0, 0, 0});
     turnsCountText->text = turnsLocaleText.Text() + ": " + std::to_string(data.turnsCount);
     turnsCountText->font = turnsLocaleText.Font();
-    bestCountText->text = bestLocaleText.Text() + ": " + std::to_string(data.bestCount);
+    bestCountText->text = bestLocaleText.Text() + ": " + (data.hasBest ? std::to_string(data.bestCount) : "\u2013");
     bestCountText->font = bestLocaleText.Font();
+    if (reasonText) {
+        const Localization::LocaleString* reason = data.reason == DefeatReason::Stranded ? &strandedLocaleText
+                                                   : data.reason == DefeatReason::Power  ? &powerLocaleText
+                                                   : data.reason == DefeatReason::Castle ? &castleLocaleText
+                                                                                         : nullptr;
+        reasonText->GetEntity().SetActive(data.starsCount < 1 && reason);
+        if (reason) {
+            std::string line = reason->Text();
+            const auto put = [&line](std::string_view mark, int value) {
+                const std::size_t at = line.find(mark);
+                if (at != std::string::npos) line.replace(at, mark.size(), std::to_string(value));
+            };
+            put("{0}", data.reason == DefeatReason::Castle ? data.castlePower : data.shipPower);
+            put("{1}", data.shipPower);
+            reasonText->text = line;
+            reasonText->font = reason->Font();
+        }
+    }
     nextButton->GetEntity().SetActive(data.starsCount > 0 && data.canPlayNext);
     CentreShownButtons();
     const Engine::ClipRef& sound = data.starsCount < 1    ? defeatSound

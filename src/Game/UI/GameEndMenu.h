@@ -42,6 +42,13 @@ public:
     Engine::Text* bestCountText = nullptr;
     Localization::LocaleString turnsLocaleText;
     Localization::LocaleString bestLocaleText;
+    // Why a voyage was lost, shown where a win shows its stars; optional.
+    // The castle's line takes the castle's power for {0} and the ship's for
+    // {1}, the power line the ship's power for {0}.
+    Engine::Text* reasonText = nullptr;
+    Localization::LocaleString strandedLocaleText;
+    Localization::LocaleString powerLocaleText;
+    Localization::LocaleString castleLocaleText;
     GameEndBanner* banner = nullptr;
     Engine::Entity* windowWrapper = nullptr;
     Engine::Vec3 windowWrapperOffset;
@@ -49,8 +56,9 @@ public:
     Engine::ClipRef defaultVictorySound;
     Engine::ClipRef defeatSound;
 
-    // Takes the result: hides the buttons, fills the two lines, shows next
-    // only after a win with the next level open, plays the result sound.
+    // Takes the result: hides the buttons, fills the two lines (a level never
+    // won has no best: a dash) and, after a defeat, its reason; shows next
+    // only after a win with the next level open; plays the result sound.
     void SetUp(const GameEndData& data);
     const GameEndData& CurrentData() const { return currentData; }
 
