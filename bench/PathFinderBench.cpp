@@ -1,6 +1,7 @@
 // FindPath as the voyage calls it (several times for every turn of a tile),
-// on the board's plain value with no runtime: on the largest starter level,
-// and on an adversarial board of about sixty branching tiles joined into
+// on the board's plain value with no runtime: on the largest shipped level
+// (beside a floor that only writes its route), the largest starter level,
+// and an adversarial board of about sixty branching tiles joined into
 // rings, where the unbounded search would never end. Each run also reports
 // how many allocations one FindPath makes once the finder's buffers have
 // grown (expected: none).
@@ -13,6 +14,7 @@
 #include "Game/BoardState.h"
 #include "Game/PathFinder.h"
 #include "Levels/LevelConfig.h"
+#include "Levels/LevelSolver.h"
 #include "Levels/MapData.h"
 #include "Levels/TileKinds.h"
 #include "engine/Runtime.h"
@@ -28,9 +30,17 @@ Orvik::Game::BoardState BoardOf(const Orvik::Levels::MapData& map) {
     return Orvik::Levels::TileKinds().Board(map);
 }
 
-Orvik::Levels::MapData LevelMap(const char* level) {
+Orvik::Levels::LevelConfig Level(const char* level) {
     Engine::Runtime runtime;
-    return Orvik::Levels::LevelConfig::Load(level).data.map;
+    return Orvik::Levels::LevelConfig::Load(level);
+}
+
+Orvik::Levels::MapData LevelMap(const char* level) { return Level(level).data.map; }
+
+// The largest shipped level's winning arrangement, and its route.
+Orvik::Levels::LevelSolver::Solution LargestSolved() {
+    const Orvik::Levels::LevelConfig level = Level("Levels/3-12");
+    return Orvik::Levels::LevelSolver::Solve(BoardOf(level.data.map), level.data.general.drakkarPower);
 }
 
 void Run(benchmark::State& state, const Orvik::Game::BoardState& board) {
@@ -89,6 +99,27 @@ void BM_FindPathFirstLocationFinale(benchmark::State& state) {
     Run(state, board);
 }
 
+// The largest shipped level in the winning arrangement the solver finds, as
+// the ship sets off on it.
+void BM_FindPathLargestShippedLevel(benchmark::State& state) {
+    Run(state, LargestSolved().arrangement);
+}
+
+// The floor beside it: no search at all, only writing that level's route
+// into the caller's buffer, which any path finder has to do.
+void BM_FindPathFloorWritingTheRoute(benchmark::State& state) {
+    const Orvik::Game::PathFinder::Route known = LargestSolved().route;
+    Orvik::Game::PathFinder::Route route;
+    route.reserve(known.size());
+    for (auto _ : state) {
+        route.clear();
+        for (const auto& step : known) route.push_back(step);
+        benchmark::DoNotOptimize(route.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["route"] = static_cast<double>(route.size());
+}
+
 void BM_FindPathRingsOfBranchingTiles(benchmark::State& state) {
     const Orvik::Game::BoardState board = BoardOf(Honeycomb(10, 9));
     state.counters["tiles"] = static_cast<double>(board.Count());
@@ -97,5 +128,7 @@ void BM_FindPathRingsOfBranchingTiles(benchmark::State& state) {
 
 }  // namespace
 
+BENCHMARK(BM_FindPathFloorWritingTheRoute)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FindPathLargestShippedLevel)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindPathFirstLocationFinale)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindPathRingsOfBranchingTiles)->Unit(benchmark::kMicrosecond);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <optional>
 
 #include "Game/Core/Transitions.h"
 #include "Game/BoardState.h"
@@ -88,52 +89,80 @@ PathFinder::WalkEnd PathFinder::Walk(int tileIndex, Transition from, Transition 
     }
 }
 
-PathFinder::Summary PathFinder::Explore(int stateIndex, bool stopAtFinish) {
-    {
-        State& state = states[static_cast<std::size_t>(stateIndex)];
-        state = State{};
-        state.call = call;
-        state.status = Status::InProgress;
-    }
-    const int tileIndex = TileOf(stateIndex);
-    const Transition from = FromOf(stateIndex);
-    const Transitions sides = (*map)[static_cast<std::size_t>(tileIndex)].sides;
-    const int n = sides.Count();
-
-    Summary best;
-    int chosen = -1;
-    std::uint8_t cutMask = 0;
-    for (int d = 1; d < n; ++d) {
-        const WalkEnd walk = Walk(tileIndex, from, sides.GetNeighbourTransition(from, d), nullptr);
-        Summary sub{walk.finishing, walk.length};
-        if (walk.state >= 0) {
-            const State& next = states[static_cast<std::size_t>(walk.state)];
-            if (next.call == call && next.status == Status::InProgress) {
-                cutMask = static_cast<std::uint8_t>(cutMask | (1u << d));
-            } else {
-                const Summary after =
-                    next.call == call ? next.summary : Explore(walk.state, stopAtFinish);
-                sub = {after.finishing, after.length + walk.length};
-            }
-        }
-        if (sub.finishing) {
-            if (!best.finishing) {
-                best = sub;
-                chosen = d;
-            }
-            if (stopAtFinish) break;
-        } else if (!best.finishing && sub.length > best.length) {
-            best = sub;
-            chosen = d;
-        }
-    }
-
+void PathFinder::Open(int stateIndex) {
     State& state = states[static_cast<std::size_t>(stateIndex)];
-    state.status = Status::Done;
-    state.cutMask = cutMask;
-    state.chosen = static_cast<std::int8_t>(chosen);
-    state.summary = best;
-    return best;
+    state = State{};
+    state.call = call;
+    state.status = Status::InProgress;
+    const Transitions sides = (*map)[static_cast<std::size_t>(TileOf(stateIndex))].sides;
+    ExploreFrame frame;
+    frame.state = stateIndex;
+    frame.branches = sides.Count();
+    exploring.push_back(frame);
+}
+
+void PathFinder::Take(ExploreFrame& frame, int d, Summary sub, bool stopAtFinish) {
+    if (sub.finishing) {
+        if (!frame.best.finishing) {
+            frame.best = sub;
+            frame.chosen = d;
+        }
+        if (stopAtFinish) frame.stopped = true;
+    } else if (!frame.best.finishing && sub.length > frame.best.length) {
+        frame.best = sub;
+        frame.chosen = d;
+    }
+}
+
+PathFinder::Summary PathFinder::Explore(int root, bool stopAtFinish) {
+    // Depth first over the branching pairs, on a stack of our own: each frame
+    // is a pair whose branches are being tried, the one on top the pair that
+    // the branch below it ran into.
+    exploring.clear();
+    Open(root);
+    std::optional<Summary> childDone;
+    for (;;) {
+        ExploreFrame& frame = exploring.back();
+        const Transition from = FromOf(frame.state);
+        const int tileIndex = TileOf(frame.state);
+        const Transitions sides = (*map)[static_cast<std::size_t>(tileIndex)].sides;
+        if (childDone) {
+            Take(frame, frame.waiting, {childDone->finishing, childDone->length + frame.waitingLength}, stopAtFinish);
+            childDone.reset();
+        }
+        bool descended = false;
+        while (!frame.stopped && frame.next < frame.branches) {
+            const int d = frame.next++;
+            const WalkEnd walk = Walk(tileIndex, from, sides.GetNeighbourTransition(from, d), nullptr);
+            Summary sub{walk.finishing, walk.length};
+            if (walk.state >= 0) {
+                const State& next = states[static_cast<std::size_t>(walk.state)];
+                if (next.call == call && next.status == Status::InProgress) {
+                    frame.cutMask = static_cast<std::uint8_t>(frame.cutMask | (1u << d));
+                } else if (next.call == call) {
+                    sub = {next.summary.finishing, next.summary.length + walk.length};
+                } else {
+                    frame.waiting = d;
+                    frame.waitingLength = walk.length;
+                    Open(walk.state);  // `frame` is not used again before it is looked up anew
+                    descended = true;
+                    break;
+                }
+            }
+            Take(frame, d, sub, stopAtFinish);
+        }
+        if (descended) continue;
+
+        State& state = states[static_cast<std::size_t>(frame.state)];
+        state.status = Status::Done;
+        state.cutMask = frame.cutMask;
+        state.chosen = static_cast<std::int8_t>(frame.chosen);
+        state.summary = frame.best;
+        const Summary done = frame.best;
+        exploring.pop_back();
+        if (exploring.empty()) return done;
+        childDone = done;
+    }
 }
 
 bool PathFinder::FindPath(const BoardState& board, Engine::Vec2i startPos, Transition startOriginFromTransition,
@@ -167,21 +196,31 @@ std::optional<PathFinder::Route> PathFinder::FindPath(const BoardState& board, E
     return scratch;
 }
 
-void PathFinder::Enumerate(int stateIndex, Route& prefix, std::vector<Route>& routes) {
-    const State& state = states[static_cast<std::size_t>(stateIndex)];
-    const std::uint8_t cutMask = state.cutMask;
-    const int tileIndex = TileOf(stateIndex);
-    const Transition from = FromOf(stateIndex);
-    const Transitions sides = (*map)[static_cast<std::size_t>(tileIndex)].sides;
-    const int n = sides.Count();
-    for (int d = 1; d < n; ++d) {
-        const std::size_t mark = prefix.size();
-        const WalkEnd walk = Walk(tileIndex, from, sides.GetNeighbourTransition(from, d), &prefix);
-        if (walk.state >= 0 && !((cutMask >> d) & 1u))
-            Enumerate(walk.state, prefix, routes);
+void PathFinder::Enumerate(int root, Route& prefix, std::vector<Route>& routes) {
+    // The branches in depth-first order, on a stack of our own: a frame's
+    // branches all begin where the route stood when the frame was entered.
+    listing.clear();
+    auto enter = [&](int stateIndex) {
+        const Transitions sides = (*map)[static_cast<std::size_t>(TileOf(stateIndex))].sides;
+        listing.push_back({stateIndex, 1, sides.Count(), prefix.size()});
+    };
+    enter(root);
+    while (!listing.empty()) {
+        ListFrame& frame = listing.back();
+        prefix.resize(frame.mark);
+        if (frame.next >= frame.branches) {
+            listing.pop_back();
+            continue;
+        }
+        const int d = frame.next++;
+        const State& state = states[static_cast<std::size_t>(frame.state)];
+        const Transition from = FromOf(frame.state);
+        const Transitions sides = (*map)[static_cast<std::size_t>(TileOf(frame.state))].sides;
+        const WalkEnd walk = Walk(TileOf(frame.state), from, sides.GetNeighbourTransition(from, d), &prefix);
+        if (walk.state >= 0 && !((state.cutMask >> d) & 1u))
+            enter(walk.state);  // `frame` is not used again before it is looked up anew
         else
             routes.push_back(prefix);
-        prefix.resize(mark);
     }
 }
 

@@ -40,6 +40,13 @@
 // per open side of each branching tile, however many loops the board has.
 // (Listing every route can still take as long as there are routes to list.)
 //
+// No recursion. The pairs being worked out are kept on a stack of the
+// finder's own, not the machine's: by the bound above a pair is on it at most
+// once, so it never holds more than six frames per branching tile, and a
+// board of tens of thousands of forks in a chain costs memory in proportion
+// to its size, never a stack overflow. The walks between branching tiles are
+// loops already.
+//
 // A PathFinder keeps its working buffers between calls: once they have grown
 // to the board, FindPath into a caller's route allocates nothing.
 
@@ -101,9 +108,31 @@ private:
     // One segment from a tile: its exit forced unless `forced` is Center.
     // Appends to `out` when given.
     WalkEnd Walk(int tile, Core::Transition from, Core::Transition forced, Route* out);
-    // Works out the continuations of a branching pair; `stopAtFinish` ends as
-    // soon as one reaches the finish (all FindPath needs).
+    // A branching pair whose branches are being tried.
+    struct ExploreFrame {
+        int state = -1;
+        int next = 1;       // the branch to try next (1..branches-1)
+        int branches = 0;   // the tile's open sides
+        bool stopped = false;
+        int waiting = -1;        // the branch whose continuation is being worked out above
+        int waitingLength = 0;   // the tiles that branch walked before it
+        std::uint8_t cutMask = 0;
+        int chosen = -1;
+        Summary best;
+    };
+    struct ListFrame {
+        int state = -1;
+        int next = 1;
+        int branches = 0;
+        std::size_t mark = 0;  // the route's length when the pair was reached
+    };
+
+    // Works out the continuations of a branching pair and of every pair they
+    // run into; `stopAtFinish` ends a pair as soon as one reaches the finish
+    // (all FindPath needs).
     Summary Explore(int state, bool stopAtFinish);
+    void Open(int state);
+    static void Take(ExploreFrame& frame, int d, Summary sub, bool stopAtFinish);
     void Enumerate(int state, Route& prefix, std::vector<Route>& routes);
     bool StartTurning(int startTile) const;
 
@@ -112,6 +141,8 @@ private:
     std::uint32_t walkCount = 0;
     std::vector<std::uint32_t> visited;  // per tile: the walk that crossed it
     std::vector<State> states;           // per tile and entry side
+    std::vector<ExploreFrame> exploring; // the search's own stacks: no recursion
+    std::vector<ListFrame> listing;
     Route scratch;
 };
 

@@ -4,6 +4,7 @@
 #include <exception>
 #include <map>
 #include <system_error>
+#include <unordered_set>
 #include <utility>
 
 #include "Game/Core/Transition.h"
@@ -117,8 +118,9 @@ std::vector<Problem> LevelValidator::CheckLevel(const LevelConfig& level, const 
     Kinds kinds(kindProblems);
 
     const std::vector<TileData>& tiles = level.data.map.tiles;
-    std::vector<Engine::Vec2i> seen;
-    std::vector<Engine::Vec2i> doubled;
+    // Hashed: a board of many thousand tiles is checked in linear time.
+    std::unordered_set<Engine::Vec2i, Engine::Vec2iHash> seen;
+    std::unordered_set<Engine::Vec2i, Engine::Vec2iHash> doubled;
     std::vector<const TileData*> drakkars;
     int castles = 0;
     std::vector<std::string> brokenKinds;  // each broken template is told once
@@ -127,14 +129,8 @@ std::vector<Problem> LevelValidator::CheckLevel(const LevelConfig& level, const 
 
     for (const TileData& tile : tiles) {
         const std::string name = TileName(tile.position);
-        if (std::find(seen.begin(), seen.end(), tile.position) != seen.end()) {
-            if (std::find(doubled.begin(), doubled.end(), tile.position) == doubled.end()) {
-                add(name + ": two tiles stand at this position");
-                doubled.push_back(tile.position);
-            }
-        } else {
-            seen.push_back(tile.position);
-        }
+        if (!seen.insert(tile.position).second && doubled.insert(tile.position).second)
+            add(name + ": two tiles stand at this position");
         if (tile.startRotation < 0 || tile.startRotation > 5)
             add(name + ": startRotation " + std::to_string(tile.startRotation) + " is not in 0..5");
         if (tile.contentType == TileContentType::Drakkar) drakkars.push_back(&tile);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Game/BoardState.h"
 #include "Game/Core/Transitions.h"
 #include "Game/PathFinder.h"
 #include "Game/PathTile.h"
@@ -451,4 +452,35 @@ TEST_F(PathFinderTest, AgreesWithThePlainSearchWhereverItEnds) {
     // The random boards reach every kind of outcome the comparison is about.
     EXPECT_GT(compared, 500);
     EXPECT_GT(neverEnding, 10);
+}
+
+// A chain of forks, each leading on to the next through one branch and off
+// the board through the other: as deep a nesting of branching tiles as a
+// board can have. The search keeps its own stack, so the machine's is never
+// at risk, however long the chain.
+TEST(PathFinderChain, TensOfThousandsOfForksInAChainEnd) {
+    constexpr int FORKS = 40000;
+    Orvik::Levels::MapData map;
+    auto tile = [&map](Vec2i p, const char* kind, TileContentType content) {
+        Orvik::Levels::TileData t;
+        t.position = p;
+        t.tileId = kind;
+        t.contentType = content;
+        map.tiles.push_back(t);
+    };
+    tile({0, 0}, "start", TileContentType::Drakkar);
+    for (int x = 1; x <= FORKS; ++x) tile({x, 0}, "fork", TileContentType::None);
+    tile({FORKS + 1, 0}, "castle", TileContentType::Castle);
+    const Orvik::Game::BoardState board =
+        Orvik::Game::BoardState::FromMap(map, [](const std::string& id) -> std::optional<Orvik::Game::TileKind> {
+            using Orvik::Game::RouteCalculationType;
+            if (id == "fork") return Orvik::Game::TileKind{Transitions(L | R | RU), RouteCalculationType::Default};
+            if (id == "start") return Orvik::Game::TileKind{Transitions(L | R), RouteCalculationType::Default};
+            return Orvik::Game::TileKind{Transitions(L), RouteCalculationType::Default};
+        });
+    PathFinder finder;
+    const auto route = finder.FindPath(board, {0, 0}, L);
+    ASSERT_TRUE(route);
+    ASSERT_EQ(route->size(), static_cast<std::size_t>(FORKS + 2));
+    EXPECT_EQ(route->back().position, (Vec2i{FORKS + 1, 0}));
 }
