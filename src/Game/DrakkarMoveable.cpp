@@ -103,6 +103,9 @@ void DrakkarMoveable::StartMove() {
 }
 
 void DrakkarMoveable::DrakkarOnCenter(Engine::Vec2i tilePos) {
+    // From here on no route leads back into this tile: a ship that would sail
+    // round a loop of channels stops in front of it instead.
+    if (Game::BoardTile* tile = map->State().Find(tilePos)) tile->passed = true;
     map->UseContent(tilePos);
     UpdatePath();
 }

@@ -27,12 +27,15 @@ Transition FromOf(int state) { return Transitions::AllTransitions()[static_cast<
 
 int PathFinder::Begin(const BoardState& board, Engine::Vec2i startPos) {
     map = &board;
+    writing = false;
     const std::size_t count = board.Count();
     if (visited.size() < count) visited.resize(count, 0);
+    if (onRoute.size() < count) onRoute.resize(count, 0);
     if (states.size() < count * SIDES) states.resize(count * SIDES);
     if (++call == 0) {
         // Wrapped after 2^32 searches: forget every stale mark once.
         std::fill(states.begin(), states.end(), State{});
+        std::fill(onRoute.begin(), onRoute.end(), 0);
         call = 1;
     }
     const int start = board.IndexOf(startPos);
@@ -65,6 +68,15 @@ PathFinder::WalkEnd PathFinder::Walk(int tileIndex, Transition from, Transition 
         }
 
         const Engine::Vec2i position = tile.position;
+        if (out && writing) {
+            // The route comes back to a tile it has already crossed: the ship
+            // would sail into a tile it has passed, and stops in front of it.
+            if (onRoute[static_cast<std::size_t>(tileIndex)] == call) {
+                end.returned = true;
+                return end;
+            }
+            onRoute[static_cast<std::size_t>(tileIndex)] = call;
+        }
         if (out) out->emplace_back(position, from, exit);
         ++end.length;
         visited[static_cast<std::size_t>(tileIndex)] = walkCount;
@@ -78,7 +90,7 @@ PathFinder::WalkEnd PathFinder::Walk(int tileIndex, Transition from, Transition 
         if (nextIndex < 0) return end;
         if (visited[static_cast<std::size_t>(nextIndex)] == walkCount) return end;
         const BoardTile& next = tiles[static_cast<std::size_t>(nextIndex)];
-        if (next.turning) return end;
+        if (next.turning || next.passed) return end;
         const Transition in = Transitions::ReverseTransition(out_);
         const int nextRotation = next.rotation;
         if (!next.sides.Rotate(nextRotation).Has(in)) return end;
@@ -173,9 +185,13 @@ bool PathFinder::FindPath(const BoardState& board, Engine::Vec2i startPos, Trans
 
     // The segment from the start tile; if it runs into a branching tile, find
     // out which branch to take at every branching pair on the way, then walk
-    // the chosen branches once more, writing them down.
+    // the chosen branches once more, writing them down, up to a return to a
+    // tile the route has crossed before.
+    writing = true;
     WalkEnd walk = Walk(start, startOriginFromTransition, Transition::Center, &route);
+    writing = false;
     if (walk.state >= 0) Explore(walk.state, true);
+    writing = true;
     int stateIndex = walk.state;
     while (stateIndex >= 0) {
         const State& state = states[static_cast<std::size_t>(stateIndex)];
@@ -185,8 +201,9 @@ bool PathFinder::FindPath(const BoardState& board, Engine::Vec2i startPos, Trans
         const Transitions sides = (*map)[static_cast<std::size_t>(tileIndex)].sides;
         walk = Walk(tileIndex, from, sides.GetNeighbourTransition(from, d), &route);
         const bool cut = (state.cutMask >> d) & 1u;
-        stateIndex = cut ? -1 : walk.state;
+        stateIndex = cut || walk.returned ? -1 : walk.state;
     }
+    writing = false;
     return true;
 }
 

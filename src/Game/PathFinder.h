@@ -10,10 +10,21 @@
 // as a sub-search that begins on the branching tile with its exit forced and
 // with a visited set of its own. A segment (the part of a route after its last
 // branching tile) stops on the finish tile, at the board's edge, in front of a
-// tile it has already crossed, in front of a turning tile, and in front of a
-// tile whose facing side is closed. FindAllPaths lists every route in the
-// depth-first order of the branches; FindPath chooses the first of them that
-// reaches the finish, otherwise the longest, the earliest of equally long ones.
+// tile it has already crossed, in front of a turning tile, in front of a tile
+// the ship has passed this voyage, and in front of a tile whose facing side is
+// closed. FindAllPaths lists every route in the depth-first order of the
+// branches; FindPath chooses the first of them that reaches the finish,
+// otherwise the longest, the earliest of equally long ones.
+//
+// Where the ship would come back. A route may cross a branching tile and later
+// come back to a tile of an earlier segment (the sub-search has forgotten
+// it). The ship would then go round for ever, so FindPath ends the chosen
+// route in front of the first tile it comes back to: the ship sails to that
+// point and stops short, and the line drawn is what it will do. The tiles it
+// has passed this voyage are marked on the board (BoardTile::passed), so a
+// search from where it sails now does not lead back into them either. Both
+// rules are fixed for a whole search, so what is said below of the
+// continuations of a branching pair holds with them.
 //
 // Why it always ends. A sub-search does not know the tiles before its
 // branching tile, so on a board where a closed loop of channels runs through
@@ -93,6 +104,7 @@ private:
         int length = 0;          // tiles the walk appended
         bool finishing = false;  // it stopped on the finish tile
         int state = -1;          // the branching pair it ran into, or -1
+        bool returned = false;   // it stopped where the route came back to a tile on it
     };
     enum class Status : std::uint8_t { InProgress, Done };
     struct State {
@@ -140,6 +152,8 @@ private:
     std::uint32_t call = 0;
     std::uint32_t walkCount = 0;
     std::vector<std::uint32_t> visited;  // per tile: the walk that crossed it
+    std::vector<std::uint32_t> onRoute;  // per tile: the FindPath whose route holds it
+    bool writing = false;                // FindPath is writing its route down
     std::vector<State> states;           // per tile and entry side
     std::vector<ExploreFrame> exploring; // the search's own stacks: no recursion
     std::vector<ListFrame> listing;

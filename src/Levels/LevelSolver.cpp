@@ -138,6 +138,18 @@ bool SamePositions(const Route& a, const Route& b) {
     return true;
 }
 
+// A listed route as FindPath gives it when chosen: up to the first tile it
+// comes back to.
+Route CutAtReturn(const Route& route) {
+    Route cut;
+    for (const Game::PathTile& step : route) {
+        for (const Game::PathTile& earlier : cut)
+            if (earlier.position == step.position) return cut;
+        cut.push_back(step);
+    }
+    return cut;
+}
+
 // One way a tile can matter: the board sides it shows open, at the fewest
 // turns that show them, and a rotation that does so.
 struct Choice {
@@ -327,7 +339,7 @@ private:
             for (const Route& listedRoute : routes)
                 if (listedRoute.size() > expected->size()) expected = &listedRoute;
         }
-        if (!SamePositions(chosen, *expected))
+        if (!SamePositions(chosen, CutAtReturn(*expected)))
             throw std::logic_error("The solver and the path finder disagree about the chosen route");
         return Sail(board, chosen, chosen.size(), power) == Outcome::Won ? Result::Won : Result::Lost;
     }

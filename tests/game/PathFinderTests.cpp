@@ -79,6 +79,17 @@ int FitRotation(const char* kind, Transition boardSides) {
     return 0;
 }
 
+// A route up to the first tile it comes back to, as FindPath ends it.
+Route CutAtReturn(const Route& route) {
+    Route cut;
+    std::set<Vec2i> seen;
+    for (const PathTile& step : route) {
+        if (!seen.insert(step.position).second) break;
+        cut.push_back(step);
+    }
+    return cut;
+}
+
 // One step of an expected route, with its sides as the board sees them.
 struct Step {
     Vec2i position;
@@ -274,8 +285,10 @@ TEST_F(PathFinderTest, LoopThroughTwoBranchingTilesEnds) {
         Own(board, {{{0, 0}, L, R}, {{1, 0}, L, RU}, {{1, 1}, LD, RD}, {{2, 0}, LU, R}}),
     };
     EXPECT_EQ(Text(all), Text(std::optional<std::vector<Route>>(expected)));
-    // No route reaches the castle: the longest, the earliest of the longest.
-    EXPECT_EQ(Text(finder.FindPath(board.State(), {0, 0}, L)), Text(expected[1]));
+    // No route reaches the castle: the longest, the earliest of the longest,
+    // ending in front of (1, 0), where it would come back.
+    EXPECT_EQ(Text(finder.FindPath(board.State(), {0, 0}, L)), Text(CutAtReturn(expected[1])));
+    EXPECT_EQ(CutAtReturn(expected[1]).size(), 5u);
 }
 
 namespace {
@@ -308,13 +321,13 @@ public:
         std::size_t bestLength = 0;
         for (std::size_t i = 0; i < routes->size(); ++i) {
             const Route& route = (*routes)[i];
-            if (route.back().position == map.FinishTilePosition()) return route;
+            if (route.back().position == map.FinishTilePosition()) return CutAtReturn(route);
             if (best < 0 || route.size() > bestLength) {
                 best = static_cast<int>(i);
                 bestLength = route.size();
             }
         }
-        return (*routes)[static_cast<std::size_t>(best)];
+        return CutAtReturn((*routes)[static_cast<std::size_t>(best)]);
     }
 
 private:
@@ -440,7 +453,7 @@ TEST_F(PathFinderTest, AgreesWithThePlainSearchWhereverItEnds) {
                 // Even then FindPath chooses among what FindAllPaths lists.
                 const auto listed = finder.FindAllPaths(board.State(), start.position, from, C);
                 bool listedFound = false;
-                for (const Route& r : *listed) listedFound = listedFound || r == *found;
+                for (const Route& r : *listed) listedFound = listedFound || CutAtReturn(r) == *found;
                 EXPECT_TRUE(listedFound);
                 continue;
             }

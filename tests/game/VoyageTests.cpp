@@ -277,3 +277,40 @@ TEST_F(VoyageTest, ARestartedVoyageStartsLikeTheFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+// A closed loop of channels from the start tile round to it again, the
+// castle off to the side: start (0,0), wide curve (1,0), sharp curve (1,1),
+// straight (0,1), wide curve (-1,1), sharp curve (-1,0), castle (2,1).
+LevelLayout Loop() {
+    LevelLayout layout;
+    layout.tiles = {{{0, 0}, "start", 0, "Drakkar", 0},     {{1, 0}, "curve_wide", 0},
+                    {{1, 1}, "curve_sharp", 5},            {{0, 1}, "straight", 0},
+                    {{-1, 1}, "curve_wide", 3},            {{-1, 0}, "curve_sharp", 2},
+                    {{2, 1}, "castle", 0, "Castle", 1}};
+    return layout;
+}
+
+}  // namespace
+
+// Searched again from each tile it reaches, the route would lead the ship
+// round the loop for ever. A ship that would sail into a tile it has passed
+// this voyage stops in front of it instead: a route that stops short, a
+// defeat; and every route drawn on the way ends there too.
+TEST_F(VoyageTest, ALoopOfChannelsEndsInFrontOfThePassedTilesInDefeat) {
+    Play({Loop()});
+    std::vector<Vec2i> ends;  // where each route drawn during the voyage ends
+    auto routes = Voyage().OnPathComplete.SubscribeScoped([&ends](const std::vector<Orvik::Game::PathTile>* route) {
+        if (route && !route->empty()) ends.push_back(route->back().position);
+    });
+    PressRewind();
+    JournalShip();
+    ASSERT_TRUE(RunUntilEnd(60 * 60));
+    EXPECT_EQ(EndMenu().CurrentData().starsCount, 0);
+    EXPECT_EQ(JournalCount("stop -1,0"), 1);
+    for (const char* tile : {"1,0", "1,1", "0,1", "-1,1", "-1,0"}) EXPECT_EQ(JournalCount(std::string("center ") + tile), 1) << tile;
+    EXPECT_EQ(JournalCount("enter 0,0"), 0) << "the ship never comes back to the start";
+    ASSERT_FALSE(ends.empty());
+    for (Vec2i end : ends) EXPECT_EQ(end, (Vec2i{-1, 0}));
+}
