@@ -12,6 +12,7 @@
 #include "GameSession.h"
 #include "LevelStart.h"
 #include "Global/LevelFilePlay.h"
+#include "engine/App.h"
 #include "engine/Runtime.h"
 #include "platform/sdl/SdlPlatform.h"
 
@@ -59,7 +60,7 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (line.version) {
-            std::printf("orvik %s\n", ORVIK_VERSION);
+            std::printf("orvik %s\n", Engine::AppInfo::BuildVersion());
             return 0;
         }
         return Run(line);

@@ -24,7 +24,7 @@ std::filesystem::path PlatformDataFolder() {
 }
 }  // namespace
 
-AppInfo::AppInfo(const RuntimeOptions& options) : version_(ORVIK_VERSION) {
+AppInfo::AppInfo(const RuntimeOptions& options) : version_(BuildVersion()) {
     if (!options.dataFolder.empty()) dataFolder_ = options.dataFolder;
     else if (std::string env = EnvOr("ORVIK_DATA_DIR"); !env.empty()) dataFolder_ = env;
     else dataFolder_ = PlatformDataFolder();

@@ -35,6 +35,10 @@ public:
     Event<> ToForeground;
     Event<> Quitting;
 
+    // The version of this build: `git describe` of its source when it was
+    // built from a checkout, else the project's version number. Defined in
+    // a source file the build generates.
+    static const char* BuildVersion();
     // Folder that holds the running executable (empty when unknown).
     static std::filesystem::path ExecutableFolder();
     // "ru" from "ru_RU.UTF-8", "en" from "C" or an empty locale.

@@ -19,6 +19,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/App.h"
 #include "engine/support/PngFile.h"
 #include "engine/support/TempFolder.h"
 
@@ -299,7 +300,7 @@ TEST(OrvikCommandLine, AnswersHelpAndVersion) {
     EXPECT_EQ(RunOrvik(folder, {"--help"}), 0);
     EXPECT_NE(Output(folder).find("--level PATH"), std::string::npos);
     EXPECT_EQ(RunOrvik(folder, {"--version"}), 0);
-    EXPECT_NE(Output(folder).find("orvik " ORVIK_VERSION), std::string::npos);
+    EXPECT_NE(Output(folder).find(std::string("orvik ") + Engine::AppInfo::BuildVersion() + "\n"), std::string::npos);
 }
 
 }  // namespace
