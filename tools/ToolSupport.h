@@ -16,7 +16,6 @@
 
 namespace Engine {
 class Runtime;
-class TemporaryFolder;
 namespace Headless {
 class HeadlessPlatform;
 }
@@ -56,7 +55,7 @@ public:
     Engine::Headless::HeadlessPlatform& Headless() { return *headless; }
 
 private:
-    std::unique_ptr<Engine::TemporaryFolder> dataFolder;
+    std::filesystem::path dataFolder;
     std::unique_ptr<Engine::Runtime> runtime;
     std::unique_ptr<Engine::Headless::HeadlessPlatform> headless;
 };

@@ -10,15 +10,10 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
 
 #include "Global/LevelCoordination.h"
-
-namespace Engine {
-class TemporaryFolder;
-}
 
 namespace Orvik::Global {
 
@@ -58,8 +53,8 @@ private:
     std::string resource;
     bool inCatalogue = false;
     // Folders of our own making, removed at the end.
-    std::unique_ptr<Engine::TemporaryFolder> ownAssets;
-    std::unique_ptr<Engine::TemporaryFolder> ownData;
+    std::filesystem::path ownAssets;
+    std::filesystem::path ownData;
 };
 
 }  // namespace Orvik::Global

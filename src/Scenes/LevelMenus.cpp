@@ -6,6 +6,7 @@
 #include "Game/UI/GameEndBanner.h"
 #include "Game/UI/GameEndMenu.h"
 #include "Game/UI/GameMenuManager.h"
+#include "Game/UI/HintMarker.h"
 #include "Game/UI/MainGameMenu.h"
 #include "Game/UI/MoveCounterUI.h"
 #include "Game/UI/PauseGameMenu.h"
@@ -39,6 +40,19 @@ constexpr float BOTTOM_BAR_HEIGHT = 240;
 constexpr float BOARD_MARGIN = 24;
 constexpr float TOP_BUTTON = 150;
 constexpr float REWIND_BUTTON = 210;
+// Undo and hint stand on the bottom bar's left, as the rewind button on its
+// right, level with its middle; the notice line stands over the bar.
+constexpr float AID_BUTTON = 150;
+constexpr float AID_SPACING = 20;
+constexpr float AID_Y = 45;
+constexpr Vec2 NOTICE_BOX{960, 140};
+constexpr float NOTICE_GAP = 16;
+constexpr float NOTICE_SIZE = 40;
+// The hint's ring over a tile (sized to the tile as it is shown), and its
+// count on a dark disc at the ring's upper right.
+constexpr Vec2 HINT_RING_BOX{230, 230};
+constexpr Vec2 HINT_COUNT_MIN{0.68f, 0.66f};  // the disc's corners, as fractions of the ring's box
+constexpr Vec2 HINT_COUNT_MAX{1.04f, 1.02f};
 
 // The top bar's counters, in rows under the buttons' row: the level and the
 // turns between the buttons, then the two turn bars, then the star panels.
@@ -167,10 +181,51 @@ void BuildCounters(Engine::Scene& scene, Game::DrakkarMoveable& voyage) {
     rate.GetEntity().SetActive(LevelMenus::SHOW_FRAME_RATE);
 }
 
+// The gold ring and the taps left, over the hinted tile; under the bars, so
+// a tile behind a bar keeps its mark there.
+Game::UI::HintMarker& BuildHintMarker(Entity& element, Entity& canvas) {
+    Entity& mark = element.CreateChild("HintMark");
+    UiKit::Place(mark, {0, 0}, {0, 0}, HINT_RING_BOX).pivot = {0.5f, 0.5f};
+    auto& ring = mark.Add<Engine::Image>();
+    ring.sprite = Sprites::HINT_RING;
+    ring.raycastTarget = false;
+    // The disc and its figures grow with the ring (the marker sizes the text).
+    Engine::Image& disc = UiKit::MakeImage(mark, "Count", Sprites::COUNTDOWN_BACKING, {0, 0});
+    Engine::UiRect& discRect = *disc.GetEntity().Get<Engine::UiRect>();
+    discRect.anchorMin = HINT_COUNT_MIN;
+    discRect.anchorMax = HINT_COUNT_MAX;
+    discRect.size = {0, 0};
+    UiKit::LabelStyle count;
+    count.color = Color::White();
+    Engine::Text& taps = UiKit::MakeLabel(disc.GetEntity(), "Taps", "", count);
+    taps.GetEntity().Get<Engine::UiRect>()->Fill();
+    auto& marker = mark.Add<Game::UI::HintMarker>();
+    marker.canvas = canvas.Get<Engine::UiCanvas>();
+    marker.countText = &taps;
+    return marker;
+}
+
+// The notice line over the bottom bar, on a strip of the bar's own backing.
+Engine::Text& BuildNotice(Entity& bottom) {
+    Entity& notice = bottom.CreateChild("Notice");
+    UiKit::Place(notice, {0.5f, 1}, {0, 0}, NOTICE_BOX).pivot = {0.5f, 0};
+    notice.Get<Engine::UiRect>()->anchoredPosition = {0, NOTICE_GAP};
+    auto& backing = notice.Add<Engine::Image>();
+    backing.sprite = Sprites::HUD_BAR;
+    backing.raycastTarget = false;
+    UiKit::LabelStyle line;
+    line.size = NOTICE_SIZE;
+    line.color = Color::White();
+    line.box = NOTICE_BOX;
+    Engine::Text& text = UiKit::MakeLabel(notice, "Text", "", line);
+    return text;
+}
+
 Game::UI::MainGameMenu& BuildMain(Entity& canvas, Game::UI::GameMenuManager& manager) {
     Entity& element = MenuElement(canvas, "Main");
     auto& menu = element.Add<Game::UI::MainGameMenu>();
     menu.manager = &manager;
+    menu.hintMarker = &BuildHintMarker(element, canvas);
     Entity& safe = UiKit::MakeArea(element, "Safe");
 
     Entity& top = UiKit::MakeTopBar(safe, "Top", TOP_BAR_HEIGHT);
@@ -189,6 +244,12 @@ Game::UI::MainGameMenu& BuildMain(Entity& canvas, Game::UI::GameMenuManager& man
         Icon(bottom, "Rewind", Sprites::ICON_PLAY, ButtonColor::Primary, {1, 0}, {-30, 15}, REWIND_BUTTON);
     menu.rewindButton = rewind.button;
     menu.rewindImage = rewind.icon;
+    menu.undoButton =
+        Icon(bottom, "Undo", Sprites::ICON_UNDO, ButtonColor::Secondary, {0, 0}, {30, AID_Y}, AID_BUTTON).button;
+    menu.hintButton = Icon(bottom, "Hint", Sprites::ICON_HINT, ButtonColor::Secondary, {0, 0},
+                           {30 + AID_BUTTON + AID_SPACING, AID_Y}, AID_BUTTON)
+                          .button;
+    menu.noticeText = &BuildNotice(bottom);
     menu.downMenu = &bottom.GetTransform();
     menu.menusOffset = LevelMenus::MENUS_OFFSET;
     menu.playIcon = Sprites::ICON_PLAY;

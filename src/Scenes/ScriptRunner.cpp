@@ -17,6 +17,7 @@
 #include "Game/TurnsCounter.h"
 #include "Game/UI/GameEndMenu.h"
 #include "Game/UI/GameMenuManager.h"
+#include "Game/UI/MainGameMenu.h"
 #include "Game/Visual/TilePresenter.h"
 #include "Scenes/ButtonPress.h"
 #include "Scenes/LoaderScene.h"
@@ -135,10 +136,12 @@ ScriptRunner::ScriptRunner(Host& host) : host(host) {
 
 void ScriptRunner::AttachLevel(Game::GameBehaviour& driver) {
     levelSubscriptions.clear();
+    menuSubscriptions.clear();
     powerSubscription.Reset();
     shipSubscriptions.clear();
     watchedPower = nullptr;
     watchedShip = nullptr;
+    watchedMenu = nullptr;
     endShown = false;
     Game::PointyHexMap& board = driver.HexMap();
     levelSubscriptions.push_back(board.OnTileRotateStarted.SubscribeScoped([this](Game::Visual::TilePresenter& tile) {
@@ -166,6 +169,7 @@ void ScriptRunner::WatchLevel() {
         powerSubscription =
             power.OnValueChanged.SubscribeScoped([this](int value) { Record({{"type", "power"}, {"value", value}}); });
     }
+    WatchHeadsUp(*driver);
     Game::Drakkar* ship = driver->DrakkarMoveable().Ship();
     if (ship == watchedShip) return;
     shipSubscriptions.clear();
@@ -181,6 +185,20 @@ void ScriptRunner::WatchLevel() {
     shipSubscriptions.push_back(ship->OnTileMiddleEnter.SubscribeScoped(log("middle")));
     shipSubscriptions.push_back(ship->OnTileExit.SubscribeScoped(log("exit")));
     shipSubscriptions.push_back(ship->OnStoped.SubscribeScoped(log("stop")));
+}
+
+void ScriptRunner::WatchHeadsUp(Game::GameBehaviour& driver) {
+    const auto& menus = driver.MenuManager().menus;
+    const auto found = menus.find(Game::UI::GameMenuName::Main);
+    auto* menu = found == menus.end() ? nullptr : dynamic_cast<Game::UI::MainGameMenu*>(found->second);
+    if (!menu || menu == watchedMenu) return;
+    watchedMenu = menu;
+    menuSubscriptions.clear();
+    menuSubscriptions.push_back(menu->OnTurnUndone.SubscribeScoped(
+        [this](Engine::Vec2i p) { Record({{"type", "undo"}, {"position", {p.x, p.y}}}); }));
+    menuSubscriptions.push_back(menu->OnHintShown.SubscribeScoped([this](Engine::Vec2i p, int taps) {
+        Record({{"type", "hint"}, {"position", {p.x, p.y}}, {"taps", taps}});
+    }));
 }
 
 void ScriptRunner::Record(nlohmann::ordered_json event) {

@@ -7,7 +7,8 @@
 //   restart      presses the heads-up restart button ("Restart")
 //   press NAME   presses the active button whose entity is called NAME, in
 //                whichever scene is up, and lets its press animation (and so
-//                its action) finish
+//                its action) finish; "press Undo" and "press Hint" are the
+//                heads-up menu's undo and hint
 //   touch PX,PY  touches a point in reference pixels (1080x1920, bottom-left)
 //   wait S       runs S seconds of game time (unscaled while the game is paused),
 //                at most 120, and never more than 120 s of unscaled time
@@ -96,6 +97,8 @@ private:
     void AttachLevel(Game::GameBehaviour& driver);
     // The ship's power and the ship itself, as soon as the driver made them.
     void WatchLevel();
+    // The heads-up menu's undo and hint.
+    void WatchHeadsUp(Game::GameBehaviour& driver);
     void Frame();
     // Runs frames while the loader scene is bringing up the next scene.
     void SettleScene();
@@ -113,6 +116,8 @@ private:
     // attaches, so an address reused by the next scene is never mistaken.
     const void* watchedPower = nullptr;
     const void* watchedShip = nullptr;
+    const void* watchedMenu = nullptr;
+    std::vector<Engine::Subscription> menuSubscriptions;
     int endCount = 0;
     bool endShown = false;
     std::string outcome = "none";

@@ -151,6 +151,8 @@ TEST_F(Analytics, EveryCatalogueEventReachesBothBackEndsWithIntegerParametersInO
         {E::LevelExit(5), "level_exit", {{"level", 5}}},
         {E::LevelRewind(6), "level_rewind", {{"level", 6}}},
         {E::LevelTutor(1), "level_tutor", {{"level", 1}}},
+        {E::LevelUndo(3), "level_undo", {{"level", 3}}},
+        {E::LevelHint(4), "level_hint", {{"level", 4}}},
         {E::LevelUnlock(10), "level_unlock", {{"level", 10}}},
         {E::TestTimer(2), "test_timer", {{"group", 2}}},
     };

@@ -7,10 +7,13 @@
 
 #include "Game/UI/GameEndBanner.h"
 #include "Game/UI/GameEndMenu.h"
+#include "Game/UI/HintMarker.h"
 #include "Game/UI/MainGameMenu.h"
 #include "Game/UI/PauseGameMenu.h"
 #include "Localization/Localizator.h"
 #include "Localization/LocaleText.h"
+#include "engine/Camera.h"
+#include "engine/Input.h"
 #include "engine/Ui.h"
 #include "engine/UiLayout.h"
 #include "engine/UiRect.h"
@@ -147,6 +150,229 @@ TEST_F(LevelMenus, TheInfoButtonShowsAndPulsesOnlyOnALevelWithATutorial) {
         peak = std::max(peak, info.LocalScale().x);
     }
     EXPECT_NEAR(peak, 1.1f, 0.01f);
+}
+
+// ---- undo and hint ----
+
+class PlayerAids : public LevelMenus {
+protected:
+    static Orvik::Game::UI::MainGameMenu& HeadsUp() {
+        return static_cast<Orvik::Game::UI::MainGameMenu&>(Menu(GameMenuName::Main));
+    }
+    static Orvik::Game::UI::HintMarker& Mark() { return *HeadsUp().hintMarker; }
+    static int RotationAt(Vec2i p) { return Board().State().At(p).rotation; }
+    void Undo() { Tap("Menus/Main/Safe/Bottom/Undo"); }
+    void Hint() { Tap("Menus/Main/Safe/Bottom/Hint"); }
+    // Each turn taken back, in order.
+    std::vector<Vec2i> undone;
+    Engine::Subscription undoneSubscription;
+    void ListenForUndo() {
+        undoneSubscription = HeadsUp().OnTurnUndone.SubscribeScoped([this](Vec2i p) { undone.push_back(p); });
+    }
+};
+
+TEST_F(PlayerAids, UndoTakesBackTheLastTurnsInTurnAndTheCountFollows) {
+    LevelLayout level = StraightRoute(1);
+    level.tiles.push_back({{0, 1}, "curve_sharp", 0});
+    Play({level});
+    ListenForUndo();
+    StartTurn({0, 1}, 2);
+    StartTurn({1, 0});
+    headless.RunFrames(20);
+    ASSERT_EQ(Driver()->TurnsCounter().Value(), 3);
+
+    Undo();
+    EXPECT_EQ(RotationAt({1, 0}), 0);
+    EXPECT_EQ(Driver()->TurnsCounter().Value(), 2);
+    Undo();
+    EXPECT_EQ(RotationAt({0, 1}), 1);
+    EXPECT_EQ(Driver()->TurnsCounter().Value(), 1);
+    Undo();
+    EXPECT_EQ(RotationAt({0, 1}), 0);
+    EXPECT_EQ(Driver()->TurnsCounter().Value(), 0);
+    EXPECT_EQ(HeadsUp().Notice(), "");
+    EXPECT_EQ(undone, (std::vector<Vec2i>{{1, 0}, {0, 1}, {0, 1}}));
+    EXPECT_EQ(EventCount("level_undo"), 3);
+
+    Undo();
+    EXPECT_EQ(HeadsUp().Notice(), "No turn to take back");
+    EXPECT_EQ(undone.size(), 3u);
+    EXPECT_EQ(EventCount("level_undo"), 3);
+    // A notice goes by itself.
+    headless.RunFrames(static_cast<int>(Orvik::Game::UI::MainGameMenu::NOTICE_TIME * 60) + 2);
+    EXPECT_EQ(HeadsUp().Notice(), "");
+}
+
+TEST_F(PlayerAids, UndoWhileSailingTakesBackTurnsAheadButNotOfATileTheShipHasReached) {
+    // Straights look the same after three turns: the way stays open.
+    Play({StraightRoute(3)});
+    ListenForUndo();
+    StartTurn({1, 0}, 3);
+    StartTurn({3, 0}, 3);
+    headless.RunFrames(20);
+    Tap("Menus/Main/Safe/Bottom/Rewind");  // group B: play
+    ASSERT_TRUE(headless.RunUntil([] { return Board().State().At({1, 0}).frozen; }, 600));
+
+    Undo();
+    EXPECT_EQ(RotationAt({3, 0}), 2) << "the ship has not reached it yet";
+    Undo();
+    Undo();
+    EXPECT_EQ(RotationAt({3, 0}), 0);
+    Undo();
+    EXPECT_EQ(RotationAt({1, 0}), 3) << "the ship holds it";
+    EXPECT_EQ(HeadsUp().Notice(), "The ship has reached that tile:\nits turn stays");
+    // Past it, the tile is free again, but its turn still stays.
+    ASSERT_TRUE(headless.RunUntil([] { return !Board().State().At({1, 0}).frozen; }, 600));
+    Undo();
+    EXPECT_EQ(RotationAt({1, 0}), 3) << "the ship has sailed through it";
+    EXPECT_EQ(undone.size(), 3u);
+    EXPECT_EQ(EventCount("level_undo"), 3);
+}
+
+TEST_F(PlayerAids, CtrlZAndBackspaceTakeBackATurn) {
+    const struct {
+        Engine::Key key;
+        unsigned mods;
+        bool undoes;
+    } cases[] = {
+        {Engine::Key::Z, Engine::KEY_MOD_CTRL, true},
+        {Engine::Key::Backspace, Engine::KEY_MOD_NONE, true},
+        {Engine::Key::Z, Engine::KEY_MOD_NONE, false},
+        {Engine::Key::Z, Engine::KEY_MOD_CTRL | Engine::KEY_MOD_SHIFT, false},
+    };
+    LevelLayout level = StraightRoute(1);
+    level.tiles.push_back({{0, 1}, "curve_sharp", 0});
+    Play({level});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.key)) + " with " + std::to_string(c.mods));
+        StartTurn({0, 1});
+        headless.RunFrames(20);
+        const int before = RotationAt({0, 1});
+        headless.PressKey(c.key, c.mods);
+        headless.RunFrames(12);
+        EXPECT_EQ(RotationAt({0, 1}), c.undoes ? before - 1 : before);
+    }
+}
+
+TEST_F(PlayerAids, AHintMarksTheTileWithItsTapsWhichFollowThePlayersTurns) {
+    LevelLayout level;
+    level.highTurnCount = 1;
+    level.tiles = {{{0, 0}, "start", 0, "Drakkar", 0}, {{1, 0}, "straight", 1}, {{2, 0}, "castle", 0, "Castle", 1}};
+    Play({level});
+    std::vector<std::pair<Vec2i, int>> shown;
+    const Engine::Subscription listen =
+        HeadsUp().OnHintShown.SubscribeScoped([&](Vec2i p, int taps) { shown.emplace_back(p, taps); });
+    Hint();
+    ASSERT_TRUE(Mark().Shown());
+    EXPECT_EQ(Mark().Tile(), Vec2i(1, 0));
+    EXPECT_EQ(Mark().Taps(), 2);
+    EXPECT_EQ(Mark().countText->text, "\xC3\x97" "2");
+    EXPECT_EQ(HeadsUp().Notice(), "Tap the marked tile \xC3\x97" "2");
+    EXPECT_EQ((shown), (std::vector<std::pair<Vec2i, int>>{{{1, 0}, 2}}));
+    EXPECT_EQ(EventCount("level_hint"), 1);
+    // The mark stands over the tile on the screen.
+    const auto bounds = Engine::Ui::ScreenBoundsOf(Mark().GetEntity());
+    ASSERT_TRUE(bounds);
+    const Engine::Vec3 tile =
+        Engine::Camera::Main()->WorldToScreen(TileAt({1, 0}).GetTransform().WorldPosition());
+    EXPECT_NEAR(bounds->Center().x, tile.x, 1.0f);
+    EXPECT_NEAR(bounds->Center().y, tile.y, 1.0f);
+
+    StartTurn({1, 0});
+    headless.RunFrames(1);
+    EXPECT_EQ(Mark().Taps(), 1);
+    EXPECT_EQ(Mark().countText->text, "\xC3\x97" "1");
+    StartTurn({1, 0});
+    headless.RunFrames(1);
+    EXPECT_FALSE(Mark().Shown()) << "the tile stands as the hint said";
+    headless.RunFrames(20);
+
+    // Hints cost nothing: the win keeps its three stars.
+    Hint();
+    EXPECT_EQ(HeadsUp().Notice(), "The route is ready: set sail!");
+    Tap("Menus/Main/Safe/Bottom/Rewind");
+    ASSERT_TRUE(RunUntilEnd());
+    EXPECT_EQ(EndMenu().CurrentData().starsCount, 3);
+}
+
+// The turn count runs from the level's start, so the hint's aim holds
+// whatever else is turned, taken back or restarted.
+TEST_F(PlayerAids, TheMarkFollowsItsTileThroughOtherTurnsUndoAndRestart) {
+    LevelLayout level;
+    level.tiles = {{{0, 0}, "start", 0, "Drakkar", 0}, {{1, 0}, "straight", 1},
+                   {{2, 0}, "castle", 0, "Castle", 1}, {{0, 1}, "straight", 0}};
+    Play({level});
+    Hint();
+    ASSERT_TRUE(Mark().Shown());
+    ASSERT_EQ(Mark().Taps(), 2);
+    StartTurn({0, 1});
+    StartTurn({1, 0});
+    headless.RunFrames(20);
+    EXPECT_EQ(Mark().Taps(), 1);
+    Undo();
+    EXPECT_EQ(Mark().Taps(), 2);
+    StartTurn({1, 0});
+    headless.RunFrames(20);
+    Tap("Menus/Main/Safe/Top/Restart");
+    ASSERT_TRUE(Mark().Shown());
+    EXPECT_EQ(Mark().Taps(), 2);
+}
+
+TEST_F(PlayerAids, AHintSaysWhenThreeStarsOrAnyWinAreOutOfReachInBothLanguages) {
+    LevelLayout needsOne;  // thresholds below the fewest turns: three stars cannot be had
+    needsOne.highTurnCount = 0;
+    needsOne.normalTurnCount = 2;
+    needsOne.tiles = {{{0, 0}, "start", 0, "Drakkar", 0}, {{1, 0}, "straight", 1}, {{2, 0}, "castle", 0, "Castle", 1}};
+    LevelLayout tooStrong = StraightRoute(1, 1, 3);  // a castle stronger than the ship
+    const struct {
+        int level;  // 0: needsOne, 1: tooStrong
+        Orvik::Localization::Languages language;
+        const char* notice;
+        bool marked;
+    } cases[] = {
+        {0, Orvik::Localization::Languages::En, "Three stars are out of reach now.\nTap the marked tile \xC3\x97" "2", true},
+        {0, Orvik::Localization::Languages::Rus, "Трёх звёзд уже не получить.\nНажмите на отмеченную плитку \xC3\x97" "2", true},
+        {1, Orvik::Localization::Languages::En, "No win from here:\nrestart the level", false},
+        {1, Orvik::Localization::Languages::Rus, "Отсюда не победить:\nначните уровень заново", false},
+    };
+    Play({needsOne, tooStrong});
+    Orvik::Global::LevelsManager& levels = Orvik::Global::Main::Instance().LevelsManager();
+    levels.OpenNewLevel({0, 0});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.notice);
+        levels.SetSelectedLevel(levels.GetLevel({0, c.level}));
+        LoadLevelScene();
+        Orvik::Localization::Localizator::Instance().SetLanguage(c.language);
+        headless.RunFrames(15);
+        Hint();
+        EXPECT_EQ(HeadsUp().Notice(), c.notice);
+        EXPECT_EQ(Mark().Shown(), c.marked);
+    }
+}
+
+// The aids stand on the bottom bar beside the rewind button and clear of it,
+// on a portrait phone and a landscape window alike.
+TEST_F(PlayerAids, TheButtonsStandOnTheBottomBarApart) {
+    Play({StraightRoute(1)});
+    for (const Vec2i screen : {Vec2i(540, 960), Vec2i(1280, 720)}) {
+        SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
+        headless.SetScreenSize(screen);
+        headless.RunFrames(15);
+        const auto box = [](const char* name) {
+            return *Engine::Ui::ScreenBoundsOf(*Named(std::string("Menus/Main/Safe/Bottom/") + name));
+        };
+        const Engine::Box2 bar = box("");
+        const Engine::Box2 buttons[] = {box("Undo"), box("Hint"), box("Rewind")};
+        for (std::size_t i = 0; i < std::size(buttons); ++i) {
+            EXPECT_GE(buttons[i].min.y, 0.0f);
+            EXPECT_LE(buttons[i].max.y, bar.max.y);
+            EXPECT_GE(buttons[i].min.x, 0.0f);
+            EXPECT_LE(buttons[i].max.x, static_cast<float>(screen.x));
+            for (std::size_t j = i + 1; j < std::size(buttons); ++j)
+                EXPECT_TRUE(buttons[i].max.x <= buttons[j].min.x || buttons[j].max.x <= buttons[i].min.x)
+                    << i << " and " << j << " overlap";
+        }
+    }
 }
 
 struct WinCase {

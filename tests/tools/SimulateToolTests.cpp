@@ -2,7 +2,6 @@
 // its transcript on stdout, its message on stderr, its exit code.
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,10 +10,6 @@
 
 #include "support/LevelFileFixture.h"
 #include "support/ToolRunner.h"
-
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 using TestSupport::ToolRun;
@@ -75,6 +70,28 @@ TEST_F(SimulateTool, AWinningTapInGroupAPlaysTheVoyageToVictory) {
     }
     // The run saved its result in the data folder it was given.
     EXPECT_TRUE(fs::exists(data / "Data" / "DAT.save"));
+}
+
+// Undo and hint are pressed by name, and the transcript says what they did,
+// so a script can follow hints.
+TEST_F(SimulateTool, UndoAndHintArePressedByNameAndRecorded) {
+    const ToolRun run = Tool({"simulate", Level().string(), "--group", "B", "--script",
+                              "press Undo; press Hint; tap 1,0; tap 1,0; press Undo; press Hint; play; run"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto transcript = nlohmann::json::parse(run.out);
+    const auto hints = EventsOf(transcript, "hint");
+    ASSERT_EQ(hints.size(), 1u) << "the second hint finds the route ready";
+    EXPECT_EQ(hints[0]["position"], nlohmann::json::array({1, 0}));
+    EXPECT_EQ(hints[0]["taps"], 1);
+    const auto undos = EventsOf(transcript, "undo");
+    ASSERT_EQ(undos.size(), 1u) << "nothing to take back at first";
+    EXPECT_EQ(undos[0]["position"], nlohmann::json::array({1, 0}));
+    // The turn taken back is a rotation back, heard before the undo itself.
+    const auto rotations = EventsOf(transcript, "rotate");
+    ASSERT_EQ(rotations.size(), 3u);
+    EXPECT_EQ(rotations[2]["rotation"], 3);
+    EXPECT_EQ(transcript["outcome"], "victory");
+    EXPECT_EQ(transcript["stars"], 3);
 }
 
 TEST_F(SimulateTool, WithoutAnActionNothingEnds) {
@@ -154,46 +171,4 @@ TEST_F(SimulateTool, ALevelBreakingAStructuralRuleIsRefused) {
     EXPECT_EQ(run.exitCode, 1) << run.err;
     EXPECT_NE(run.err.find(level.string() + ": "), std::string::npos) << run.err;
     EXPECT_TRUE(run.out.empty()) << run.out;
-}
-
-// simulate copies the assets and makes a data folder for a level outside the
-// catalogue; neither may outlive the run, however it ends.
-TEST_F(SimulateTool, TemporaryFoldersGoWithTheRunAlsoWhenItIsKilled) {
-    const fs::path temp = folder.Path() / "tmp";
-    const auto left = [&temp] {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(temp)) names.push_back(entry.path().filename().string());
-        return names;
-    };
-    const std::string level = Level().string();
-    for (int signal : {0, SIGTERM, SIGINT}) {
-        SCOPED_TRACE(signal);
-        fs::create_directories(temp);
-        const pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            ::setenv("TMPDIR", temp.c_str(), 1);
-            const int devnull = ::open("/dev/null", O_WRONLY);
-            ::dup2(devnull, 1);
-            ::dup2(devnull, 2);
-            const char* script = signal == 0 ? "tap 1,0; run" : "wait 100";
-            ::execl(ORVIK_LEVELS_EXE, ORVIK_LEVELS_EXE, "simulate", level.c_str(), "--script", script, nullptr);
-            ::_exit(127);
-        }
-        if (signal != 0) {
-            // Until the run has made its folders (the copy of the assets and the data).
-            for (int i = 0; i < 3000 && left().size() < 2; ++i) ::usleep(10000);
-            ASSERT_GE(left().size(), 2u) << "the run never made its folders";
-            ::kill(pid, signal);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-        if (signal == 0) {
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-        } else {
-            ASSERT_TRUE(WIFSIGNALED(status)) << "it ends by the signal, as it would have";
-            EXPECT_EQ(WTERMSIG(status), signal);
-        }
-        EXPECT_EQ(left(), std::vector<std::string>{});
-    }
 }

@@ -1,16 +1,28 @@
 #include "Game/UI/MainGameMenu.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
 #include "Game/GameBehaviour.h"
+#include "Game/Move.h"
+#include "Game/PointyHexMap.h"
 #include "Game/RewindController.h"
+#include "Game/Drakkar.h"
+#include "Game/DrakkarMoveable.h"
+#include "Game/DrakkarPower.h"
 #include "Game/UI/GameMenuManager.h"
+#include "Game/UI/HintMarker.h"
+#include "Game/Visual/TilePresenter.h"
 #include "Global/Analytics/AnalyticEvents.h"
 #include "Global/Analytics/AnalyticManager.h"
 #include "Global/LevelsManager.h"
 #include "Global/Main.h"
+#include "Inputs/KeyCommands.h"
+#include "Levels/LevelHint.h"
+#include "Localization/LocaleString.h"
 #include "Scenes/ButtonPress.h"
+#include "engine/Time.h"
 #include "engine/TweenManager.h"
 #include "engine/TweenTransform.h"
 #include "engine/Ui.h"
@@ -36,12 +48,17 @@ int LevelNumber() {
 }  // namespace
 
 void MainGameMenu::OnCreate() {
-    if (!pauseButton || !restartButton || !infoButton || !rewindButton || !rewindImage || !topMenu || !downMenu)
+    if (!pauseButton || !restartButton || !infoButton || !rewindButton || !undoButton || !hintButton || !rewindImage ||
+        !noticeText || !hintMarker || !topMenu || !downMenu)
         throw std::logic_error("The heads-up menu is missing a part of the scene");
     pauseClicked = pauseButton->Clicked.SubscribeScoped([this] { PauseClick(); });
     restartClicked = restartButton->Clicked.SubscribeScoped([this] { RestartClick(); });
     infoClicked = infoButton->Clicked.SubscribeScoped([this] { InfoClick(); });
     rewindClicked = rewindButton->Clicked.SubscribeScoped([this] { RewindClick(); });
+    undoClicked = undoButton->Clicked.SubscribeScoped([this] { UndoClick(); });
+    hintClicked = hintButton->Clicked.SubscribeScoped([this] { HintClick(); });
+    HideNotice();
+    hintMarker->Hide();
     if (GameBehaviour* driver = GameBehaviour::Instance()) {
         RewindController& rewind = driver->Rewind();
         rewindState = rewind.OnRewindStateChanged.SubscribeScoped(
@@ -97,6 +114,115 @@ void MainGameMenu::InfoClick() {
 
 void MainGameMenu::RewindClick() {
     Press(rewindButton, [] { GameBehaviour::Instance()->Play(Game::Move::Play()); });
+}
+
+void MainGameMenu::UndoClick() {
+    Press(undoButton, [this] { Undo(); });
+}
+
+void MainGameMenu::HintClick() {
+    Press(hintButton, [this] { Hint(); });
+}
+
+void MainGameMenu::Undo() {
+    GameBehaviour* driver = GameBehaviour::Instance();
+    if (!driver) return;
+    const std::optional<Engine::Vec2i> turn = driver->Moves().TurnToUndo();
+    if (!turn) {
+        ShowNotice("game_undo_nothing");
+        return;
+    }
+    // The ship holds that tile, or has sailed through it: its turn is part of
+    // the voyage now.
+    const auto& ship = Reached();
+    const bool reachedTile = std::find(ship.begin(), ship.end(), *turn) != ship.end();
+    if (reachedTile || !driver->Play(Move::Undo(*turn))) {
+        ShowNotice("game_undo_reached");
+        return;
+    }
+    HideNotice();
+    Global::Main::Instance().Analytic().LogEvent(Global::Analytics::AnalyticEvents::LevelUndo(LevelNumber()));
+    OnTurnUndone.Raise(*turn);
+}
+
+void MainGameMenu::Hint() {
+    GameBehaviour* driver = GameBehaviour::Instance();
+    if (!driver) return;
+    // The tiles the ship has reached stand as they are.
+    Game::BoardState board = driver->HexMap().State();
+    for (const Engine::Vec2i position : Reached())
+        if (Game::BoardTile* tile = board.Find(position)) tile->passed = true;
+    const Levels::LevelHint hint = Levels::LevelHint::For(
+        board, driver->CurrentLevel().data.general.drakkarPower,
+        driver->CurrentLevel().data.general.highTurnCount);
+    Global::Main::Instance().Analytic().LogEvent(Global::Analytics::AnalyticEvents::LevelHint(LevelNumber()));
+    switch (hint.kind) {
+        case Levels::LevelHint::Kind::Lost:
+            hintMarker->Hide();
+            ShowNotice("game_hint_lost");
+            return;
+        case Levels::LevelHint::Kind::Ready:
+            hintMarker->Hide();
+            ShowNotice(hint.threeStars ? "game_hint_ready" : "game_hint_ready_no_three_stars");
+            return;
+        case Levels::LevelHint::Kind::Turn: break;
+    }
+    hintMarker->Show(hint.position, driver->HexMap().State().At(hint.position).rotation + hint.taps);
+    ShowNotice(hint.threeStars ? "game_hint_turn" : "game_hint_no_three_stars", hint.taps);
+    OnHintShown.Raise(hint.position, hint.taps);
+}
+
+void MainGameMenu::ShowNotice(const std::string& localeKey, int number) {
+    const Localization::LocaleString text(localeKey);
+    std::string line = text.Text();
+    const std::size_t at = line.find("{0}");
+    if (at != std::string::npos) line.replace(at, 3, std::to_string(number));
+    noticeText->text = line;
+    noticeText->font = text.Font();
+    noticeText->GetEntity().Parent()->SetActive(true);
+    noticeLeft = NOTICE_TIME;
+}
+
+std::string MainGameMenu::Notice() const {
+    return noticeText->GetEntity().Parent()->ActiveSelf() ? noticeText->text : std::string();
+}
+
+void MainGameMenu::HideNotice() {
+    noticeLeft = 0;
+    noticeText->GetEntity().Parent()->SetActive(false);
+}
+
+void MainGameMenu::WatchShip() {
+    GameBehaviour* driver = GameBehaviour::Instance();
+    Drakkar* ship = driver ? driver->DrakkarMoveable().Ship() : nullptr;
+    if (ship == watchedShip) return;
+    watchedShip = ship;
+    reached.clear();
+    shipEntered.Reset();
+    if (!ship) return;
+    shipEntered = ship->OnTileEnter.SubscribeScoped([this](Engine::Vec2i position) {
+        reached.push_back(position);
+        // The hint's tile is the ship's now: nothing more to turn there.
+        if (hintMarker->Shown() && hintMarker->Tile() == position) hintMarker->Hide();
+    });
+}
+
+const std::vector<Engine::Vec2i>& MainGameMenu::Reached() {
+    WatchShip();
+    GameBehaviour* driver = GameBehaviour::Instance();
+    // Neither sailing nor counting down: a new voyage, or none yet.
+    if (!driver || (!driver->DrakkarMoveable().IsMove() && !driver->DrakkarMoveable().DrakkarStarted()))
+        reached.clear();
+    return reached;
+}
+
+void MainGameMenu::OnFrame() {
+    WatchShip();
+    if (Inputs::KeyCommandPressed(Inputs::KeyCommand::Undo)) UndoClick();
+    if (noticeLeft > 0) {
+        noticeLeft -= Engine::Time::UnscaledDelta();
+        if (noticeLeft <= 0) HideNotice();
+    }
 }
 
 void MainGameMenu::SetTutorialExist(bool tutorExist) {

@@ -30,6 +30,8 @@ AnalyticEvents::Event AnalyticEvents::LevelRestartEndgame(std::int32_t level) {
 AnalyticEvents::Event AnalyticEvents::LevelExit(std::int32_t level) { return WithLevel("level_exit", level); }
 AnalyticEvents::Event AnalyticEvents::LevelRewind(std::int32_t level) { return WithLevel("level_rewind", level); }
 AnalyticEvents::Event AnalyticEvents::LevelTutor(std::int32_t level) { return WithLevel("level_tutor", level); }
+AnalyticEvents::Event AnalyticEvents::LevelUndo(std::int32_t level) { return WithLevel("level_undo", level); }
+AnalyticEvents::Event AnalyticEvents::LevelHint(std::int32_t level) { return WithLevel("level_hint", level); }
 AnalyticEvents::Event AnalyticEvents::LevelUnlock(std::int32_t level) { return WithLevel("level_unlock", level); }
 
 AnalyticEvents::Event AnalyticEvents::TestTimer(std::int32_t group) {

@@ -26,6 +26,8 @@ public:
     static Event LevelExit(std::int32_t level);
     static Event LevelRewind(std::int32_t level);
     static Event LevelTutor(std::int32_t level);
+    static Event LevelUndo(std::int32_t level);
+    static Event LevelHint(std::int32_t level);
     static Event LevelUnlock(std::int32_t level);
     static Event TestTimer(std::int32_t group);
 

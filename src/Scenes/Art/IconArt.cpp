@@ -58,6 +58,24 @@ Shape2D InfoGlyph() {
            Shape2D::RoundedRect({44, 26}, {84, 36}, 5) | Shape2D::RoundedRect({46, 66}, {74, 76}, 5);
 }
 
+Shape2D UndoGlyph() {
+    // A U-turn arrow: its head at the top left points back the way a turn
+    // came, its tail runs round the right and ends at the bottom left.
+    const Vec2 bend{72, 60};
+    const float r = 28, w = 16;
+    return Shape2D::Arc(bend, r, -90, 90, w) | Shape2D::Segment({30, bend.y - r}, {bend.x, bend.y - r}, w) |
+           ArrowHead({50, bend.y + r}, {-1, 0}, 34, 46, 3) | Shape2D::Segment({48, bend.y + r}, {bend.x, bend.y + r}, w);
+}
+
+Shape2D HintGlyph() {
+    // A light bulb: the glass, its neck and the screw base in two rings.
+    const Shape2D glass = Shape2D::Circle({64, 78}, 32);
+    const Shape2D neck = Rounded({{46, 60}, {82, 60}, {76, 42}, {52, 42}}, 3);
+    const Shape2D base = Shape2D::RoundedRect({48, 28}, {80, 38}, 5) | Shape2D::RoundedRect({54, 14}, {74, 24}, 5);
+    const Shape2D shine = Shape2D::Arc({64, 78}, 20, 110, 170, 7);
+    return (glass | neck | base) - shine;
+}
+
 Shape2D HomeGlyph() {
     const Shape2D roof = Rounded({{18, 62}, {64, 104}, {110, 62}}, 5);
     const Shape2D chimney = Shape2D::RoundedRect({82, 76}, {96, 102}, 3);
@@ -182,6 +200,8 @@ std::vector<SpriteRecipe> IconRecipes() {
         Icon(Sprites::ICON_PAUSE, PauseGlyph),
         Icon(Sprites::ICON_RESTART, RestartGlyph),
         Icon(Sprites::ICON_INFO, InfoGlyph),
+        Icon(Sprites::ICON_UNDO, UndoGlyph),
+        Icon(Sprites::ICON_HINT, HintGlyph),
         Icon(Sprites::ICON_HOME, HomeGlyph),
         Icon(Sprites::ICON_NEXT, NextGlyph),
         Icon(Sprites::ICON_BACK, [] { return NextGlyph().MirroredX(64); }),

@@ -94,6 +94,18 @@ Engine::Sprite CountdownBacking(const std::string& name) {
     return canvas.ToSprite(name);
 }
 
+// The hint's mark over a tile: a glowing gold hexagon ring, pointy top like
+// the tiles, open in the middle so the tile's channels show through.
+Engine::Sprite HintRing(const std::string& name) {
+    Canvas2D canvas(256, 256);
+    const Shape2D ring = Shape2D::RegularPolygon({128, 128}, 104, 6, 90).Outline(18);
+    canvas.Fill(ring.Grown(10), Color::Hex(0xFFF3B0, 0.35f));
+    canvas.Shadow(ring, Color(0, 0, 0, 0.45f), {0, -4}, 6);
+    canvas.Fill(ring.Grown(3), UiStyle::GOLD_DARK);
+    canvas.Fill(ring, Paints::Linear({0, 30}, UiStyle::GOLD, {0, 226}, UiStyle::GOLD_LIGHT));
+    return canvas.ToSprite(name);
+}
+
 Engine::Sprite StarPanel(const std::string& name, bool highlight) {
     Canvas2D canvas(144, 112);
     const Shape2D face = Shape2D::RoundedRect({12, 20}, {132, 100}, 26);
@@ -319,6 +331,7 @@ std::vector<SpriteRecipe> PanelRecipes() {
         {BAR_FRAME, [] { return BarFrame(BAR_FRAME); }},
         {BAR_FILL, [] { return BarFill(BAR_FILL); }},
         {COUNTDOWN_BACKING, [] { return CountdownBacking(COUNTDOWN_BACKING); }},
+        {HINT_RING, [] { return HintRing(HINT_RING); }},
         {WINDOW_PANEL, [] { return WindowPanel(WINDOW_PANEL); }},
         {WINDOW_TITLE, [] { return TitlePlaque(WINDOW_TITLE); }},
         {WINDOW_INSET, [] { return WindowInset(WINDOW_INSET); }},

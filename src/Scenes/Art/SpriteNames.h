@@ -22,6 +22,8 @@ inline constexpr const char* ICON_FAST_FORWARD = "Ui/IconFastForward";
 inline constexpr const char* ICON_PAUSE = "Ui/IconPause";
 inline constexpr const char* ICON_RESTART = "Ui/IconRestart";
 inline constexpr const char* ICON_INFO = "Ui/IconInfo";
+inline constexpr const char* ICON_UNDO = "Ui/IconUndo";
+inline constexpr const char* ICON_HINT = "Ui/IconHint";
 inline constexpr const char* ICON_HOME = "Ui/IconHome";
 inline constexpr const char* ICON_NEXT = "Ui/IconNext";
 inline constexpr const char* ICON_BACK = "Ui/IconBack";
@@ -58,6 +60,8 @@ inline constexpr const char* STAR_PANEL = "Hud/StarPanel";
 inline constexpr const char* STAR_PANEL_HIGHLIGHT = "Hud/StarPanelHighlight";
 inline constexpr const char* BAR_FRAME = "Hud/BarFrame";
 inline constexpr const char* BAR_FILL = "Hud/BarFill";
+// The ring a hint lays over the tile to turn next.
+inline constexpr const char* HINT_RING = "Hud/HintRing";
 // The disc behind the countdown's figures.
 inline constexpr const char* COUNTDOWN_BACKING = "Hud/CountdownBacking";
 
