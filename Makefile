@@ -17,7 +17,7 @@ test:
 bench:
 	@scripts/bootstrap release
 	@cmake --build build/release --target orvik_bench orvik orvik-bare-window orvik-levels
-	@build/release/bench/orvik_bench
+	@cd build/release && bench/orvik_bench
 	@scripts/window-bench $(if $(BEFORE),--before $(BEFORE))
 
 levels:

@@ -2,9 +2,11 @@
 // the ship's traces and step, the route line's head following it, and
 // everything else a frame of the level does. Reports the allocations per
 // frame: a frame of plain sailing makes none (the line's head is rewritten in
-// place, the ship keeps no per-frame buffers); what remains comes from the
-// route updates as the ship crosses into a tile, about every hundred frames,
-// and from the level's end.
+// place, the ship keeps no per-frame buffers, the tweens' working list keeps
+// its storage); what remains comes from the route updates as the ship crosses
+// into a tile, about every hundred frames, and from the level's end. More than
+// one allocating frame in ALLOCATING_SHARE_LIMIT means something allocates on
+// every frame again, and the benchmark fails.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -15,6 +17,7 @@
 #include <unistd.h>
 
 #include "Allocations.h"
+#include "Budgets.h"
 #include "Game/DrakkarMoveable.h"
 #include "Game/GameBehaviour.h"
 #include "Game/RewindController.h"
@@ -29,6 +32,10 @@
 namespace {
 
 constexpr int STRAIGHTS = 30;
+// Tile crossings allocate (a new route), about one frame in a hundred.
+constexpr double ALLOCATING_SHARE_LIMIT = 0.05;
+// Google Benchmark's first short runs only size the real one; they are not judged.
+constexpr long JUDGED_FRAMES = 1000;
 
 // The shipped tile kinds and locale table, with a catalogue of one long level,
 // in a folder of the benchmark's own that goes when it ends.
@@ -78,6 +85,7 @@ void BM_SailingFrame(benchmark::State& state) {
     headless.RunFrames(10);
 
     long allocations = 0;
+    long allocatingFrames = 0;
     long frames = 0;
     for (auto _ : state) {
         if (!driver.DrakkarMoveable().IsMove()) {
@@ -89,10 +97,18 @@ void BM_SailingFrame(benchmark::State& state) {
         }
         const long before = BenchSupport::Allocations();
         headless.RunFrames(1);
-        allocations += BenchSupport::Allocations() - before;
+        const long made = BenchSupport::Allocations() - before;
+        allocations += made;
+        allocatingFrames += made > 0 ? 1 : 0;
         ++frames;
     }
+    const double share = frames ? static_cast<double>(allocatingFrames) / static_cast<double>(frames) : 0;
     state.counters["allocs/frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
+    state.counters["allocating frames"] = share;
+    if (frames >= JUDGED_FRAMES && share > ALLOCATING_SHARE_LIMIT)
+        BenchSupport::FailBudget(state, "sailing frames allocate: " + std::to_string(allocatingFrames) + " of " +
+                                            std::to_string(frames) + " frames made " + std::to_string(allocations) +
+                                            " allocations");
 }
 
 }  // namespace

@@ -76,9 +76,10 @@ void TweenManager::Advance(float scaledDelta, float unscaledDelta) {
     advancing_ = true;
     DropFinished();
     // A copy, so that callbacks may make, kill and nest tweens freely; tweens
-    // made during this pass get their first time on the next Advance.
-    std::vector<std::shared_ptr<TweenNode>> batch = tweens_;
-    for (const auto& node : batch) {
+    // made during this pass get their first time on the next Advance. The
+    // copy's storage is kept from frame to frame: a frame allocates nothing.
+    batch_.assign(tweens_.begin(), tweens_.end());
+    for (const auto& node : batch_) {
         if (node->parent || node->state != TweenState::Active || node->paused) continue;
         if (!node->TargetsAlive()) {
             node->Die();
@@ -96,6 +97,7 @@ void TweenManager::Advance(float scaledDelta, float unscaledDelta) {
             node->Die();
         }
     }
+    batch_.clear();
     advancing_ = false;
     DropFinished();
 }

@@ -64,6 +64,7 @@ private:
 
     std::mt19937_64& random_;
     std::vector<std::shared_ptr<Detail::TweenNode>> tweens_;
+    std::vector<std::shared_ptr<Detail::TweenNode>> batch_;  // Advance's working copy
     bool advancing_ = false;
 };
 
