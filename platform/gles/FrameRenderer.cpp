@@ -35,6 +35,7 @@ void FrameRenderer::Draw(Runtime& runtime, Vec2i drawable, std::string_view back
     // A frame without a backdrop keeps the last one's colour.
     if (renderList_.clearColor) clearColor_ = *renderList_.clearColor;
 
+    target_.Begin(drawable);
     glViewport(0, 0, drawable.x, drawable.y);
     glClearColor(clearColor_.r, clearColor_.g, clearColor_.b, 1.0f);
     glClearDepthf(1.0f);
@@ -46,6 +47,7 @@ void FrameRenderer::Draw(Runtime& runtime, Vec2i drawable, std::string_view back
         ui_->DrawWorld(items, renderList_.camera->projection * renderList_.camera->view);
     }
     ui_->DrawScreen(items, drawable);
+    target_.Resolve();
 
     // A GL error means a bug of the renderer; said once, not every frame.
     if (GLenum error = glGetError(); error != GL_NO_ERROR && !glErrorLogged_) {

@@ -15,6 +15,7 @@
 
 #include "engine/Color.h"
 #include "engine/RenderList.h"
+#include "platform/gles/MultisampleTarget.h"
 
 namespace Engine {
 class Runtime;
@@ -42,6 +43,11 @@ public:
     // After the frame was shown: frees the uploads nothing drew for a while.
     void EndFrame();
 
+    // Anti-aliasing samples per pixel (0: none, the default); clamped to what
+    // the context offers. See MultisampleTarget.
+    void SetMultisamples(int samples) { target_.SetSamples(samples); }
+    int Multisamples() const { return target_.Samples(); }
+
     // "OpenGL ES 3.2 Mesa … on llvmpipe", for the start-up log line.
     static std::string DescribeContext();
 
@@ -50,6 +56,7 @@ private:
     std::unique_ptr<ScenePainter> scene_;
     std::unique_ptr<TextCache> texts_;
     std::unique_ptr<UiPainter> ui_;
+    MultisampleTarget target_;
     RenderList renderList_;  // refilled every frame, keeping its storage
     Color clearColor_{0.08f, 0.11f, 0.15f, 1.0f};  // until a scene has a backdrop
     bool glErrorLogged_ = false;

@@ -53,11 +53,20 @@ struct GlShaderDeleter {
     void operator()(GLuint id) const { glDeleteShader(id); }
 };
 
+struct GlFramebufferDeleter {
+    void operator()(GLuint id) const { glDeleteFramebuffers(1, &id); }
+};
+struct GlRenderbufferDeleter {
+    void operator()(GLuint id) const { glDeleteRenderbuffers(1, &id); }
+};
+
 using GlBuffer = GlObject<GlBufferDeleter>;
 using GlVertexArray = GlObject<GlVertexArrayDeleter>;
 using GlTexture = GlObject<GlTextureDeleter>;
 using GlProgramName = GlObject<GlProgramDeleter>;
 using GlShaderName = GlObject<GlShaderDeleter>;
+using GlFramebuffer = GlObject<GlFramebufferDeleter>;
+using GlRenderbuffer = GlObject<GlRenderbufferDeleter>;
 
 inline GlBuffer MakeBuffer() {
     GLuint id = 0;
@@ -73,6 +82,17 @@ inline GlTexture MakeTexture() {
     GLuint id = 0;
     glGenTextures(1, &id);
     return GlTexture(id);
+}
+
+inline GlFramebuffer MakeFramebuffer() {
+    GLuint id = 0;
+    glGenFramebuffers(1, &id);
+    return GlFramebuffer(id);
+}
+inline GlRenderbuffer MakeRenderbuffer() {
+    GLuint id = 0;
+    glGenRenderbuffers(1, &id);
+    return GlRenderbuffer(id);
 }
 
 }  // namespace Engine::Gles

@@ -22,9 +22,9 @@ void NormalMatrix(const Matrix4& model, float out[9]) {
 
 ScenePainter::ScenePainter(SpriteTextures& sprites)
     : sprites_(sprites),
-      lit_("mesh lit", Shaders::MeshVertex(), Shaders::MeshFragment(MaterialKind::Lit)),
-      unlit_("mesh unlit", Shaders::MeshVertex(), Shaders::MeshFragment(MaterialKind::Unlit)),
-      water_("mesh water", Shaders::MeshVertex(), Shaders::MeshFragment(MaterialKind::Water)),
+      lit_("mesh lit", Shaders::MeshVertex(MaterialKind::Lit), Shaders::MeshFragment(MaterialKind::Lit)),
+      unlit_("mesh unlit", Shaders::MeshVertex(MaterialKind::Unlit), Shaders::MeshFragment(MaterialKind::Unlit)),
+      water_("mesh water", Shaders::MeshVertex(MaterialKind::Water), Shaders::MeshFragment(MaterialKind::Water)),
       line_("line", Shaders::LineVertex(), Shaders::LineFragment()),
       ribbonArray_(MakeVertexArray()),
       ribbonBuffer_(MakeBuffer()) {
@@ -119,12 +119,8 @@ void ScenePainter::Draw(const RenderList& list, SpriteRegistry& sprites, float t
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
 
-    struct Pending {
-        const MeshDraw* draw;
-        const GpuMesh* gpu;
-        GLuint texture;
-    };
-    std::vector<Pending> blended;
+    blended_.clear();
+    laterWater_.clear();
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     for (const MeshDraw& draw : list.meshes) {
@@ -139,15 +135,18 @@ void ScenePainter::Draw(const RenderList& list, SpriteRegistry& sprites, float t
             texture = sprites_.Get(sprite);
         }
         if (draw.tint.a < 1.0f || gpu->translucent || texture.translucent)
-            blended.push_back({&draw, gpu, texture.id});
+            blended_.push_back({&draw, gpu, texture.id});
+        else if (draw.material == MaterialKind::Water)
+            laterWater_.push_back({&draw, gpu, texture.id});
         else
             DrawMesh(draw, *gpu, texture.id);
     }
+    for (const Pending& pending : laterWater_) DrawMesh(*pending.draw, *pending.gpu, pending.texture);
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const Pending& pending : blended) DrawMesh(*pending.draw, *pending.gpu, pending.texture);
+    for (const Pending& pending : blended_) DrawMesh(*pending.draw, *pending.gpu, pending.texture);
 
     // Ribbons have no front or back.
     glDisable(GL_CULL_FACE);

@@ -3,7 +3,9 @@
 // their material kind (lit, unlit, water), tint, texture and vector
 // properties, then the lines and trails as ribbons facing the camera.
 //
-// Opaque meshes go first, in list order, writing depth; meshes that are not
+// Opaque meshes go first, in list order, writing depth, opaque water last of
+// them: the sea lies under everything and fills the screen, and drawn after
+// the board it is shaded only where nothing covers it. Meshes that are not
 // fully opaque (a tint or a vertex colour with alpha below 1, a texture with
 // transparent pixels) follow, blended and depth-tested without writing depth,
 // then the ribbons likewise. Back faces are culled: meshes list their
@@ -22,7 +24,6 @@
 
 namespace Engine::Gles {
 
-
 class ScenePainter {
 public:
     explicit ScenePainter(SpriteTextures& sprites);
@@ -40,6 +41,13 @@ private:
     void DrawMesh(const MeshDraw& draw, const GpuMesh& gpu, GLuint texture);
     void DrawRibbon(const std::vector<RibbonVertex>& vertices);
 
+    // A mesh whose drawing waits for a later pass of the frame.
+    struct Pending {
+        const MeshDraw* draw;
+        const GpuMesh* gpu;
+        GLuint texture;
+    };
+
     SpriteTextures& sprites_;
     GlProgram lit_;
     GlProgram unlit_;
@@ -49,6 +57,9 @@ private:
     GlVertexArray ribbonArray_;
     GlBuffer ribbonBuffer_;
     std::set<std::string, std::less<>> missingTextures_;  // warned about once each
+    // Refilled every frame, keeping their storage.
+    std::vector<Pending> laterWater_;
+    std::vector<Pending> blended_;
 };
 
 }  // namespace Engine::Gles

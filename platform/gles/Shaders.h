@@ -3,7 +3,8 @@
 //
 // Mesh programs share one vertex shader and one fragment shader; the material
 // kind is chosen by a define at the top (LIT, WATER, or neither for an unlit
-// surface). Material vector properties of a view reach the shaders as
+// surface). Lit surfaces are lit per pixel; water, which covers most of the
+// screen, per vertex. Material vector properties of a view reach the shaders as
 // uniforms of the same name ("_StartPosition" is `uniform vec4
 // _StartPosition`); a program that does not declare one ignores it. A shader
 // that must know whether a view set a property at all declares a bool named
@@ -19,7 +20,7 @@
 namespace Engine::Gles::Shaders {
 
 // The mesh program's sources for one material kind.
-std::string MeshVertex();
+std::string MeshVertex(MaterialKind material);
 std::string MeshFragment(MaterialKind material);
 // The uniform that tells a shader whether a property was set:
 // "uHasStartPosition" for "_StartPosition", "uHasTint" for "Tint".

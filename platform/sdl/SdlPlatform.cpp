@@ -6,6 +6,7 @@
 
 #include "engine/App.h"
 #include "engine/Log.h"
+#include "engine/Prefs.h"
 #include "engine/Runtime.h"
 #include "platform/gles/FrameRenderer.h"
 #include "platform/gles/Screenshot.h"
@@ -43,17 +44,22 @@ SdlPlatform::SdlPlatform(Runtime& runtime, SdlOptions options)
                                                          .size = options.windowSize,
                                                          .fullScreen = options.fullScreen,
                                                          .vsync = options.vsync,
-                                                         .multisamples = options.multisamples});
+                                                         // the renderer's own target carries the samples
+                                                         .multisamples = 0});
     pacer_ = std::make_unique<FramePacer>(!window_->HasVsync());
     rasterizer_ = std::make_unique<TextRasterizer>(std::move(options.fonts));
     renderer_ = std::make_unique<Gles::FrameRenderer>(*rasterizer_);
+    int samples = options.multisamples;
+    if (samples == SdlOptions::DEVICE_MULTISAMPLES)
+        samples = runtime.Prefs().GetInt(SdlOptions::MULTISAMPLES_PREF, Gles::DefaultMultisamples());
+    renderer_->SetMultisamples(samples);
     input_ = std::make_unique<SdlInput>(options.mouseAsTouch);
     audio_ = std::make_unique<SdlAudio>(AudioOptions{.enabled = options.audio});
     MeasureWindow();
 
     Log::Info("[Sdl] " + Gles::FrameRenderer::DescribeContext() + ", " +
               std::to_string(drawableSize_.x) + "x" + std::to_string(drawableSize_.y) + " pixels, " +
-              (window_->Samples() > 1 ? std::to_string(window_->Samples()) + "x multisampling" : "no multisampling") +
+              (Multisamples() > 1 ? std::to_string(Multisamples()) + "x multisampling" : "no multisampling") +
               (window_->HasVsync() ? ", vsync" : ", 60 fps cap"));
     runtime_.AttachPlatform(this);
 }
@@ -131,7 +137,7 @@ AudioDevice* SdlPlatform::Audio() { return audio_->Active() ? audio_.get() : nul
 
 bool SdlPlatform::HasSound() const { return audio_->Active(); }
 bool SdlPlatform::HasVsync() const { return window_->HasVsync(); }
-int SdlPlatform::Multisamples() const { return window_->Samples(); }
+int SdlPlatform::Multisamples() const { return renderer_->Multisamples(); }
 
 void SdlPlatform::RequestScreenshot(std::filesystem::path path, std::function<void(bool)> done) {
     shots_.push_back(PendingShot{std::move(path), std::move(done)});

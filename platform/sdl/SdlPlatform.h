@@ -42,7 +42,13 @@ struct SdlOptions {
     bool fullScreen = false;
     bool audio = true;           // false: no audio device is opened at all
     bool vsync = true;           // without it (or when the driver refuses) frames are held to 60 a second
-    int multisamples = 4;        // anti-aliasing asked for; dropped silently where unavailable
+    // Anti-aliasing samples asked for (0: none); DEVICE_MULTISAMPLES takes the
+    // preference MULTISAMPLES_PREF when the player set one, else what suits
+    // the device (none on a software renderer). More than the context offers
+    // is clamped.
+    static constexpr int DEVICE_MULTISAMPLES = -1;
+    static constexpr const char* MULTISAMPLES_PREF = "multisamples";
+    int multisamples = DEVICE_MULTISAMPLES;
     bool mouseAsTouch = true;    // the mouse's left button is touch 0 as well (the desktop)
     FontFiles fonts = DefaultFontFiles();
 };
