@@ -24,6 +24,7 @@ struct DistanceHaze {
     Color color;
     float nearDistance = 0;
     float farDistance = 0;
+    bool operator==(const DistanceHaze&) const = default;
 };
 
 class Backdrop final : public RenderView {

@@ -33,12 +33,14 @@ struct CameraSetup {
     Matrix4 projection;
     Vec3 position;       // world space, for facing ribbons and lighting
     Vec2 screenSize;     // pixels
+    bool operator==(const CameraSetup&) const = default;
 };
 
 struct DirectionalLight {
     Vec3 direction;  // where the light travels, unit length
     Color color;
     float intensity = 1;
+    bool operator==(const DirectionalLight&) const = default;
 };
 
 struct MeshDraw {
@@ -49,18 +51,21 @@ struct MeshDraw {
     std::string texture;             // sprite name, empty for none
     MaterialKind material = MaterialKind::Lit;
     std::vector<VectorProperty> properties;
+    bool operator==(const MeshDraw&) const = default;
 };
 
 struct RibbonPoint {
     Vec3 position;  // world space
     Color color;
     float width = 0;
+    bool operator==(const RibbonPoint&) const = default;
 };
 
 struct RibbonDraw {
     const Component* view = nullptr;  // the LineView or TrailView; an identity for this frame only
     std::size_t first = 0;            // into RenderList::ribbonPoints
     std::size_t count = 0;            // at least 2
+    bool operator==(const RibbonDraw&) const = default;
 };
 
 struct RenderList {
@@ -74,6 +79,10 @@ struct RenderList {
     std::vector<RibbonDraw> lines;
     std::vector<RibbonDraw> trails;
     std::vector<RibbonPoint> ribbonPoints;
+
+    // Equal lists draw equal pictures (the views' identities included), which
+    // lets a backend skip a frame that would show what is on the screen.
+    bool operator==(const RenderList&) const = default;
 
     std::span<const RibbonPoint> PointsOf(const RibbonDraw& ribbon) const {
         return std::span<const RibbonPoint>(ribbonPoints).subspan(ribbon.first, ribbon.count);

@@ -21,6 +21,7 @@ enum class MaterialKind {
 struct VectorProperty {
     std::string name;
     Vec4 value;
+    bool operator==(const VectorProperty&) const = default;
 };
 
 // A handful of named vectors in the order they were first set. Materials hold

@@ -21,6 +21,7 @@ int TimeKeeper::BeginFrame(float realDelta) {
     unscaledDelta_ = realDelta;
     delta_ = realDelta * scale_;
     unscaledElapsed_ += realDelta;
+    if (scale_ > 0) ambientElapsed_ += realDelta;
     elapsed_ += delta_;
     // The accumulator runs in double and forgives a rounding error far below
     // a step, so that 50 frames of 0.02 s make exactly 50 steps.

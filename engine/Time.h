@@ -17,6 +17,10 @@ public:
     float Elapsed() const { return static_cast<float>(elapsed_); }
     float UnscaledElapsed() const { return static_cast<float>(unscaledElapsed_); }
     float Scale() const { return scale_; }
+    // Real seconds during which the game ran (a scale above 0): the clock of
+    // ambient motion such as the sea's ripples, which stands still while the
+    // game is paused and does not race when the game is fast-forwarded.
+    float AmbientElapsed() const { return static_cast<float>(ambientElapsed_); }
     // A negative scale is refused (logged); the scale stays as it was.
     void SetScale(float scale);
     // The current frame's number, from 1 in the first frame; 0 before it.
@@ -32,6 +36,7 @@ private:
     float unscaledDelta_ = 0;
     double elapsed_ = 0;
     double unscaledElapsed_ = 0;
+    double ambientElapsed_ = 0;
     double fixedAccumulator_ = 0;
     float scale_ = 1;
     std::int64_t frameCount_ = 0;

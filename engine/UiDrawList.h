@@ -62,6 +62,8 @@ struct UiDrawItem {
 
     // What shows of an image: the whole rectangle, or its filled part.
     UiQuad Visible() const;
+
+    bool operator==(const UiDrawItem&) const = default;
 };
 
 using UiDrawList = std::vector<UiDrawItem>;

@@ -50,13 +50,12 @@ int Run(const Options& options) {
     const double opened = NowSeconds();
     Engine::Sdl::SdlWindow window(
         {.title = "Orvik bare window", .multisamples = options.samples, .depthBits = options.depth ? 24 : 0});
-    Engine::Sdl::FramePacer pacer(!window.HasVsync());
+    Engine::Sdl::FramePacer pacer(window.RefreshRate());
     Engine::Sdl::FrameReport report(opened, Engine::Sdl::FrameReport::Requested());
     std::fprintf(stderr, "[Sdl] bare window: %dx multisampling, %s depth, %s\n", window.Samples(),
-                 options.depth ? "24-bit" : "no", window.HasVsync() ? "vsync" : "60 fps cap");
+                 options.depth ? "24-bit" : "no", window.HasVsync() ? "vsync" : "no vsync");
     for (;;) {
-        const double wait = pacer.WaitBefore(NowSeconds());
-        if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+        Engine::Sdl::FramePacer::Sleep(pacer.WaitBefore(NowSeconds()));
         pacer.BeginFrame(NowSeconds());
         SDL_Event event;
         while (SDL_PollEvent(&event))

@@ -1,6 +1,8 @@
 #include "platform/gles/FrameRenderer.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include <GLES3/gl3.h>
 
@@ -30,10 +32,26 @@ FrameRenderer::~FrameRenderer() {
 }
 
 void FrameRenderer::Draw(Runtime& runtime, Vec2i drawable, std::string_view backend) {
-    CollectRenderList(runtime, renderList_);
-    UiDrawList items = runtime.Ui().CollectDrawItems();
+    Collect(runtime, drawable);
+    DrawCollected(runtime, drawable, backend);
+}
+
+bool FrameRenderer::Collect(Runtime& runtime, Vec2i drawable) {
+    Frame& frame = collected_;
+    CollectRenderList(runtime, frame.renderList);
+    frame.items = runtime.Ui().CollectDrawItems();
+    frame.drawable = drawable;
+    const bool water = std::any_of(frame.renderList.meshes.begin(), frame.renderList.meshes.end(),
+                                   [](const MeshDraw& draw) { return draw.material == MaterialKind::Water; });
+    frame.waterTime = water ? runtime.Time().AmbientElapsed() : 0.0f;
+    return !drawnValid_ || !(frame == drawn_);
+}
+
+void FrameRenderer::DrawCollected(Runtime& runtime, Vec2i drawable, std::string_view backend) {
+    const RenderList& renderList = collected_.renderList;
+    const UiDrawList& items = collected_.items;
     // A frame without a backdrop keeps the last one's colour.
-    if (renderList_.clearColor) clearColor_ = *renderList_.clearColor;
+    if (renderList.clearColor) clearColor_ = *renderList.clearColor;
 
     target_.Begin(drawable);
     glViewport(0, 0, drawable.x, drawable.y);
@@ -42,12 +60,14 @@ void FrameRenderer::Draw(Runtime& runtime, Vec2i drawable, std::string_view back
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    if (renderList_.camera) {
-        scene_->Draw(renderList_, runtime.Sprites(), runtime.Time().UnscaledElapsed());
-        ui_->DrawWorld(items, renderList_.camera->projection * renderList_.camera->view);
+    if (renderList.camera) {
+        scene_->Draw(renderList, runtime.Sprites(), collected_.waterTime);
+        ui_->DrawWorld(items, renderList.camera->projection * renderList.camera->view);
     }
     ui_->DrawScreen(items, drawable);
     target_.Resolve();
+    std::swap(collected_, drawn_);
+    drawnValid_ = true;
 
     // A GL error means a bug of the renderer; said once, not every frame.
     if (GLenum error = glGetError(); error != GL_NO_ERROR && !glErrorLogged_) {

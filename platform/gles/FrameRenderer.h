@@ -15,6 +15,7 @@
 
 #include "engine/Color.h"
 #include "engine/RenderList.h"
+#include "engine/UiDrawList.h"
 #include "platform/gles/MultisampleTarget.h"
 
 namespace Engine {
@@ -37,9 +38,21 @@ public:
     FrameRenderer& operator=(const FrameRenderer&) = delete;
 
     // Draws the frame the runtime holds now into the current framebuffer,
-    // `drawable` pixels large. A GL error after it is logged once, naming
-    // `backend` ("[Sdl]"), since it means a bug of the renderer, not of a frame.
+    // `drawable` pixels large: Collect, then DrawCollected.
     void Draw(Runtime& runtime, Vec2i drawable, std::string_view backend);
+
+    // Rendering on demand: gathers the frame the runtime holds now and says
+    // whether it differs from the frame drawn last (its render and UI lists,
+    // its size, the water's clock where water shows). A backend that gets
+    // false may leave the screen as it is and present nothing.
+    bool Collect(Runtime& runtime, Vec2i drawable);
+    // Draws what the last Collect gathered. A GL error after it is logged
+    // once, naming `backend` ("[Sdl]"), since it means a bug of the renderer,
+    // not of a frame.
+    void DrawCollected(Runtime& runtime, Vec2i drawable, std::string_view backend);
+    // The screen's pixels were lost (a window shown again, uncovered): the
+    // next Collect says the frame changed.
+    void Invalidate() { drawnValid_ = false; }
     // After the frame was shown: frees the uploads nothing drew for a while.
     void EndFrame();
 
@@ -57,7 +70,18 @@ private:
     std::unique_ptr<TextCache> texts_;
     std::unique_ptr<UiPainter> ui_;
     MultisampleTarget target_;
-    RenderList renderList_;  // refilled every frame, keeping its storage
+    // A frame's content, for telling whether the next one differs.
+    struct Frame {
+        RenderList renderList;
+        UiDrawList items;
+        Vec2i drawable{0, 0};
+        float waterTime = 0;  // only where water shows; else 0
+        bool operator==(const Frame&) const = default;
+    };
+    // Both are refilled in turn, keeping their storage.
+    Frame collected_;
+    Frame drawn_;
+    bool drawnValid_ = false;
     Color clearColor_{0.08f, 0.11f, 0.15f, 1.0f};  // until a scene has a backdrop
     bool glErrorLogged_ = false;
 };

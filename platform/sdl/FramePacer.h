@@ -2,11 +2,11 @@
 // The pace of the window's frames. Each frame's real delta is capped at
 // 1/30 s, so a stalled frame (a window drag, a debugger, a slow disk) slows
 // the game down for a moment instead of throwing the ship far along its route.
-// Without vsync the pacer also holds the frame rate at 60: the frame waits
-// until 1/60 s has passed since the previous one began. Some drivers accept
-// vsync and then do not wait for it (a virtual display, some remote
-// desktops): a run of frames far shorter than any display refreshes in turns
-// the cap on as well, so the game never spins a core for nothing.
+// Frames are also held to the display's rate, whatever vsync does: a frame
+// begins no sooner than one refresh after the previous one began. Vsync alone
+// does not pace the loop where the driver ignores it (a virtual display, some
+// remote desktops) nor when nothing is presented (a frame that shows nothing
+// new, a window out of sight); a frame slower than a refresh waits for nothing.
 //
 // Times are seconds of a monotonic clock, passed in so the rules can be tested
 // without waiting.
@@ -16,33 +16,32 @@ namespace Engine::Sdl {
 class FramePacer {
 public:
     static constexpr float MAX_DELTA = 1.0f / 30.0f;
-    static constexpr double CAPPED_FRAME_TIME = 1.0 / 60.0;
-    // Frames shorter than this (faster than 400 a second) come from no display.
-    static constexpr double IMPLAUSIBLE_FRAME_TIME = 1.0 / 400.0;
-    // That many of them in a row, and vsync is taken for absent.
-    static constexpr int IMPLAUSIBLE_RUN = 30;
+    // Where the display does not say its rate.
+    static constexpr double DEFAULT_REFRESH_RATE = 60.0;
 
-    explicit FramePacer(bool capFrameRate) : cap_(capFrameRate) {}
+    // `refreshRate`: the display's, in frames a second; 0 or less when unknown.
+    explicit FramePacer(double refreshRate)
+        : frameTime_(1.0 / (refreshRate > 0 ? refreshRate : DEFAULT_REFRESH_RATE)) {}
 
-    void SetCapFrameRate(bool cap) { cap_ = cap; }
-    bool CapsFrameRate() const { return cap_; }
-
+    // Seconds between frames at the display's rate.
+    double FrameTime() const { return frameTime_; }
     // How long to wait at `now` before the next frame may begin (0 when it
-    // may begin at once, or when the rate is not capped).
+    // may begin at once).
     double WaitBefore(double now) const;
     // A frame begins at `now`: its delta since the previous frame began,
-    // capped. The first frame counts as one nominal 1/60 s frame; a clock that
-    // went backwards gives 0.
+    // capped. The first frame counts as one nominal frame of the display's
+    // rate; a clock that went backwards gives 0.
     float BeginFrame(double now);
-    // Whether the cap was turned on because vsync did not pace the frames.
-    bool CapFoundNeeded() const { return capFoundNeeded_; }
+
+    // Sleeps out a wait: the thread sleeps (the system's timer is precise to
+    // well under a millisecond here) instead of spinning, so an idle game
+    // costs next to no CPU.
+    static void Sleep(double seconds);
 
 private:
-    bool cap_;
+    double frameTime_;
     bool started_ = false;
     double last_ = 0;
-    int shortFrames_ = 0;
-    bool capFoundNeeded_ = false;
 };
 
 }  // namespace Engine::Sdl

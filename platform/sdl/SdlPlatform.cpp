@@ -23,15 +23,6 @@ double NowSeconds() {
     return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-// Waits out the frame-rate cap: sleeps the whole milliseconds, then yields
-// the rest, since SDL_Delay alone overshoots by up to a millisecond.
-void WaitSeconds(double seconds) {
-    if (seconds <= 0) return;
-    double until = NowSeconds() + seconds;
-    if (seconds > 0.002) SDL_Delay(static_cast<Uint32>((seconds - 0.001) * 1000.0));
-    while (NowSeconds() < until) SDL_Delay(0);
-}
-
 // The touch device of scripted fingers: any id SDL does not use for the
 // mouse's own touches.
 constexpr SDL_TouchID SCRIPT_TOUCH = 0x0F1C;
@@ -46,7 +37,7 @@ SdlPlatform::SdlPlatform(Runtime& runtime, SdlOptions options)
                                                          .vsync = options.vsync,
                                                          // the renderer's own target carries the samples
                                                          .multisamples = 0});
-    pacer_ = std::make_unique<FramePacer>(!window_->HasVsync());
+    pacer_ = std::make_unique<FramePacer>(window_->RefreshRate());
     rasterizer_ = std::make_unique<TextRasterizer>(std::move(options.fonts));
     renderer_ = std::make_unique<Gles::FrameRenderer>(*rasterizer_);
     int samples = options.multisamples;
@@ -60,7 +51,8 @@ SdlPlatform::SdlPlatform(Runtime& runtime, SdlOptions options)
     Log::Info("[Sdl] " + Gles::FrameRenderer::DescribeContext() + ", " +
               std::to_string(drawableSize_.x) + "x" + std::to_string(drawableSize_.y) + " pixels, " +
               (Multisamples() > 1 ? std::to_string(Multisamples()) + "x multisampling" : "no multisampling") +
-              (window_->HasVsync() ? ", vsync" : ", 60 fps cap"));
+              (window_->HasVsync() ? ", vsync" : ", no vsync") + ", paced at " +
+              std::to_string(static_cast<int>(1.0 / pacer_->FrameTime() + 0.5)) + " frames a second");
     runtime_.AttachPlatform(this);
 }
 
@@ -79,12 +71,8 @@ SdlPlatform::~SdlPlatform() {
 SdlPlatform::SdlLibrary::~SdlLibrary() { SDL_Quit(); }
 
 float SdlPlatform::FrameDelta() {
-    WaitSeconds(pacer_->WaitBefore(NowSeconds()));
-    const bool capped = pacer_->CapsFrameRate();
-    float delta = pacer_->BeginFrame(NowSeconds());
-    if (!capped && pacer_->CapFoundNeeded())
-        Log::Info("[Sdl] vsync does not pace the frames here; holding them to 60 a second");
-    return delta;
+    FramePacer::Sleep(pacer_->WaitBefore(NowSeconds()));
+    return pacer_->BeginFrame(NowSeconds());
 }
 
 Vec2i SdlPlatform::ScreenSize() const { return drawableSize_; }
@@ -175,6 +163,10 @@ void SdlPlatform::HandleWindowEvent(const void* raw) {
         case SDL_WINDOWEVENT_SHOWN:
             SetAway(AWAY_MINIMISED, false);
             break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            // The window system lost what was on the screen; draw it again.
+            renderer_->Invalidate();
+            break;
         case SDL_WINDOWEVENT_CLOSE:
             HandleAppEvent(SDL_QUIT);
             break;
@@ -213,6 +205,8 @@ void SdlPlatform::SetAway(Away reason, bool away) {
         Raise(runtime_.App().ToBackground, "ToBackground");
     } else if (before != 0 && away_ == 0) {
         audio_->ResumeSuspended();
+        // What the screen held may be gone; the next frame draws anew.
+        renderer_->Invalidate();
         Raise(runtime_.App().ToForeground, "ToForeground");
     }
 }
@@ -255,13 +249,20 @@ void SdlPlatform::Present(Runtime& runtime) {
     audio_->Update();
     // In the background a phone may have taken the GL surface away, and a
     // minimised window shows nothing; nothing is drawn until the application
-    // is back, and without swaps there is no vsync to pace the loop.
-    if (away_ & (AWAY_SYSTEM | AWAY_MINIMISED)) {
-        SDL_Delay(50);
+    // is back, and without swaps there is no vsync to pace the loop. A
+    // screenshot asked for is still taken.
+    if ((away_ & (AWAY_SYSTEM | AWAY_MINIMISED)) && shots_.empty()) {
+        SDL_Delay(AWAY_FRAME_MS);
         ReportFrame(false);
         return;
     }
-    DrawFrame(runtime);
+    // On demand: a frame that would show what the screen shows already is
+    // not drawn; the pacer keeps the loop at the display's rate meanwhile.
+    if (!renderer_->Collect(runtime, drawableSize_) && shots_.empty()) {
+        ReportFrame(false);
+        return;
+    }
+    renderer_->DrawCollected(runtime, drawableSize_, "[Sdl]");
     SaveScreenshots();
     window_->Swap();
     ReportFrame(true);
@@ -274,6 +275,8 @@ void SdlPlatform::ReportFrame(bool presented) {
 
 bool SdlPlatform::SaveScreenshot(const std::filesystem::path& path) {
     DrawFrame(runtime_);
+    // Drawn but not shown: the next frame presents whatever it holds.
+    renderer_->Invalidate();
     Gles::RgbaImage image = Gles::ReadFramebuffer(drawableSize_);
     std::string error;
     const bool saved = Gles::SavePng(image, path, &error);

@@ -117,6 +117,9 @@ private:
     void DrawFrame(Runtime& runtime);
     void SaveScreenshots();
     void ReportFrame(bool presented);
+    // How long a frame waits while nothing is drawn (in the background,
+    // minimised): the game goes on, slowly.
+    static constexpr int AWAY_FRAME_MS = 50;
     // The window's sizes as they are now, for drawing and for the input.
     void MeasureWindow();
     bool PushScriptedFinger(bool down);

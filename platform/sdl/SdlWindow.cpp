@@ -155,6 +155,12 @@ Vec2i SdlWindow::WindowSize() const {
             std::max(1, static_cast<int>(std::lround(static_cast<double>(real.y) * h / believed.y)))};
 }
 
+double SdlWindow::RefreshRate() const {
+    SDL_DisplayMode mode;
+    if (SDL_GetWindowDisplayMode(window_, &mode) != 0) return 0;
+    return mode.refresh_rate;
+}
+
 std::uint32_t SdlWindow::Id() const { return SDL_GetWindowID(window_); }
 
 void SdlWindow::SetFullScreen(bool fullScreen) {

@@ -43,6 +43,9 @@ public:
     std::uint32_t Id() const;
 
     bool HasVsync() const { return vsync_; }
+    // The refresh rate of the display the window is on, in frames a second;
+    // 0 when the display does not say.
+    double RefreshRate() const;
     // Samples per pixel of the default framebuffer (0: no multisampling).
     int Samples() const { return samples_; }
 

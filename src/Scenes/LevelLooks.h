@@ -22,7 +22,9 @@ class LevelLooks : public Engine::Component {
 public:
     // Large enough to reach the top of a tall phone's widened view of the
     // largest board, so no empty sky shows above the water.
-    static constexpr Art::SeaOptions SEA{.size = 160.0f, .cells = 112};
+    // Cells of 2.5 units, a tile and a bit: the facets read as gentle swell
+    // and the whole sea is some 25 000 vertices, lit at each.
+    static constexpr Art::SeaOptions SEA{.size = 160.0f, .cells = 64};
 
     // Scene data.
     Engine::MeshView* sea = nullptr;

@@ -69,33 +69,26 @@ TEST(SdlScreenMapping, TurnsSdlCoordinatesIntoPixelsFromTheBottomLeft) {
     ExpectNear2(minimised.Scale(), {1, 1});
 }
 
-TEST(SdlFramePacer, CapsTheDeltaAndHoldsSixtyFramesWithoutVsync) {
-    FramePacer uncapped(false);
-    EXPECT_FLOAT_EQ(uncapped.BeginFrame(10.0), 1.0f / 60.0f);  // the first frame is a nominal one
-    EXPECT_NEAR(uncapped.BeginFrame(10.01), 0.01f, 1e-6f);
-    EXPECT_FLOAT_EQ(uncapped.BeginFrame(12.0), FramePacer::MAX_DELTA);  // a stall of two seconds
-    EXPECT_FLOAT_EQ(uncapped.BeginFrame(11.0), 0.0f);                    // a clock that went back
-    EXPECT_NEAR(uncapped.BeginFrame(12.02), 0.02f, 1e-6f);               // counted from the latest time seen
-    EXPECT_EQ(uncapped.WaitBefore(12.021), 0.0);
+TEST(SdlFramePacer, CapsTheDeltaAndHoldsFramesToTheDisplaysRate) {
+    FramePacer pacer(60);
+    EXPECT_EQ(pacer.WaitBefore(10.0), 0.0);                  // nothing to wait for before the first frame
+    EXPECT_FLOAT_EQ(pacer.BeginFrame(10.0), 1.0f / 60.0f);  // the first frame is a nominal one
+    // A frame far shorter than a refresh (vsync ignored, or nothing
+    // presented) waits out the rest of it.
+    EXPECT_NEAR(pacer.WaitBefore(10.001), 1.0 / 60.0 - 0.001, 1e-9);
+    EXPECT_NEAR(pacer.BeginFrame(10.02), 0.02f, 1e-6f);
+    // A frame slower than a refresh waits for nothing.
+    EXPECT_EQ(pacer.WaitBefore(10.05), 0.0);
+    EXPECT_FLOAT_EQ(pacer.BeginFrame(12.0), FramePacer::MAX_DELTA);  // a stall of two seconds
+    EXPECT_FLOAT_EQ(pacer.BeginFrame(11.0), 0.0f);                    // a clock that went back
+    EXPECT_NEAR(pacer.BeginFrame(12.02), 0.02f, 1e-6f);               // counted from the latest time seen
 
-    // Vsync granted but not waited for: a run of impossibly short frames
-    // turns the cap on; a single short frame does not.
-    FramePacer fooled(false);
-    double t = 0;
-    fooled.BeginFrame(t);
-    fooled.BeginFrame(t += 0.0001);
-    fooled.BeginFrame(t += 0.016);
-    for (int i = 0; i < FramePacer::IMPLAUSIBLE_RUN - 1; ++i) fooled.BeginFrame(t += 0.0001);
-    EXPECT_FALSE(fooled.CapsFrameRate());
-    fooled.BeginFrame(t += 0.0001);
-    EXPECT_TRUE(fooled.CapsFrameRate());
-    EXPECT_TRUE(fooled.CapFoundNeeded());
-
-    FramePacer capped(true);
-    EXPECT_EQ(capped.WaitBefore(5.0), 0.0);  // nothing to wait for before the first frame
-    capped.BeginFrame(5.0);
-    EXPECT_NEAR(capped.WaitBefore(5.005), 1.0 / 60.0 - 0.005, 1e-9);
-    EXPECT_EQ(capped.WaitBefore(5.5), 0.0);
+    // The display's own rate; an unknown one is taken for 60.
+    EXPECT_NEAR(FramePacer(144).FrameTime(), 1.0 / 144.0, 1e-12);
+    EXPECT_NEAR(FramePacer(0).FrameTime(), 1.0 / FramePacer::DEFAULT_REFRESH_RATE, 1e-12);
+    FramePacer fast(144);
+    fast.BeginFrame(1.0);
+    EXPECT_NEAR(fast.WaitBefore(1.002), 1.0 / 144.0 - 0.002, 1e-9);
 }
 
 TEST(SdlFrameReport, TellsTheFirstPresentedFrameThenCountsEverySecondOnlyWhenAsked) {
