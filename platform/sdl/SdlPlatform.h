@@ -94,6 +94,8 @@ public:
     bool HasSound() const;
     bool HasVsync() const;
     int Multisamples() const;
+    // Frames put on the screen so far (a frame that shows nothing new is not).
+    long FramesPresented() const { return report_.FramesPresented(); }
 
 private:
     struct PendingShot {

@@ -378,6 +378,44 @@ TEST_F(WindowTest, ResizingChangesTheScreenSize) {
     ASSERT_EQ(shot->height, 600);
 }
 
+TEST_F(WindowTest, PresentsOnlyFramesThatShowSomethingNewAndNothingWhileHidden) {
+    Entity& square = MiddleSquare(Color(1, 0, 0));
+    RunFrames(3);
+    EXPECT_EQ(window->FramesPresented(), 1);  // the first frame; the next two show the same
+    square.Get<Image>()->color = Color(0, 1, 0);
+    RunFrames(3);
+    EXPECT_EQ(window->FramesPresented(), 2);
+
+    // Water ripples while the game runs, and stands still while it is paused.
+    Entity& eye = Scenes::Active().CreateEntity("Camera");
+    eye.GetTransform().SetLocalPosition({0, 0, -5});
+    eye.Add<Camera>();
+    auto pool = std::make_shared<Mesh>();
+    pool->AddFlatQuad({-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}, Color(0.2f, 0.5f, 0.9f));
+    Scenes::Active().CreateEntity("Pool").Add<MeshView>(pool, MaterialKind::Water);
+    RunFrames(3);
+    EXPECT_EQ(window->FramesPresented(), 5);
+    Time::SetScale(0);
+    RunFrames(3);
+    EXPECT_EQ(window->FramesPresented(), 5);
+    Time::SetScale(1);
+
+    // Hidden, it draws nothing, though the water moves; shown, it draws again.
+    SDL_Window* handle = SDL_GL_GetCurrentWindow();
+    ASSERT_NE(handle, nullptr);
+    SDL_HideWindow(handle);
+    ASSERT_TRUE(RunUntil([&] {
+        const long before = window->FramesPresented();
+        RunFrames(2);
+        return window->FramesPresented() == before;
+    }));
+    const long hidden = window->FramesPresented();
+    RunFrames(3);
+    EXPECT_EQ(window->FramesPresented(), hidden);
+    SDL_ShowWindow(handle);
+    EXPECT_TRUE(RunUntil([&] { return window->FramesPresented() > hidden; }));
+}
+
 TEST_F(WindowTest, ClosingAndTheSystemsLifeCycleReachTheApp) {
     std::vector<std::string> heard;
     auto background = App::ToBackground().SubscribeScoped([&] { heard.push_back("background"); });
