@@ -1,6 +1,5 @@
 #include "Game/UI/MainGameMenu.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -8,8 +7,6 @@
 #include "Game/Move.h"
 #include "Game/PointyHexMap.h"
 #include "Game/RewindController.h"
-#include "Game/Drakkar.h"
-#include "Game/DrakkarMoveable.h"
 #include "Game/DrakkarPower.h"
 #include "Game/UI/GameMenuManager.h"
 #include "Game/UI/HintMarker.h"
@@ -134,9 +131,8 @@ void MainGameMenu::Undo() {
     }
     // The ship holds that tile, or has sailed through it: its turn is part of
     // the voyage now.
-    const auto& ship = Reached();
-    const bool reachedTile = std::find(ship.begin(), ship.end(), *turn) != ship.end();
-    if (reachedTile || !driver->Play(Move::Undo(*turn))) {
+    const Game::BoardTile* tile = driver->HexMap().State().Find(*turn);
+    if (!tile || tile->frozen || tile->passed || !driver->Play(Move::Undo(*turn))) {
         ShowNotice("game_undo_reached");
         return;
     }
@@ -148,12 +144,8 @@ void MainGameMenu::Undo() {
 void MainGameMenu::Hint() {
     GameBehaviour* driver = GameBehaviour::Instance();
     if (!driver) return;
-    // The tiles the ship has reached stand as they are.
-    Game::BoardState board = driver->HexMap().State();
-    for (const Engine::Vec2i position : Reached())
-        if (Game::BoardTile* tile = board.Find(position)) tile->passed = true;
     const Levels::LevelHint hint = Levels::LevelHint::For(
-        board, driver->CurrentLevel().data.general.drakkarPower,
+        driver->HexMap().State(), driver->CurrentLevel().data.general.drakkarPower,
         driver->CurrentLevel().data.general.highTurnCount);
     Global::Main::Instance().Analytic().LogEvent(Global::Analytics::AnalyticEvents::LevelHint(LevelNumber()));
     switch (hint.kind) {
@@ -192,32 +184,7 @@ void MainGameMenu::HideNotice() {
     noticeText->GetEntity().Parent()->SetActive(false);
 }
 
-void MainGameMenu::WatchShip() {
-    GameBehaviour* driver = GameBehaviour::Instance();
-    Drakkar* ship = driver ? driver->DrakkarMoveable().Ship() : nullptr;
-    if (ship == watchedShip) return;
-    watchedShip = ship;
-    reached.clear();
-    shipEntered.Reset();
-    if (!ship) return;
-    shipEntered = ship->OnTileEnter.SubscribeScoped([this](Engine::Vec2i position) {
-        reached.push_back(position);
-        // The hint's tile is the ship's now: nothing more to turn there.
-        if (hintMarker->Shown() && hintMarker->Tile() == position) hintMarker->Hide();
-    });
-}
-
-const std::vector<Engine::Vec2i>& MainGameMenu::Reached() {
-    WatchShip();
-    GameBehaviour* driver = GameBehaviour::Instance();
-    // Neither sailing nor counting down: a new voyage, or none yet.
-    if (!driver || (!driver->DrakkarMoveable().IsMove() && !driver->DrakkarMoveable().DrakkarStarted()))
-        reached.clear();
-    return reached;
-}
-
 void MainGameMenu::OnFrame() {
-    WatchShip();
     if (Inputs::KeyCommandPressed(Inputs::KeyCommand::Undo)) UndoClick();
     if (noticeLeft > 0) {
         noticeLeft -= Engine::Time::UnscaledDelta();

@@ -18,7 +18,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/Entity.h"
 #include "engine/Event.h"
@@ -104,10 +103,6 @@ private:
     void Undo();
     void Hint();
     void HideNotice();
-    // Follows the ship's tile entries (the ship may be made after this menu).
-    void WatchShip();
-    // The tiles the ship has reached on this voyage: held or sailed through.
-    const std::vector<Engine::Vec2i>& Reached();
 
     Engine::Vec3 topMenuOrigin;
     Engine::Vec3 downMenuOrigin;
@@ -115,9 +110,6 @@ private:
     Engine::Tween downTween;
     Engine::Tween infoPulse;
     float noticeLeft = 0;
-    std::vector<Engine::Vec2i> reached;
-    const void* watchedShip = nullptr;
-    Engine::Subscription shipEntered;
     Engine::Subscription pauseClicked, restartClicked, infoClicked, rewindClicked, undoClicked, hintClicked,
         rewindState;
 };
