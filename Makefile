@@ -1,8 +1,10 @@
 # The user's interface to the project. Everything goes through scripts/bootstrap,
 # so a fresh machine needs nothing but these commands.
-.PHONY: play test bench levels golden clean
+.PHONY: play test bench fuzz levels golden clean
 
 ARGS ?=
+# Seconds each fuzz target runs under `make fuzz`.
+FUZZ_SECONDS ?= 60
 
 play:
 	@scripts/bootstrap release
@@ -19,6 +21,9 @@ bench:
 	@cmake --build build/release --target orvik_bench orvik orvik-bare-window orvik-levels
 	@cd build/release && bench/orvik_bench
 	@scripts/window-bench $(if $(BEFORE),--before $(BEFORE))
+
+fuzz:
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/fuzz
 
 levels:
 	@scripts/levels-report

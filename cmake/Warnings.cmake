@@ -14,7 +14,16 @@ function(orvik_apply_warnings target)
   endif()
 endfunction()
 
-if(ORVIK_SANITIZE)
+if(ORVIK_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "ORVIK_FUZZ needs clang (CXX=clang++)")
+  endif()
+  # clang 14's function sanitizer cannot lay out coroutine frames ("Cannot
+  # represent a difference across sections"); the rest of UBSan stays on.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
+    -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined -fno-sanitize=function)
+elseif(ORVIK_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
