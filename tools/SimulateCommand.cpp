@@ -6,7 +6,6 @@
 #include <fstream>
 #include <memory>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -27,6 +26,7 @@
 #include "engine/Assets.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
+#include "engine/TemporaryFolder.h"
 #include "engine/Time.h"
 #include "platform/headless/HeadlessPlatform.h"
 
@@ -36,24 +36,6 @@ namespace {
 
 // Frames the loader scene may take to bring the level up (ten seconds).
 constexpr int LEVEL_START_FRAMES = 600;
-
-std::filesystem::path NewFolder(const char* kind) {
-    std::random_device seed;
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("orvik-simulate-" + std::string(kind) + "-" + std::to_string(seed()) + std::to_string(seed()));
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
-// Removes a folder of our own making when the command ends.
-struct TemporaryFolder {
-    std::filesystem::path path;
-    ~TemporaryFolder() {
-        if (path.empty()) return;
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-};
 
 class HeadlessHost final : public Scenes::ScriptRunner::Host {
 public:
@@ -119,10 +101,10 @@ int RunSimulate(const std::vector<std::string>& args) {
     // catalogue of its own, in a copy of the assets.
     const Global::LevelFilePlay play(*level, assets ? *assets : std::filesystem::path());
 
-    TemporaryFolder ownData;
-    if (!dataDir) ownData.path = NewFolder("data");
+    std::optional<Engine::TemporaryFolder> ownData;
+    if (!dataDir) ownData.emplace("simulate-data");
     auto runtime = std::make_unique<Engine::Runtime>(
-        Engine::RuntimeOptions{.assetRoot = play.AssetRoot(), .dataFolder = dataDir ? *dataDir : ownData.path});
+        Engine::RuntimeOptions{.assetRoot = play.AssetRoot(), .dataFolder = dataDir ? *dataDir : ownData->Path()});
     auto headless = std::make_unique<Engine::Headless::HeadlessPlatform>(*runtime);
     Scenes::GameContent::Register();
 

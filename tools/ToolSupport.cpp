@@ -2,13 +2,13 @@
 
 #include <charconv>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <system_error>
 
 #include "engine/Files.h"
 #include "engine/Json.h"
 #include "engine/Runtime.h"
+#include "engine/TemporaryFolder.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace Orvik::Tools {
@@ -21,14 +21,6 @@ std::optional<int> ParseInt(std::string_view text) {
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
     if (ec != std::errc{} || ptr != end || text.empty()) return std::nullopt;
     return value;
-}
-
-std::filesystem::path NewTemporaryFolder() {
-    std::random_device seed;
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("orvik-levels-" + std::to_string(seed()) + std::to_string(seed()));
-    std::filesystem::create_directories(folder);
-    return folder;
 }
 
 }  // namespace
@@ -68,17 +60,15 @@ std::optional<std::filesystem::path> ParseAssetsOnly(std::string_view command, c
 ToolRuntime::ToolRuntime(const std::optional<std::filesystem::path>& assetRoot) {
     if (assetRoot && !std::filesystem::is_directory(*assetRoot))
         throw UsageError("--assets " + assetRoot->string() + ": no such folder");
-    dataFolder = NewTemporaryFolder();
-    runtime = std::make_unique<Engine::Runtime>(
-        Engine::RuntimeOptions{.assetRoot = assetRoot.value_or(std::filesystem::path()), .dataFolder = dataFolder});
+    dataFolder = std::make_unique<Engine::TemporaryFolder>("levels-data");
+    runtime = std::make_unique<Engine::Runtime>(Engine::RuntimeOptions{
+        .assetRoot = assetRoot.value_or(std::filesystem::path()), .dataFolder = dataFolder->Path()});
     headless = std::make_unique<Engine::Headless::HeadlessPlatform>(*runtime);
 }
 
 ToolRuntime::~ToolRuntime() {
     headless.reset();
     runtime.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(dataFolder, ignored);
 }
 
 Levels::LevelConfig ReadLevelFile(const std::filesystem::path& path) {

@@ -16,6 +16,7 @@
 
 namespace Engine {
 class Runtime;
+class TemporaryFolder;
 namespace Headless {
 class HeadlessPlatform;
 }
@@ -55,7 +56,7 @@ public:
     Engine::Headless::HeadlessPlatform& Headless() { return *headless; }
 
 private:
-    std::filesystem::path dataFolder;
+    std::unique_ptr<Engine::TemporaryFolder> dataFolder;
     std::unique_ptr<Engine::Runtime> runtime;
     std::unique_ptr<Engine::Headless::HeadlessPlatform> headless;
 };

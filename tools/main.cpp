@@ -10,6 +10,7 @@
 
 #include "Commands.h"
 #include "ToolSupport.h"
+#include "engine/TemporaryFolder.h"
 
 namespace {
 
@@ -46,6 +47,9 @@ void PrintHelp(std::FILE* to) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A tool ended by Ctrl-C or a kill must not leave its copies of the
+    // assets and its data folders behind.
+    Engine::TemporaryFolder::RemoveOnSignals();
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) {
         PrintHelp(stderr);

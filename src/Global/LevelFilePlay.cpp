@@ -1,7 +1,6 @@
 #include "Global/LevelFilePlay.h"
 
 #include <fstream>
-#include <random>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
@@ -10,26 +9,13 @@
 #include "engine/Assets.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
+#include "engine/TemporaryFolder.h"
 
 namespace Orvik::Global {
 
 namespace {
 
 constexpr const char* CATALOGUE_FILE = "Configs/LevelsStorage.json";
-
-std::filesystem::path NewFolder(const char* kind) {
-    std::random_device seed;
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("orvik-level-" + std::string(kind) + "-" + std::to_string(seed()) + std::to_string(seed()));
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
-void RemoveFolder(const std::filesystem::path& folder) {
-    if (folder.empty()) return;
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-}
 
 bool ListedInCatalogue(const std::filesystem::path& root, const std::string& resource) {
     const auto text = Engine::Files::ReadAll(root / CATALOGUE_FILE);
@@ -56,33 +42,26 @@ LevelFilePlay::LevelFilePlay(const std::filesystem::path& file, const std::files
     inCatalogue = !resource.empty() && ListedInCatalogue(assetRoot, resource);
     if (inCatalogue) return;
 
-    ownAssets = NewFolder("assets");
-    try {
-        std::filesystem::copy(assetRoot, ownAssets, std::filesystem::copy_options::recursive);
-        std::filesystem::copy_file(file, ownAssets / (std::string(OWN_RESOURCE) + ".json"),
-                                   std::filesystem::copy_options::overwrite_existing);
-    } catch (...) {
-        RemoveFolder(ownAssets);
-        throw;
-    }
+    auto copy = std::make_unique<Engine::TemporaryFolder>("level-assets");
+    std::filesystem::copy(assetRoot, copy->Path(), std::filesystem::copy_options::recursive);
+    std::filesystem::copy_file(file, copy->Path() / (std::string(OWN_RESOURCE) + ".json"),
+                               std::filesystem::copy_options::overwrite_existing);
+    ownAssets = std::move(copy);
     const nlohmann::ordered_json catalogue = {
         {"locations",
          {{{"name", "loc_fjord"},
            {"levels", {{{"level", OWN_RESOURCE}, {"needStarsToOpen", false}, {"starsToOpen", 0}}}}}}}};
-    std::ofstream(ownAssets / CATALOGUE_FILE) << catalogue.dump(2);
-    assetRoot = ownAssets;
+    std::ofstream(ownAssets->Path() / CATALOGUE_FILE) << catalogue.dump(2);
+    assetRoot = ownAssets->Path();
     resource = OWN_RESOURCE;
 }
 
-LevelFilePlay::~LevelFilePlay() {
-    RemoveFolder(ownAssets);
-    RemoveFolder(ownData);
-}
+LevelFilePlay::~LevelFilePlay() = default;
 
 std::filesystem::path LevelFilePlay::DataFolder(const std::filesystem::path& given) {
     if (inCatalogue) return given;
-    if (ownData.empty()) ownData = NewFolder("data");
-    return ownData;
+    if (!ownData) ownData = std::make_unique<Engine::TemporaryFolder>("level-data");
+    return ownData->Path();
 }
 
 std::optional<LevelCoordination> LevelFilePlay::FindEntry(const LevelsManager& levels, const std::string& wanted) {

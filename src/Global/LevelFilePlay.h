@@ -10,10 +10,15 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "Global/LevelCoordination.h"
+
+namespace Engine {
+class TemporaryFolder;
+}
 
 namespace Orvik::Global {
 
@@ -53,8 +58,8 @@ private:
     std::string resource;
     bool inCatalogue = false;
     // Folders of our own making, removed at the end.
-    std::filesystem::path ownAssets;
-    std::filesystem::path ownData;
+    std::unique_ptr<Engine::TemporaryFolder> ownAssets;
+    std::unique_ptr<Engine::TemporaryFolder> ownData;
 };
 
 }  // namespace Orvik::Global

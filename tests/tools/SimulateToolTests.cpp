@@ -2,6 +2,7 @@
 // its transcript on stdout, its message on stderr, its exit code.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -10,6 +11,10 @@
 
 #include "support/LevelFileFixture.h"
 #include "support/ToolRunner.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using TestSupport::ToolRun;
@@ -171,4 +176,46 @@ TEST_F(SimulateTool, ALevelBreakingAStructuralRuleIsRefused) {
     EXPECT_EQ(run.exitCode, 1) << run.err;
     EXPECT_NE(run.err.find(level.string() + ": "), std::string::npos) << run.err;
     EXPECT_TRUE(run.out.empty()) << run.out;
+}
+
+// simulate copies the assets and makes a data folder for a level outside the
+// catalogue; neither may outlive the run, however it ends.
+TEST_F(SimulateTool, TemporaryFoldersGoWithTheRunAlsoWhenItIsKilled) {
+    const fs::path temp = folder.Path() / "tmp";
+    const auto left = [&temp] {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(temp)) names.push_back(entry.path().filename().string());
+        return names;
+    };
+    const std::string level = Level().string();
+    for (int signal : {0, SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        fs::create_directories(temp);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::setenv("TMPDIR", temp.c_str(), 1);
+            const int devnull = ::open("/dev/null", O_WRONLY);
+            ::dup2(devnull, 1);
+            ::dup2(devnull, 2);
+            const char* script = signal == 0 ? "tap 1,0; run" : "wait 100";
+            ::execl(ORVIK_LEVELS_EXE, ORVIK_LEVELS_EXE, "simulate", level.c_str(), "--script", script, nullptr);
+            ::_exit(127);
+        }
+        if (signal != 0) {
+            // Until the run has made its folders (the copy of the assets and the data).
+            for (int i = 0; i < 3000 && left().size() < 2; ++i) ::usleep(10000);
+            ASSERT_GE(left().size(), 2u) << "the run never made its folders";
+            ::kill(pid, signal);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        if (signal == 0) {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        } else {
+            ASSERT_TRUE(WIFSIGNALED(status)) << "it ends by the signal, as it would have";
+            EXPECT_EQ(WTERMSIG(status), signal);
+        }
+        EXPECT_EQ(left(), std::vector<std::string>{});
+    }
 }
