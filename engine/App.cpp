@@ -58,6 +58,7 @@ const std::string& SystemLanguage() { return Runtime::Current().App().SystemLang
 Event<>& ToBackground() { return Runtime::Current().App().ToBackground; }
 Event<>& ToForeground() { return Runtime::Current().App().ToForeground; }
 Event<>& Quitting() { return Runtime::Current().App().Quitting; }
+void RequestQuit() { Runtime::Current().App().RequestQuit(); }
 }  // namespace App
 
 }  // namespace Engine

@@ -35,6 +35,12 @@ public:
     Event<> ToForeground;
     Event<> Quitting;
 
+    // The game asks to end (back pressed at its first menu). A backend that
+    // can end ends the loop as for a closed window, Quitting raised first; a
+    // browser page cannot and goes on.
+    void RequestQuit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
+
     // The version of this build: `git describe` of its source when it was
     // built from a checkout, else the project's version number. Defined in
     // a source file the build generates.
@@ -48,6 +54,7 @@ private:
     std::string version_;
     std::filesystem::path dataFolder_;
     std::string language_;
+    bool quitRequested_ = false;
 };
 
 namespace App {
@@ -57,6 +64,7 @@ const std::string& SystemLanguage();
 Event<>& ToBackground();
 Event<>& ToForeground();
 Event<>& Quitting();
+void RequestQuit();
 }  // namespace App
 
 }  // namespace Engine

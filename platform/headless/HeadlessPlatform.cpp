@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/App.h"
 #include "engine/FrameLoop.h"
 #include "engine/Input.h"
 #include "engine/Runtime.h"
@@ -35,6 +36,8 @@ bool HeadlessPlatform::RunUntil(const std::function<bool()>& done, int maxFrames
 }
 
 void HeadlessPlatform::PollInput(InputState& input) { input_.Fill(input); }
+
+bool HeadlessPlatform::QuitRequested() const { return quitRequested_ || runtime_.App().QuitRequested(); }
 
 void HeadlessPlatform::Present(Runtime& runtime) {
     CollectRenderList(runtime, renderList_);

@@ -72,7 +72,8 @@ public:
     Vec2i ScreenSize() const override { return screenSize_; }
     void PollInput(InputState& input) override;
     void Present(Runtime& runtime) override;
-    bool QuitRequested() const override { return quitRequested_; }
+    // Asked for by RequestQuit or by the game (App::RequestQuit).
+    bool QuitRequested() const override;
     AudioDevice* Audio() override { return &audio_; }
     bool ShowsSprites() const override { return showsSprites_; }
 

@@ -239,6 +239,7 @@ void SdlPlatform::PollInput(InputState& input) {
         else
             HandleAppEvent(event.type);
     }
+    if (runtime_.App().QuitRequested()) HandleAppEvent(SDL_QUIT);
     input_->Fill(input);
     HandleWindowKeys(input);
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "Inputs/KeyTargets.h"
 #include "engine/Component.h"
 
 namespace Orvik::Menus {
@@ -23,6 +24,8 @@ public:
     virtual void Open();
     // Deactivates the menu's entity, then calls `callback` (if any).
     virtual void Close(std::function<void()> callback = {});
+    // The buttons the keyboard presses while this menu is on top.
+    virtual Inputs::KeyTargets Keys() const { return {}; }
 };
 
 }  // namespace Orvik::Menus

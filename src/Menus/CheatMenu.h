@@ -23,6 +23,12 @@ public:
     Engine::Entity* clearQuestion = nullptr;
     Engine::Button* clearYesButton = nullptr;
     Engine::Button* clearNoButton = nullptr;
+    Engine::Button* backButton = nullptr;
+
+    // While the question is up the keys answer it, keeping the progress.
+    Inputs::KeyTargets Keys() const override {
+        return {{clearNoButton, backButton}, {clearNoButton, backButton}};
+    }
 
     // Asks whether to clear the progress; nothing is cleared yet.
     void AskClearData();

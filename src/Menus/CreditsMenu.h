@@ -21,6 +21,7 @@ public:
     Engine::Vec3 windowWrapperOffset;
 
     void Open() override;
+    Inputs::KeyTargets Keys() const override { return {{backButton}, {backButton}}; }
     // Calls back once the window has slid out.
     void Close(std::function<void()> callback = {}) override;
     // Click and the button's press, then back to the previous menu.

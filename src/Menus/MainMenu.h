@@ -19,6 +19,9 @@ public:
     Engine::Button* settingsButton = nullptr;
     Engine::Button* creditsButton = nullptr;
 
+    // No way back of its own: back leaves the game (see the scene's keys).
+    Inputs::KeyTargets Keys() const override { return {{}, {playButton}}; }
+
     // Click, then at once the level scene (it plays the level the map selected).
     void PlayClick();
     // Click and the button's press, then the settings or the credits.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Inputs/CI.h"
+#include "engine/Input.h"
 #include "engine/Platform.h"
 #include "engine/Time.h"
 #include "engine/UiRect.h"
@@ -12,7 +13,19 @@ namespace Orvik::Menus {
 
 void MapScrolling::OnFrame() {
     Input();
+    KeyboardInput();
     UpdateInertia();
+}
+
+void MapScrolling::KeyboardInput() {
+    using Engine::Key;
+    using Engine::Input::KeyPresses;
+    const Engine::Vec2 wheel = Engine::Input::Wheel();
+    const float steps = wheel.y - wheel.x + static_cast<float>(KeyPresses(Key::Left) + KeyPresses(Key::Up) -
+                                                              KeyPresses(Key::Right) - KeyPresses(Key::Down));
+    if (steps == 0) return;
+    inertialForce = 0;
+    Scroll(steps * keyScrollStep);
 }
 
 void MapScrolling::OnDisable() {

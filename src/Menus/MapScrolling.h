@@ -27,6 +27,8 @@ public:
     float scrollSpeed = 1;
     // How fast the glide slows down, per second of game time.
     float inertialFactor = 0;
+    // How far one wheel step or one arrow key press moves the map.
+    float keyScrollStep = 240;
 
     // The glide step now, in anchored units per frame.
     float InertialForce() const { return inertialForce; }
@@ -46,6 +48,9 @@ public:
 
     // This frame's pointer: starts, follows and releases a drag.
     void Input();
+    // This frame's wheel turns and arrow keys: the wheel turned up, the left
+    // and up arrows go back toward the first levels; down, right go on.
+    void KeyboardInput();
     // This frame's glide.
     void UpdateInertia();
 

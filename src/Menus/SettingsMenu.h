@@ -29,6 +29,7 @@ public:
     void Open() override;
     // Calls back once the window has slid out.
     void Close(std::function<void()> callback = {}) override;
+    Inputs::KeyTargets Keys() const override { return {{backButton}, {backButton}}; }
 
     // Click, then the music switch.
     void MusicChangeValue(bool value);

@@ -21,6 +21,7 @@
 #include "Scenes/TextBacking.h"
 #include "Scenes/TutorWindow.h"
 #include "Scenes/UiKit.h"
+#include "Inputs/MenuKeys.h"
 #include "engine/Entity.h"
 #include "engine/Ui.h"
 
@@ -342,6 +343,11 @@ Game::UI::GameMenuManager& LevelMenus::Build(Engine::Scene& scene, Game::Drakkar
     manager.menus[Game::UI::GameMenuName::Pause] = &PauseWindow::Build(canvas, manager);
     manager.menus[Game::UI::GameMenuName::Tutor] = &TutorWindow::Build(canvas, manager);
     manager.menus[Game::UI::GameMenuName::GameEnd] = &BuildGameEnd(canvas, manager);
+    auto& keys = canvas.Add<Inputs::MenuKeys>();
+    keys.current = [&manager] {
+        const Game::UI::BaseGameMenu* menu = manager.CurrentMenu();
+        return menu ? menu->Keys() : Inputs::KeyTargets{};
+    };
     return manager;
 }
 

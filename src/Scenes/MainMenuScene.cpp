@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "Inputs/MenuKeys.h"
 #include "Levels/LevelStorageConfig.h"
 #include "Localization/LocaleConfig.h"
 #include "Localization/LocaleString.h"
@@ -22,6 +23,7 @@
 #include "Scenes/Art/UiStyle.h"
 #include "Scenes/LevelMapBuilder.h"
 #include "Scenes/UiKit.h"
+#include "engine/App.h"
 #include "engine/Backdrop.h"
 #include "engine/Entity.h"
 #include "engine/Ui.h"
@@ -210,8 +212,8 @@ Menus::CheatMenu& BuildDevelop(Entity& menus, const Texts& texts) {
     TextButton(content, "OpenAllLevels", "cheat_open_levels", ButtonColor::Secondary, {0.5f, 0.5f}, {0, -70},
                {680, 140}, 50)
         .button->Clicked.Subscribe([&menu] { menu.OpenAllLevels(); });
-    TextButton(content, "Back", "menu_back", ButtonColor::Primary, {0.5f, 0}, {0, 10}, {420, 150})
-        .button->Clicked.Subscribe([&menu] { menu.Back(); });
+    menu.backButton = TextButton(content, "Back", "menu_back", ButtonColor::Primary, {0.5f, 0}, {0, 10}, {420, 150}).button;
+    menu.backButton->Clicked.Subscribe([&menu] { menu.Back(); });
 
     // The question takes the whole window, over the buttons, and the taps
     // meant for them.
@@ -322,6 +324,14 @@ void MainMenuScene::Build(Engine::Scene& scene) {
                                   static_cast<Menus::BaseMenu*>(&credits), static_cast<Menus::BaseMenu*>(&develop)})
         menu->manager = &manager;
     logo->manager = &manager;
+
+    auto& keys = scene.CreateEntity("MenuKeys").Add<Inputs::MenuKeys>();
+    keys.current = [&manager] {
+        const auto& stack = manager.MenusStack();
+        return stack.empty() ? Inputs::KeyTargets{} : stack.back()->Keys();
+    };
+    // Back at the main menu leaves the level map, and with it the game.
+    keys.backAtRoot = [] { Engine::App::RequestQuit(); };
 }
 
 }  // namespace Orvik::Scenes

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "Scenes/SoundLibrary.h"
 #include "engine/Entity.h"
 #include "engine/Ui.h"
+#include "engine/Input.h"
 #include "support/MainMenuFixture.h"
 #include "support/ScriptHost.h"
 
@@ -263,3 +265,38 @@ TEST_F(LevelMapTest, BackHomeFromALevelTheMapSelectsThatLevelAgain) {
     EXPECT_EQ(Progression().SelectedLevel().locate, (LevelCoordination{0, 1}));
     EXPECT_FLOAT_EQ(ContentX(), FocusOf(1, 2));
 }
+
+namespace {
+
+// The desktop's ways to scroll: the wheel and the arrow keys, a step each,
+// within the same clamp as a drag.
+TEST_F(LevelMapTest, TheWheelAndTheArrowKeysScrollTheMapWithinItsEnds) {
+    StartWithFourLevels();
+    const float step = Scrolling().keyScrollStep;
+    const float start = std::clamp(0.0f, MinX(), MaxX());
+    Scrolling().Scroll(start - ContentX());
+    const struct {
+        const char* name;
+        std::function<void(Engine::Headless::HeadlessPlatform&)> input;
+        float moved;
+    } cases[] = {
+        {"wheel down: on toward later levels", [](auto& h) { h.TurnWheel({0, -1}); }, -1},
+        {"right arrow", [](auto& h) { h.PressKey(Engine::Key::Right); }, -1},
+        {"down arrow", [](auto& h) { h.PressKey(Engine::Key::Down); }, -1},
+        {"wheel up: back", [](auto& h) { h.TurnWheel({0, 1}); }, 1},
+        {"left arrow", [](auto& h) { h.PressKey(Engine::Key::Left); }, 1},
+        {"sideways wheel to the right", [](auto& h) { h.TurnWheel({1, 0}); }, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const float before = ContentX();
+        c.input(headless);
+        headless.RunFrames(1);
+        EXPECT_FLOAT_EQ(ContentX(), std::clamp(before + c.moved * step, MinX(), MaxX()));
+    }
+    for (int i = 0; i < 100; ++i) headless.PressKey(Engine::Key::Right);
+    headless.RunFrames(100);
+    EXPECT_FLOAT_EQ(ContentX(), MinX()) << "held at the last level";
+}
+
+}  // namespace

@@ -594,3 +594,33 @@ TEST_F(EndScreen, TheTitleAndResultLinesSpeakThePlayersLanguage) {
 }
 
 }  // namespace
+
+namespace {
+
+// In a level the keys follow the menu on top: back pauses and continues,
+// Enter sets sail and, at the end, plays on.
+TEST_F(LevelMenus, TheKeysPauseContinueSetSailAndPlayOn) {
+    Play({StraightRoute(1), StraightRoute(1)});
+    const auto press = [&](Engine::Key key, int frames = 20) {
+        headless.PressKey(key);
+        headless.RunFrames(frames);
+    };
+    press(Engine::Key::Escape);
+    ASSERT_TRUE(RunUntilShown(GameMenuName::Pause));
+    headless.RunFrames(10);
+    press(Engine::Key::Back);
+    EXPECT_EQ(Driver()->MenuManager().CurrentMenu(), &Menu(GameMenuName::Main));
+    EXPECT_EQ(Engine::Time::Scale(), 1.0f);
+
+    press(Engine::Key::Enter);  // group B: the play button
+    EXPECT_TRUE(Voyage().IsMove());
+    ASSERT_TRUE(RunUntilEnd());
+    headless.RunFrames(120);  // the screen's buttons come
+    press(Engine::Key::Enter, 2);
+    EXPECT_TRUE(headless.RunUntil([] { return Engine::Scenes::ActiveName() == Orvik::Scenes::LevelScene::NAME &&
+                                              Orvik::Global::Main::Instance().LevelsManager().SelectedLevel().locate.levelNumber == 1; },
+                                  600))
+        << "Enter plays the next level";
+}
+
+}  // namespace

@@ -364,3 +364,48 @@ TEST_F(MainMenuTest, EveryLocalizedTextFitsItsBoxInEveryLanguage) {
         }
     }
 }
+
+namespace {
+
+// Escape (or a phone's back key) goes back a window at a time and, at the
+// main menu, ends the game; Enter presses the default button.
+TEST_F(MainMenuTest, TheKeysGoBackAWindowAtATimeAndPressTheDefaultButton) {
+    StartMenu();
+    using Engine::Key;
+    const auto press = [&](Key key) {
+        headless.PressKey(key);
+        RunSeconds(0.4f);  // the press animation and the window's slide
+    };
+    OpenWindow("SettingsButton", SETTINGS);
+    press(Key::Escape);
+    EXPECT_EQ(Manager().MenusStack().size(), 1u);
+    EXPECT_TRUE(fs::exists(SaveFile("SET"))) << "back saved the settings, as the button does";
+    OpenWindow("CreditsButton", std::string(CREDITS));
+    press(Key::Back);
+    EXPECT_EQ(Manager().MenusStack().size(), 1u);
+
+    // The developer menu's question is answered "keep" by either key.
+    Manager().OpenMenu(Orvik::Menus::MenuName::Develop);
+    RunSeconds(0.2f);
+    const std::string window = std::string(DEVELOP) + "/Window/Content/";
+    for (Key key : {Key::Escape, Key::Enter}) {
+        TapOn(window + "ClearData");
+        press(key);
+        EXPECT_FALSE(Active(window + "ClearQuestion"));
+        EXPECT_EQ(Manager().MenusStack().size(), 2u);
+    }
+    press(Key::Escape);
+    EXPECT_EQ(Manager().MenusStack().size(), 1u);
+    EXPECT_FALSE(headless.QuitRequested());
+
+    press(Key::Escape);
+    EXPECT_TRUE(headless.QuitRequested()) << "back at the main menu leaves the game";
+}
+
+TEST_F(MainMenuTest, EnterAtTheMainMenuPlays) {
+    StartMenu();
+    headless.PressKey(Engine::Key::Space);
+    RunUntilScene(Orvik::Scenes::LevelScene::NAME);
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "Inputs/KeyTargets.h"
 #include "engine/Entity.h"
 
 namespace Orvik::Game::UI {
@@ -19,6 +20,8 @@ public:
     virtual void Open();
     // Switches the menu off, then calls `callback` (if any) at once.
     virtual void Close(std::function<void()> callback = {});
+    // The buttons the keyboard presses while this menu is the current one.
+    virtual Inputs::KeyTargets Keys() const { return {}; }
 };
 
 }  // namespace Orvik::Game::UI

@@ -65,6 +65,8 @@ public:
     // Activates with the window at its off-screen place; the entrance follows
     // a frame later.
     void Open() override;
+    // Back goes home; Enter plays on: the next level after a win, else again.
+    Inputs::KeyTargets Keys() const override { return {{homeButton}, {nextButton, restartButton}}; }
     void OpenAnimation();
     void BannerAnimationEnd();
     void RestartClick();

@@ -69,6 +69,8 @@ public:
     void Open() override;
     // Both bars slide out; then the menu switches off and calls back.
     void Close(std::function<void()> callback = {}) override;
+    // Back pauses; Enter sets sail (or fast-forwards), as the play button does.
+    Inputs::KeyTargets Keys() const override { return {{pauseButton}, {rewindButton}}; }
 
     // The rewind control's state: the icon, and whether the button shows.
     void RewindChangeState(bool canRewind, bool active, bool isPlayIcon);

@@ -37,6 +37,7 @@ public:
     void Open() override;
     // Slides the window out, then switches it off and calls back.
     void Close(std::function<void()> callback = {}) override;
+    Inputs::KeyTargets Keys() const override { return {{continueButton}, {continueButton}}; }
 
     // The toggles' handlers.
     void MusicChangeValue(bool value);
