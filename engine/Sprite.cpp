@@ -108,6 +108,15 @@ std::size_t SpriteRegistry::MakeAll() {
     return made;
 }
 
+bool SpriteRegistry::MakeNext() {
+    for (auto& [name, entry] : entries_) {
+        if (entry.sprite || entry.failed) continue;
+        Find(name);
+        return true;
+    }
+    return false;
+}
+
 std::vector<std::string> SpriteRegistry::Names() const {
     std::vector<std::string> names;
     for (const auto& [name, entry] : entries_) names.push_back(name);

@@ -70,6 +70,10 @@ public:
     // Makes every registered sprite that is not made yet and has not failed,
     // as Find would; returns how many were made well.
     std::size_t MakeAll();
+    // Makes one sprite that is not made yet and has not failed, as Find
+    // would, so that painting ahead can be spread over frames; false when
+    // there is none left.
+    bool MakeNext();
 
     std::vector<std::string> Names() const;
 

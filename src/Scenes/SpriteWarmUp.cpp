@@ -1,5 +1,7 @@
 #include "Scenes/SpriteWarmUp.h"
 
+#include <chrono>
+
 #include "Scenes/Art/SpriteArt.h"
 #include "Scenes/BannerIcons.h"
 #include "engine/Platform.h"
@@ -15,7 +17,20 @@ void SpriteWarmUp::OnCreate() {
     // the loader comes before any of them.
     Art::RegisterSprites();
     BannerIcons::Register();
-    Engine::Sprites::MakeAll();
+    painting_ = true;
+}
+
+void SpriteWarmUp::OnFrame() {
+    if (!painting_) return;
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    Engine::SpriteRegistry& sprites = Engine::Runtime::Current().Sprites();
+    while (std::chrono::duration<double>(Clock::now() - start).count() < FRAME_BUDGET_SECONDS) {
+        if (!sprites.MakeNext()) {
+            painting_ = false;
+            return;
+        }
+    }
 }
 
 }  // namespace Orvik::Scenes

@@ -95,14 +95,24 @@ TEST_F(SceneFlow, TheLoaderWaitsAFrameOrMoreBeforeTheSceneReplacesIt) {
     EXPECT_GE(loaderFrames, 1);
 }
 
-TEST_F(SceneFlow, TheLoaderPaintsEverySpriteBeforeTheFirstMenuShows) {
+TEST_F(SceneFlow, TheLoaderPaintsTheSpritesAFewEachFrameAndTheFirstFrameWaitsForNone) {
     headless.SetShowsSprites(true);
+    auto made = [&] {
+        std::size_t count = 0;
+        for (const std::string& name : runtime.Sprites().Names()) count += runtime.Sprites().IsMade(name) ? 1 : 0;
+        return count;
+    };
     Orvik::Scenes::GameContent::LoadFirstScene();
     RunUntilScene(LoaderScene::NAME);
+    // The first frame paints within its budget, far from all of them.
+    const std::size_t first = made();
+    EXPECT_LT(first, runtime.Sprites().Names().size());
+    // The loader's later frames go on where it stopped.
+    headless.RunFrames(1);
+    EXPECT_GT(made(), first);
     // A menu panel, and a banner icon that only the level's templates register.
-    EXPECT_TRUE(runtime.Sprites().IsMade(Orvik::Scenes::Sprites::WINDOW_PANEL));
-    EXPECT_TRUE(runtime.Sprites().IsMade(Orvik::Scenes::BannerIcons::POWER));
-    EXPECT_EQ(runtime.Sprites().MakeAll(), 0u) << "some sprite was left to paint on first sight";
+    EXPECT_TRUE(runtime.Sprites().Has(Orvik::Scenes::Sprites::WINDOW_PANEL));
+    EXPECT_TRUE(runtime.Sprites().Has(Orvik::Scenes::BannerIcons::POWER));
 }
 
 TEST_F(SceneFlow, WhereNoSpriteIsShownTheLoaderPaintsNone) {
