@@ -39,7 +39,8 @@ const Catalogue& Shipped() {
 
 // Builds and solves the levels (their tile kinds read in a runtime of their
 // own); the arrangements examined.
-std::uint64_t SolveAll(const std::vector<const Orvik::Levels::LevelConfig*>& levels, int& solved) {
+std::uint64_t SolveAll(const std::vector<const Orvik::Levels::LevelConfig*>& levels, int& solved,
+                       std::uint64_t* work = nullptr) {
     Engine::Runtime runtime;
     const Orvik::Levels::TileKinds kinds;
     std::uint64_t examined = 0;
@@ -47,6 +48,7 @@ std::uint64_t SolveAll(const std::vector<const Orvik::Levels::LevelConfig*>& lev
         const auto solution =
             Orvik::Levels::LevelSolver::Solve(kinds.Board(level->data.map), level->data.general.drakkarPower);
         examined += solution.examined;
+        if (work) *work += solution.work;
         solved += solution.solvable;
     }
     return examined;
@@ -75,9 +77,16 @@ void BM_SolveShippedLevel(benchmark::State& state) {
     }
     state.SetLabel(Shipped().names[index]);
     std::uint64_t examined = 0;
+    std::uint64_t work = 0;
     int solved = 0;
-    for (auto _ : state) examined = SolveAll({&Shipped().levels[index]}, solved);
+    for (auto _ : state) {
+        work = 0;
+        examined = SolveAll({&Shipped().levels[index]}, solved, &work);
+    }
     state.counters["examined"] = static_cast<double>(examined);
+    // The share of the solver's budget the level takes.
+    state.counters["budget%"] = 100.0 * static_cast<double>(work) /
+                                static_cast<double>(Orvik::Levels::LevelSolver::DEFAULT_BUDGET);
 }
 // One entry for each of the shipped catalogue's 36 levels, in play order.
 BENCHMARK(BM_SolveShippedLevel)->DenseRange(0, 35)->Unit(benchmark::kMillisecond);

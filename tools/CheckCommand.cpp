@@ -28,6 +28,8 @@ int RunCheck(const std::vector<std::string>& args) {
         if (!visit.level) return;  // its problems are the catalogue check's
         if (!visit.solution)
             problems.push_back({visit.file, "cannot be solved: " + visit.solverError});
+        else if (visit.solution->tooLarge)
+            problems.push_back({visit.file, TooLargeToProve()});
         else if (!visit.solution->solvable)
             problems.push_back({visit.file, "cannot be won: no arrangement of its tiles sails the ship to a "
                                             "castle with enough power"});

@@ -22,6 +22,11 @@ Levels::LevelSolver::Solution SolveLevel(const Levels::LevelConfig& level) {
     return Levels::LevelSolver::Solve(Levels::TileKinds().Board(level.data.map), level.data.general.drakkarPower);
 }
 
+std::string TooLargeToProve() {
+    return "too large to prove: the solver's budget of " + std::to_string(Levels::LevelSolver::DEFAULT_BUDGET) +
+           " steps ran out before it could tell whether and how the level is won";
+}
+
 CatalogueWalk WalkCatalogue(const std::function<void(const CatalogueLevel&)>& each) {
     using Levels::LevelValidator;
     CatalogueWalk walk;

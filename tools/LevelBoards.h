@@ -25,6 +25,9 @@ namespace Orvik::Tools {
 // and solver errors reach the caller as they are (std::exception).
 Levels::LevelSolver::Solution SolveLevel(const Levels::LevelConfig& level);
 
+// What check and solve say of a level whose search ran out of budget.
+std::string TooLargeToProve();
+
 // One entry of the level catalogue as a walk over it meets it.
 struct CatalogueLevel {
     const Levels::LevelLocation& location;

@@ -71,7 +71,9 @@ int RunReport(const std::vector<std::string>& args) {
         }
         std::string fewest = "broken";
         if (visit.solution)
-            fewest = visit.solution->solvable ? std::to_string(visit.solution->turns) : "cannot be won";
+            fewest = visit.solution->solvable   ? std::to_string(visit.solution->turns)
+                     : visit.solution->tooLarge ? "too large to prove"
+                                                : "cannot be won";
         else
             problems.push_back({visit.file, visit.solverError});
         const auto& general = level.data.general;

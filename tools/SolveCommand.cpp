@@ -48,6 +48,7 @@ int RunSolve(const std::vector<std::string>& args) {
     } catch (const std::exception& e) {
         throw Finding(level->string() + ": " + e.what());
     }
+    if (solution.tooLarge) throw Finding(level->string() + ": " + TooLargeToProve());
 
     nlohmann::ordered_json out;
     out["solvable"] = solution.solvable;

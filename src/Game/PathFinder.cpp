@@ -213,10 +213,11 @@ std::optional<PathFinder::Route> PathFinder::FindPath(const BoardState& board, E
     return scratch;
 }
 
-void PathFinder::Enumerate(int root, Route& prefix, std::vector<Route>& routes) {
+void PathFinder::Enumerate(int root, Route& prefix, std::vector<Route>& routes, std::size_t stepLimit) {
     // The branches in depth-first order, on a stack of our own: a frame's
     // branches all begin where the route stood when the frame was entered.
     listing.clear();
+    std::size_t listed = 0;
     auto enter = [&](int stateIndex) {
         const Transitions sides = (*map)[static_cast<std::size_t>(TileOf(stateIndex))].sides;
         listing.push_back({stateIndex, 1, sides.Count(), prefix.size()});
@@ -234,17 +235,26 @@ void PathFinder::Enumerate(int root, Route& prefix, std::vector<Route>& routes) 
         const Transition from = FromOf(frame.state);
         const Transitions sides = (*map)[static_cast<std::size_t>(TileOf(frame.state))].sides;
         const WalkEnd walk = Walk(TileOf(frame.state), from, sides.GetNeighbourTransition(from, d), &prefix);
-        if (walk.state >= 0 && !((state.cutMask >> d) & 1u))
+        if (walk.state >= 0 && !((state.cutMask >> d) & 1u)) {
             enter(walk.state);  // `frame` is not used again before it is looked up anew
-        else
-            routes.push_back(prefix);
+            continue;
+        }
+        routes.push_back(prefix);
+        listed += prefix.size();
+        if (listed > stepLimit) {
+            listingCut = true;
+            prefix.resize(listing.front().mark);
+            return;
+        }
     }
 }
 
 std::optional<std::vector<PathFinder::Route>> PathFinder::FindAllPaths(const BoardState& board,
                                                                        Engine::Vec2i startPos,
                                                                        Transition startOriginFromTransition,
-                                                                       Transition startOriginToTransition) {
+                                                                       Transition startOriginToTransition,
+                                                                       std::size_t stepLimit) {
+    listingCut = false;
     const int start = Begin(board, startPos);
     if (StartTurning(start)) return std::nullopt;
 
@@ -256,7 +266,7 @@ std::optional<std::vector<PathFinder::Route>> PathFinder::FindAllPaths(const Boa
         return routes;
     }
     Explore(walk.state, false);
-    Enumerate(walk.state, prefix, routes);
+    Enumerate(walk.state, prefix, routes, stepLimit);
     return routes;
 }
 

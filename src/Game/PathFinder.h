@@ -61,6 +61,7 @@
 // A PathFinder keeps its working buffers between calls: once they have grown
 // to the board, FindPath into a caller's route allocates nothing.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -90,10 +91,15 @@ public:
 
     // Every route from that tile, in depth-first order of the branches; none
     // when the start tile is turning. startOriginToTransition = Center leaves
-    // the start tile's exit open; any other side forces it.
+    // the start tile's exit open; any other side forces it. The listing stops
+    // once the routes listed hold more than `stepLimit` steps in all, with
+    // LastListingCut() true: a board can have more routes than any caller
+    // could wait for.
     std::optional<std::vector<Route>> FindAllPaths(const BoardState& map, Engine::Vec2i startPos,
                                                    Core::Transition startOriginFromTransition,
-                                                   Core::Transition startOriginToTransition);
+                                                   Core::Transition startOriginToTransition,
+                                                   std::size_t stepLimit = SIZE_MAX);
+    bool LastListingCut() const { return listingCut; }
 
 private:
     struct Summary {
@@ -145,7 +151,7 @@ private:
     Summary Explore(int state, bool stopAtFinish);
     void Open(int state);
     static void Take(ExploreFrame& frame, int d, Summary sub, bool stopAtFinish);
-    void Enumerate(int state, Route& prefix, std::vector<Route>& routes);
+    void Enumerate(int state, Route& prefix, std::vector<Route>& routes, std::size_t stepLimit);
     bool StartTurning(int startTile) const;
 
     const BoardState* map = nullptr;
@@ -154,6 +160,7 @@ private:
     std::vector<std::uint32_t> visited;  // per tile: the walk that crossed it
     std::vector<std::uint32_t> onRoute;  // per tile: the FindPath whose route holds it
     bool writing = false;                // FindPath is writing its route down
+    bool listingCut = false;             // the last FindAllPaths stopped at its step limit
     std::vector<State> states;           // per tile and entry side
     std::vector<ExploreFrame> exploring; // the search's own stacks: no recursion
     std::vector<ListFrame> listing;

@@ -72,6 +72,14 @@
 // winning arrangement is checked once more at the end, in full, with nothing
 // turning.
 //
+// The budget. The tree is finite but can be vast: a board of many forks has
+// more routes than anyone could wait for. Every arrangement examined costs
+// one unit of work and one more for every route step the path finder lists
+// for it (the listing itself stops when the budget would run out), so the
+// budget bounds the time of a search in proportion, on any machine alike; and
+// a search needing more nested answers than MAX_ANSWERS stops too. Past
+// either the search ends without a verdict: too large to prove.
+//
 // A board as it stands. The turn count is counted from the level's start, so
 // a tile's choices and their costs do not depend on how it is turned now;
 // only a frozen tile (the ship holds it) keeps the one rotation it has. Where
@@ -82,6 +90,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstdint>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -167,14 +176,21 @@ struct SolverTile {
 
 class Search {
 public:
-    Search(const BoardState& given, int power) : given(given), board(given), power(power) {}
+    Search(const BoardState& given, int power, std::uint64_t budget)
+        : given(given), board(given), power(power), budget(budget) {}
 
     LevelSolver::Solution Run() {
         Prepare();
         LevelSolver::Solution solution;
-        const std::optional<int> turns = Deepen();
-        solution.examined = examined;
-        if (turns) Finish(*turns, solution);
+        try {
+            const std::optional<int> turns = Deepen();
+            solution.examined = examined;
+            if (turns) Finish(*turns, solution);
+        } catch (const BudgetSpent&) {
+            solution.examined = examined;
+            solution.tooLarge = true;
+        }
+        solution.work = work;
         return solution;
     }
 
@@ -184,6 +200,12 @@ private:
         std::uint8_t side = 0;  // the board side of that tile the route faces
     };
     enum class Result { Won, Lost, Asks };
+    struct BudgetSpent {};
+
+    void Spend(std::uint64_t units) {
+        work += units;
+        if (work > budget) throw BudgetSpent{};
+    }
 
     void Prepare() {
         start = board.IndexOf(board.StartTilePosition());
@@ -241,7 +263,7 @@ private:
                     continue;
                 }
                 Decide(start, k);
-                if (Visit(limit)) return limit;
+                if (Visit(limit, 0)) return limit;
                 Undecide(start);
             }
             if (nextLimit == INT_MAX) return std::nullopt;
@@ -249,8 +271,11 @@ private:
         }
     }
 
-    bool Visit(int limit) {
+    bool Visit(int limit, int depth) {
         ++examined;
+        // Each answer nests a call; a route that needs more answers than this
+        // is too long to prove, and the machine's stack is never at risk.
+        if (depth > LevelSolver::MAX_ANSWERS) throw BudgetSpent{};
         Question question;
         switch (Evaluate(question)) {
             case Result::Won: return true;
@@ -285,7 +310,7 @@ private:
             }
             if (answer.choice >= 0) {
                 Decide(question.tile, answer.choice);
-                if (Visit(limit)) return true;
+                if (Visit(limit, depth + 1)) return true;
                 Undecide(question.tile);
             } else {
                 const std::uint8_t closedBefore = tile.closed;
@@ -293,7 +318,7 @@ private:
                 tile.closed = closedToo;
                 tile.share = answer.bound - others;
                 total = answer.bound;
-                if (Visit(limit)) return true;
+                if (Visit(limit, depth + 1)) return true;
                 tile.closed = closedBefore;
                 tile.share = shareBefore;
                 total = others + shareBefore;
@@ -303,9 +328,15 @@ private:
     }
 
     Result Evaluate(Question& question) {
-        const auto listed = finder.FindAllPaths(board, board.StartTilePosition(), Transition::Left, Transition::Center);
+        const std::uint64_t left = budget - work;
+        const auto listed = finder.FindAllPaths(board, board.StartTilePosition(), Transition::Left, Transition::Center,
+                                                static_cast<std::size_t>(std::min<std::uint64_t>(left, SIZE_MAX)));
+        if (finder.LastListingCut()) throw BudgetSpent{};
         if (!listed || listed->empty()) throw std::logic_error("The path finder gave no route from the decided start");
         const std::vector<Route>& routes = *listed;
+        std::uint64_t steps = 1;
+        for (const Route& route : routes) steps += route.size();
+        Spend(steps);
 
         // The stretch every route shares.
         std::size_t shared = routes.front().size();
@@ -408,6 +439,8 @@ private:
     const BoardState& given;
     BoardState board;
     const int power;
+    const std::uint64_t budget;
+    std::uint64_t work = 0;
     std::vector<SolverTile> tiles;
     int start = -1;
     int total = 0;
@@ -419,8 +452,8 @@ private:
 
 }  // namespace
 
-LevelSolver::Solution LevelSolver::Solve(const Game::BoardState& board, int drakkarPower) {
-    Search search(board, drakkarPower);
+LevelSolver::Solution LevelSolver::Solve(const Game::BoardState& board, int drakkarPower, std::uint64_t budget) {
+    Search search(board, drakkarPower, budget);
     return search.Run();
 }
 

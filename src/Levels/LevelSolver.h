@@ -41,8 +41,13 @@ public:
         Game::BoardState arrangement;
         // The route the path finder chooses in that arrangement.
         Game::PathFinder::Route route;
-        // How many arrangements (whole or partly decided) the search examined.
+        // How many arrangements (whole or partly decided) the search examined,
+        // and the work it spent (see DEFAULT_BUDGET).
         std::uint64_t examined = 0;
+        std::uint64_t work = 0;
+        // The budget ran out before the search could prove either way: the
+        // level is too large to prove (`solvable` is then false).
+        bool tooLarge = false;
     };
 
     // Solves the board as it stands: tiles may be turned already (the turns
@@ -50,7 +55,16 @@ public:
     // turn (taken as ended); a frozen tile keeps its rotation. The board is
     // not changed. The path finder's own errors (a start tile without its Left
     // side) reach the caller.
-    static Solution Solve(const Game::BoardState& board, int drakkarPower);
+    // `budget` bounds the work: one unit per arrangement examined and one per
+    // route step the path finder lists for it.
+    static Solution Solve(const Game::BoardState& board, int drakkarPower, std::uint64_t budget = DEFAULT_BUDGET);
+
+    // The work `check`, `solve` and `generate` allow a level: fifty times what
+    // the hardest shipped level needs (about 100,000), about a tenth of a
+    // second optimised and three seconds in the sanitizer build.
+    static constexpr std::uint64_t DEFAULT_BUDGET = 5'000'000;
+    // The most answers one line of the search may nest.
+    static constexpr int MAX_ANSWERS = 2048;
 
     // Whether sailing `route` from `drakkarPower` wins, by the rules above.
     static bool Wins(const Game::BoardState& board, const Game::PathFinder::Route& route, int drakkarPower);

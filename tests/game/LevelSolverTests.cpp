@@ -196,3 +196,23 @@ TEST_F(LevelSolverTest, PowersAtTheEndsOfIntDoNotOverflow) {
         EXPECT_EQ(LevelSolver::Wins(board.State(), *route, c.shipPower), c.wins);
     }
 }
+
+// Past its budget the search ends without a verdict, whatever the level.
+TEST_F(LevelSolverTest, ABudgetSpentLeavesTheLevelUnproved) {
+    PointyHexMap& board = Build(RandomBoard(503, 7));
+    const LevelSolver::Solution full = LevelSolver::Solve(board.State(), 1);
+    ASSERT_FALSE(full.tooLarge);
+    ASSERT_GT(full.work, 10u);
+    EXPECT_LE(full.work, LevelSolver::DEFAULT_BUDGET);
+    for (std::uint64_t budget : {std::uint64_t{0}, full.work / 2, full.work - 1}) {
+        SCOPED_TRACE(budget);
+        const LevelSolver::Solution cut = LevelSolver::Solve(board.State(), 1, budget);
+        EXPECT_TRUE(cut.tooLarge);
+        EXPECT_FALSE(cut.solvable);
+        EXPECT_TRUE(cut.rotations.empty());
+    }
+    const LevelSolver::Solution exact = LevelSolver::Solve(board.State(), 1, full.work);
+    EXPECT_FALSE(exact.tooLarge);
+    EXPECT_EQ(exact.solvable, full.solvable);
+    EXPECT_EQ(exact.turns, full.turns);
+}

@@ -290,3 +290,51 @@ TEST_F(LevelTool, WritesFollowLinksKeepTheModeAndRefuseWhatIsNotAFile) {
         << "the link's target holds the new thresholds";
     EXPECT_EQ(fs::status(target).permissions() & fs::perms::mask, mode);
 }
+
+namespace {
+
+// A level of a hundred forks packed together and a castle the ship can never
+// take: proving that it cannot be won means trying more arrangements than
+// anyone could wait for.
+std::string ForestOfForks() {
+    nlohmann::ordered_json tiles = nlohmann::ordered_json::array();
+    auto tile = [&tiles](int x, int y, const char* kind, int rotation, const char* content, int power) {
+        tiles.push_back({{"position", {x, y}}, {"tileId", kind}, {"startRotation", rotation},
+                         {"contentType", content}, {"contentPower", power}});
+    };
+    tile(-1, 0, "start", 0, "Drakkar", 1);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x) tile(x - y / 2, y, "fork", (3 * x + 5 * y) % 6, "None", 0);
+    tile(12, 0, "castle", 0, "Castle", 5);
+    nlohmann::ordered_json level = {
+        {"data", {{"general", {{"drakkarPower", 1}, {"highTurnCount", 1}, {"normalTurnCount", 2}}},
+                  {"map", {{"tiles", tiles}}}}}};
+    return level.dump();
+}
+
+}  // namespace
+
+// The solver has a budget: past it, solve and check say the level is too
+// large to prove and exit with a finding instead of searching on.
+TEST_F(LevelTool, ALevelTooLargeToProveIsAFindingOfSolveAndCheck) {
+    const fs::path assets = folder.Path() / "assets";
+    fs::create_directories(assets / "Configs");
+    fs::create_directories(assets / "Levels");
+    fs::copy(TestSupport::SourceRoot() / "assets" / "Tiles", assets / "Tiles", fs::copy_options::recursive);
+    fs::copy_file(TestSupport::SourceRoot() / "assets" / "Configs" / "TilesConfig.json",
+                  assets / "Configs" / "TilesConfig.json");
+    std::ofstream(assets / "Levels" / "forks.json") << ForestOfForks();
+    std::ofstream(assets / "Configs" / "LevelsStorage.json")
+        << R"({"locations": [{"name": "loc_fjord", "levels": [{"level": "Levels/forks", "needStarsToOpen": false, "starsToOpen": 0}]}]})";
+    const std::string level = (assets / "Levels" / "forks.json").string();
+
+    const ToolRun solve = Tool({"solve", level, "--assets", assets.string()});
+    EXPECT_EQ(solve.exitCode, 1);
+    EXPECT_EQ(solve.out, "");
+    EXPECT_NE(solve.err.find(level + ": too large to prove: the solver's budget of"), std::string::npos) << solve.err;
+
+    const ToolRun check = Tool({"check", "--assets", assets.string()});
+    EXPECT_EQ(check.exitCode, 1);
+    EXPECT_NE(check.out.find(level + ": too large to prove"), std::string::npos) << check.out;
+    EXPECT_NE(check.out.find("checked 1 level in 1 location: 1 problem\n"), std::string::npos) << check.out;
+}
