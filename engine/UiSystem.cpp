@@ -236,6 +236,7 @@ UiDrawList UiSystem::CollectDrawItems() {
 namespace Ui {
 bool IsPointerOver(int pointer) { return Runtime::Current().Ui().IsPointerOver(pointer); }
 Entity* ElementAt(Vec2 screenPoint) { return Runtime::Current().Ui().ElementAt(screenPoint); }
+void CancelPresses() { Runtime::Current().Ui().CancelPresses(); }
 UiDrawList DrawList() { return Runtime::Current().Ui().CollectDrawItems(); }
 }  // namespace Ui
 

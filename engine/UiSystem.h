@@ -49,6 +49,9 @@ public:
     // Whether that pointer (a finger id, or Ui::MOUSE_POINTER) is over such an
     // image this frame. A finger that is not on the screen is over nothing.
     bool IsPointerOver(int pointer) const;
+    // The presses in progress no longer click when they are released: a
+    // drag that began on a button has taken the pointers over.
+    void CancelPresses() { presses_.clear(); }
 
     // What shows, in drawing order.
     UiDrawList CollectDrawItems();
@@ -84,6 +87,7 @@ constexpr int MOUSE_POINTER = -1;
 // The current runtime's UI.
 bool IsPointerOver(int pointer);
 Entity* ElementAt(Vec2 screenPoint);
+void CancelPresses();
 UiDrawList DrawList();
 }  // namespace Ui
 

@@ -5,13 +5,24 @@
 #include "Global/Main.h"
 #include "Menus/MapLevel.h"
 #include "Menus/MapScrolling.h"
+#include "Levels/LevelInfo.h"
 #include "engine/UiRect.h"
+#include "engine/UiText.h"
 
 namespace Orvik::Menus {
 
 void LevelsMap::OnCreate() { levelsManager = &Global::Main::Instance().LevelsManager(); }
 
-void LevelsMap::OnEnable() { UpdateLevels(); }
+void LevelsMap::OnEnable() {
+    if (lockedMessage) lockedMessage->GetEntity().SetActive(false);
+    UpdateLevels();
+}
+
+std::string LevelsMap::StarsTotal() const {
+    std::size_t levels = 0;
+    for (const MapLocation& location : locations) levels += location.levels.size();
+    return std::to_string(levelsManager ? levelsManager->StarsCollected() : 0) + "/" + std::to_string(levels * 3);
+}
 
 void LevelsMap::UpdateLevels() {
     MapLevel* const previous = selectedLevel;
@@ -38,6 +49,7 @@ void LevelsMap::UpdateLevels() {
     // Only one button shows the selection, also when it moved since the map was last shown.
     if (previous && previous != selectedLevel && previous->IsSelected()) previous->SetIsSelected(false);
     // No open level at all (the player data holds none): nothing to select or play.
+    if (starsTotalText) starsTotalText->text = StarsTotal();
     if (!selectedLevel) return;
 
     selectedLevel->SetIsSelected(true);
@@ -46,12 +58,43 @@ void LevelsMap::UpdateLevels() {
 }
 
 void LevelsMap::LevelTaped(MapLevel& mapLevel) {
-    if (!mapLevel.IsOpen() || &mapLevel == selectedLevel) return;
+    if (!mapLevel.IsOpen()) {
+        mapLevel.Refuse();
+        Global::Main::Instance().Audio().PlaySound(lockedSound, 1.0f);
+        SayLocked(mapLevel);
+        return;
+    }
+    if (&mapLevel == selectedLevel) return;
     Global::Main::Instance().Audio().PlaySound(tapSound, 1.0f);
     if (selectedLevel) selectedLevel->SetIsSelected(false);
     selectedLevel = &mapLevel;
     selectedLevel->SetIsSelected(true);
     levelsManager->SetSelectedLevel(mapLevel.LevelData());
+}
+
+void LevelsMap::SayLocked(const MapLevel& mapLevel) {
+    if (!lockedMessage) return;
+    const Levels::LevelInfo* info = mapLevel.LevelData().levelInfo;
+    const bool byStars = info && info->NeedStarsToOpen();
+    std::string line = byStars ? starsNeededText.Text() : winBeforeText.Text();
+    const auto put = [&line](std::string_view mark, std::int32_t value) {
+        const std::size_t at = line.find(mark);
+        if (at != std::string::npos) line.replace(at, mark.size(), std::to_string(value));
+    };
+    if (byStars) {
+        put("{0}", info->StarsToOpen());
+        put("{1}", levelsManager->StarsCollected());
+    }
+    lockedMessage->text = line;
+    lockedMessage->font = byStars ? starsNeededText.Font() : winBeforeText.Font();
+    lockedMessage->GetEntity().SetActive(true);
+    if (IsRoutineRunning(messageRoutine)) StopRoutine(messageRoutine);
+    messageRoutine = StartRoutine(HideLater(*this));
+}
+
+Engine::Routine LevelsMap::HideLater(LevelsMap& map) {
+    co_await Engine::WaitSeconds(LOCKED_MESSAGE_TIME);
+    map.lockedMessage->GetEntity().SetActive(false);
 }
 
 MapLevel* LevelsMap::ButtonAt(std::int32_t locationNumber, std::int32_t levelNumber) const {

@@ -41,7 +41,15 @@ void MapLevel::UpdateView() {
         for (std::size_t k = 0; k < starsImages.size(); ++k)
             starsImages[k]->SetEnabled(static_cast<std::int32_t>(k) < stars);
         openInfoContainer->SetActive(false);
-    } else if (levelData.levelInfo && levelData.levelInfo->NeedStarsToOpen()) {
+        if (bestText) {
+            bestText->GetEntity().SetActive(stars > 0);
+            bestText->text = bestCaption.Text() + ": " + std::to_string(levelData.levelData->Best());
+            bestText->font = bestCaption.Font();
+        }
+        return;
+    }
+    if (bestText) bestText->GetEntity().SetActive(false);
+    if (levelData.levelInfo && levelData.levelInfo->NeedStarsToOpen()) {
         openInfoContainer->SetActive(true);
         openInfoText->text =
             StarsHint(Global::Main::Instance().LevelsManager().StarsCollected(), levelData.levelInfo->StarsToOpen());
@@ -51,6 +59,15 @@ void MapLevel::UpdateView() {
 }
 
 void MapLevel::Tap() { OnTaped.Raise(*this); }
+
+void MapLevel::Refuse() {
+    // From where it stands at rest, so taps in quick succession do not
+    // walk it away.
+    refuseTween.Kill();
+    GetTransform().SetLocalPosition({0, 0, 0});
+    refuseTween = Engine::Tweens::ShakePosition(GetTransform(), REFUSE_TIME,
+                                                {.strength = {14, 0, 0}, .vibrato = 24, .randomness = 0, .fadeOut = true});
+}
 
 std::string MapLevel::StarsHint(std::int32_t collected, std::int32_t needed) {
     return std::to_string(collected) + "/" + std::to_string(needed);

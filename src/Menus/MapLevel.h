@@ -1,13 +1,15 @@
 #pragma once
 // One level button of the level map: its number, the stars earned, and for a
 // locked level that opens by stars, the stars collected against the stars
-// needed. A level is open exactly when the player data holds a record for it.
+// needed; an open level won before shows its best turns. A level is open
+// exactly when the player data holds a record for it.
 
 #include <array>
 #include <string>
 
 #include "Global/CombinedLevelData.h"
 #include "Global/LevelCoordination.h"
+#include "Localization/LocaleString.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Tween.h"
@@ -39,6 +41,11 @@ public:
     std::string closedBackground;
     // Optional: a lock over the face, shown exactly while the level is locked.
     Engine::Image* lockIcon = nullptr;
+    // Optional: "<caption>: <best>" under an open level won before.
+    Engine::Text* bestText = nullptr;
+    Localization::LocaleString bestCaption;
+
+    static constexpr float REFUSE_TIME = 0.4f;
 
     const Global::LevelCoordination& Coordination() const { return coordination; }
     void SetCoordination(const Global::LevelCoordination& located) { coordination = located; }
@@ -56,6 +63,8 @@ public:
     void SetUp(const Global::LevelCoordination& located, const Global::CombinedLevelData& data);
     void UpdateView();
     void Tap();
+    // A short shake from side to side: the level cannot be played yet.
+    void Refuse();
 
     // "{0}/{1}" with the stars collected and the stars needed.
     static std::string StarsHint(std::int32_t collected, std::int32_t needed);
@@ -69,6 +78,7 @@ private:
     Global::CombinedLevelData levelData;
     bool isSelected = false;
     Engine::Tween scaleTween;
+    Engine::Tween refuseTween;
     Engine::Subscription clickSubscription;
 };
 

@@ -7,7 +7,9 @@
 #include "engine/Input.h"
 #include "engine/Platform.h"
 #include "engine/Time.h"
+#include "engine/Entity.h"
 #include "engine/UiRect.h"
+#include "engine/UiSystem.h"
 
 namespace Orvik::Menus {
 
@@ -30,6 +32,7 @@ void MapScrolling::KeyboardInput() {
 
 void MapScrolling::OnDisable() {
     isScrolling = false;
+    pending = false;
     inertialForce = 0;
     lastDelta = 0;
 }
@@ -39,7 +42,21 @@ void MapScrolling::Input() {
     if (!input.WasTouch()) return;
     switch (input.Phase()) {
         case Inputs::TouchPhase::Began:
-            if (input.PointerOverUI()) return;
+            pending = false;
+            if (input.PointerOverUI()) {
+                // Only the map's own buttons may turn into a drag.
+                const Engine::Vec3 at = input.Position();
+                const Engine::Entity* element = Engine::Ui::ElementAt({at.x, at.y});
+                bool onContent = false;
+                for (const Engine::Entity* e = element; e && !onContent; e = e->Parent())
+                    onContent = e == &mapScroll->GetEntity();
+                if (!onContent) return;
+                pending = true;
+                pendingTravel = 0;
+                inertialForce = 0;
+                lastDelta = 0;
+                return;
+            }
             inertialForce = 0;
             // A touch that lifts without moving must not glide on with the
             // step of an earlier drag.
@@ -47,11 +64,26 @@ void MapScrolling::Input() {
             isScrolling = true;
             break;
         case Inputs::TouchPhase::Moved:
+            if (pending) {
+                pendingTravel += input.Delta().x;
+                const float width = static_cast<float>(std::max(1, Engine::Screen::Size().x));
+                if (std::fabs(pendingTravel) < DRAG_THRESHOLD * width) return;
+                // A drag after all: the button under the finger must not
+                // take its release as a tap, and the map catches up with
+                // the finger's whole move.
+                pending = false;
+                isScrolling = true;
+                Engine::Ui::CancelPresses();
+                lastDelta = scrollSpeed * (pendingTravel / width);
+                Scroll(lastDelta);
+                return;
+            }
             if (!isScrolling) return;
             lastDelta = scrollSpeed * (input.Delta().x / static_cast<float>(std::max(1, Engine::Screen::Size().x)));
             Scroll(lastDelta);
             break;
         case Inputs::TouchPhase::Ended:
+            pending = false;
             if (!isScrolling) return;
             isScrolling = false;
             inertialForce += lastDelta;
@@ -59,6 +91,7 @@ void MapScrolling::Input() {
         case Inputs::TouchPhase::Canceled:
             // The system took the finger away: the drag is over, without a glide.
             isScrolling = false;
+            pending = false;
             break;
         case Inputs::TouchPhase::Stationary:
             break;

@@ -1,7 +1,11 @@
 #pragma once
 // Horizontal scrolling of the level map: a drag that begins off the UI moves
 // the map content with the finger, and the release lets it glide on, slowing
-// down, always clamped between two marker points.
+// down, always clamped between two marker points. A drag that begins on the
+// map's own content (a level button) scrolls too, once the finger has moved
+// past a small threshold: from then on the button's press no longer clicks.
+// A touch that begins on any other UI (the play button, a window) is left to
+// it.
 //
 // Units: the content's anchored x, in the canvas's reference pixels. A drag
 // step is scrollSpeed x (the finger's move / the screen's width), so with
@@ -19,6 +23,9 @@ class MapScrolling : public Engine::Component {
 public:
     // Below this glide step (anchored units per frame) the glide stops.
     static constexpr float MIN_INERTIA = 0.1f;
+    // How far a finger on a level button moves, as a share of the screen's
+    // width, before it drags the map instead of pressing the button.
+    static constexpr float DRAG_THRESHOLD = 0.02f;
 
     // Scene data.
     Engine::UiRect* mapScroll = nullptr;
@@ -64,6 +71,9 @@ private:
     float inertialForce = 0;
     float lastDelta = 0;
     bool isScrolling = false;
+    // A touch began on the content: it becomes a drag past the threshold.
+    bool pending = false;
+    float pendingTravel = 0;
 };
 
 }  // namespace Orvik::Menus

@@ -71,13 +71,28 @@ Menus::MapLevel& BuildButton(Entity& content, int location, int level, Vec2 posi
     Entity& info = entity.CreateChild("OpenInfo");
     UiKit::Place(info, {0.5f, 0}, {0, -96}, {260, 100});
     button.openInfoContainer = &info;
-    Engine::Text& caption = UiKit::MakeLabel(info, "Caption", "", Style(28, UiStyle::GOLD_LIGHT, {260, 40}));
+    Engine::Text& caption = UiKit::MakeLabel(info, "Caption", "", Style(30, Engine::Color::White(), {260, 40}));
     caption.GetEntity().Add<Localization::LocaleText>(Localization::LocaleString("map_stars_needed"));
     UiKit::Place(caption.GetEntity(), {0.5f, 1}, {0, 0}, {260, 40});
     Engine::Text& hint = UiKit::MakeLabel(info, "Hint", "", Style(48, Engine::Color::White(), {260, 60}));
     UiKit::Place(hint.GetEntity(), {0.5f, 0}, {0, 0}, {260, 60});
     button.openInfoText = &hint;
     info.SetActive(false);
+
+    // Where a locked level says what it needs, an open one won before says
+    // its best.
+    // On a dark plate of its own: the lane runs over sky and sea alike.
+    Entity& bestPlate = entity.CreateChild("Best");
+    UiKit::Place(bestPlate, {0.5f, 0}, {0, -58}, {190, 48});
+    auto& bestBacking = bestPlate.Add<Engine::Image>();
+    bestBacking.sprite = Sprites::HUD_BAR;
+    bestBacking.raycastTarget = false;
+    auto& best = bestPlate.Add<Engine::Text>();
+    best.size = 32;
+    best.color = Engine::Color::White();
+    button.bestText = &best;
+    button.bestCaption = Localization::LocaleString("game_best");
+    bestPlate.SetActive(false);
     return button;
 }
 
@@ -116,6 +131,32 @@ Menus::LevelsMap& LevelMapBuilder::Build(Entity& parent, const Levels::LevelStor
 
     auto& map = viewport.Add<Menus::LevelsMap>();
     map.tapSound = SoundLibrary::Shared().Get(SoundLibrary::TAP);
+    map.lockedSound = SoundLibrary::Shared().Get(SoundLibrary::LOCKED);
+
+    // What a tapped locked level needs, on a dark plate along the map's
+    // foot, and the stars collected of all, in the screen's top corner.
+    // The plate first, so it is drawn under its line.
+    Entity& message = viewport.CreateChild("LockedMessage");
+    UiKit::Place(message, {0.5f, 0}, {0, 10}, {940, 100});
+    auto& plate = message.Add<Engine::Image>();
+    plate.sprite = Sprites::HUD_BAR;
+    plate.raycastTarget = false;
+    auto& line = message.Add<Engine::Text>();
+    line.size = 44;
+    line.color = Engine::Color::White();
+    map.lockedMessage = &line;
+    map.starsNeededText = Localization::LocaleString("map_locked_stars");
+    map.winBeforeText = Localization::LocaleString("map_locked_order");
+    message.SetActive(false);
+    Entity& total = parent.CreateChild("StarsTotal");
+    UiKit::Place(total, {1, 1}, {-40, -60}, {300, 110}).pivot = {1, 1};
+    total.Add<Engine::Image>().sprite = Sprites::HUD_BAR;
+    total.Get<Engine::Image>()->raycastTarget = false;
+    Engine::Image& star = UiKit::MakeImage(total, "Star", Sprites::STAR_FULL, {76, 76});
+    UiKit::Place(star.GetEntity(), {0, 0.5f}, {20, 0}, {76, 76});
+    Engine::Text& count = UiKit::MakeLabel(total, "Count", "", Style(50, Engine::Color::White(), {190, 80}));
+    UiKit::Place(count.GetEntity(), {1, 0.5f}, {-16, 0}, {190, 80});
+    map.starsTotalText = &count;
 
     // Buttons from x = 0 at the content's anchor on to the right, location
     // after location, along one winding lane.

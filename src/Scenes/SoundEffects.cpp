@@ -144,6 +144,21 @@ Engine::Clip SoundEffects::Tap() {
     return Finish(out, 0.5f);
 }
 
+Engine::Clip SoundEffects::Locked() {
+    SampleBuffer out(0.22f);
+    // Two knocks a little apart, the second lower: "no, not yet".
+    Instrument knock;
+    knock.partials = {Partial{Wave::Sine, 1.0f, 1.0f, 0.06f}, Partial{Wave::Sine, 2.7f, 0.3f, 0.03f}};
+    knock.envelope = Envelope::Percussive(0.001f, 0.07f);
+    knock.pitchFrom = 1.2f;
+    knock.pitchTime = 0.012f;
+    knock.PlayNote(out, 0.0f, 330.0f, 0.08f, 0.8f);
+    knock.PlayNote(out, 0.11f, 247.0f, 0.09f, 0.8f);
+    NoiseHit(Filter::Kind::BandPass, 1800.0f, 2.0f, 0.01f, 14).PlayNote(out, 0.0f, 1.0f, 0.012f, 0.4f);
+    NoiseHit(Filter::Kind::BandPass, 1500.0f, 2.0f, 0.01f, 15).PlayNote(out, 0.11f, 1.0f, 0.012f, 0.4f);
+    return Finish(out, 0.5f);
+}
+
 Engine::Clip SoundEffects::TileRotate() {
     SampleBuffer out(0.25f);
     // Stone grinding on stone: band-passed noise, roughened by an uneven

@@ -16,6 +16,8 @@ public:
     static Engine::Clip Click();
     // A light, dry tap on the level map.
     static Engine::Clip Tap();
+    // A locked level tapped: a dull, low double knock on iron.
+    static Engine::Clip Locked();
     // A stone tile grinding round a sixth of a turn and settling (the turn takes 0.2 s).
     static Engine::Clip TileRotate();
     // Water swishing into a new channel, with a plop.

@@ -16,6 +16,7 @@ SoundLibrary::SoundLibrary() {
     } recipes[] = {
         {CLICK, &SoundEffects::Click},
         {TAP, &SoundEffects::Tap},
+        {LOCKED, &SoundEffects::Locked},
         {TILE_ROTATE, &SoundEffects::TileRotate},
         {TILE_PATH_CHANGE, &SoundEffects::TilePathChange},
         {START_HORN, &SoundEffects::StartHorn},

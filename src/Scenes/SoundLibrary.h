@@ -17,6 +17,7 @@ class SoundLibrary {
 public:
     static constexpr const char* CLICK = "click";
     static constexpr const char* TAP = "tap";
+    static constexpr const char* LOCKED = "locked";
     static constexpr const char* MUSIC = "music";
     static constexpr const char* TILE_ROTATE = "tile_rotate";
     static constexpr const char* TILE_PATH_CHANGE = "tile_path_change";

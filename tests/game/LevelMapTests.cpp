@@ -119,10 +119,52 @@ TEST_F(LevelMapTest, ButtonsShowNumbersStarsLocksAndStarHints) {
             EXPECT_EQ(button.backgroundImage->sprite, button.closedBackground);
         }
         EXPECT_EQ(button.openInfoContainer->ActiveSelf(), c.hint != nullptr);
+        // An open level won shows its best; the players here won each with no turns.
+        EXPECT_EQ(button.bestText->GetEntity().ActiveSelf(), c.open);
+        if (c.open) {
+            EXPECT_EQ(button.bestText->text, "Best: 0");
+        }
         if (c.hint) {
             EXPECT_EQ(button.openInfoText->text, c.hint);
         }
     }
+}
+
+TEST_F(LevelMapTest, TheMapShowsTheStarsCollectedOfAll) {
+    StartWithFourLevels();
+    ASSERT_NE(Map().starsTotalText, nullptr);
+    std::size_t levels = 0;
+    for (const auto& location : Map().locations) levels += location.levels.size();
+    EXPECT_EQ(Map().starsTotalText->text, "7/" + std::to_string(levels * 3));
+}
+
+TEST_F(LevelMapTest, ALockedLevelShakesKnocksAndSaysWhatOpensIt) {
+    StartWithFourLevels();
+    const struct {
+        int location, level;
+        const char* line;
+    } cases[] = {
+        {1, 5, "10 stars open this level: you have 7"},
+        {1, 6, "Win the level before it first"},
+    };
+    EXPECT_FALSE(Map().lockedMessage->GetEntity().ActiveInHierarchy()) << "nothing to say before a tap";
+    std::size_t knocks = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Button(c.location, c.level));
+        TapOn(Button(c.location, c.level));
+        EXPECT_EQ(Heard(SoundLibrary::LOCKED), ++knocks);
+        EXPECT_TRUE(Map().lockedMessage->GetEntity().ActiveInHierarchy());
+        EXPECT_EQ(Map().lockedMessage->text, c.line);
+        headless.RunFrames(3);
+        EXPECT_NE(Find(Button(c.location, c.level)).GetTransform().LocalPosition().x, 0.0f) << "it shakes";
+        RunSeconds(MapLevel::REFUSE_TIME);
+        EXPECT_NEAR(Find(Button(c.location, c.level)).GetTransform().LocalPosition().x, 0.0f, 1e-3f)
+            << "and comes to rest where it stood";
+    }
+    EXPECT_EQ(Heard(SoundLibrary::TAP), 0u) << "no selection sound";
+    EXPECT_EQ(Map().SelectedLevel(), &Level(1, 4));
+    RunSeconds(LevelsMap::LOCKED_MESSAGE_TIME);
+    EXPECT_FALSE(Map().lockedMessage->GetEntity().ActiveInHierarchy()) << "the line goes after a while";
 }
 
 TEST_F(LevelMapTest, TapsSelectOpenLevelsAndIgnoreLockedAndSelectedOnes) {
@@ -201,14 +243,35 @@ TEST_F(LevelMapTest, ATouchWithoutMovementAddsNoGlide) {
     EXPECT_EQ(Scrolling().LastDelta(), 0.0f);
 }
 
-TEST_F(LevelMapTest, DragsThatBeginOnALevelButtonOrAreCanceledDoNotScroll) {
+TEST_F(LevelMapTest, ADragThatBeginsOnALevelButtonScrollsWithoutTappingIt) {
     StartWithFourLevels();
     const float start = ContentX();
+    const float width = static_cast<float>(headless.ScreenSize().x);
+    const float scale = Scrolling().scrollSpeed / width;
     Engine::Vec2 onButton = CenterOf(Button(1, 3));
     headless.Drag({onButton, onButton + Engine::Vec2{-150, 0}, onButton + Engine::Vec2{-300, 0}});
-    headless.RunFrames(20);
-    EXPECT_FLOAT_EQ(ContentX(), start);
-    EXPECT_EQ(Map().SelectedLevel(), &Level(1, 4)) << "the release elsewhere is no tap either";
+    headless.RunFrames(3);
+    EXPECT_NEAR(ContentX(), start - 300 * scale, 1e-2f) << "the map follows the finger from where it began";
+    headless.RunFrames(60);
+    EXPECT_EQ(Map().SelectedLevel(), &Level(1, 4)) << "the release is no tap";
+    EXPECT_EQ(Heard(SoundLibrary::TAP), 0u);
+
+    // A finger that wobbles less than the threshold still taps the level.
+    ASSERT_TRUE(headless.RunUntil([&] { return std::fabs(Scrolling().InertialForce()) <= MapScrolling::MIN_INERTIA; },
+                                  600));
+    const float rest = ContentX();
+    onButton = CenterOf(Button(1, 2));
+    const float wobble = MapScrolling::DRAG_THRESHOLD * width * 0.5f;
+    headless.Drag({onButton, onButton + Engine::Vec2{wobble, 0}});
+    headless.RunFrames(3);
+    EXPECT_FLOAT_EQ(ContentX(), rest);
+    EXPECT_EQ(Map().SelectedLevel(), &Level(1, 2));
+
+    // A drag that begins on a button outside the map leaves the map alone.
+    const Engine::Vec2 onPlay = CenterOf(std::string(MAIN) + "/Play");
+    headless.Drag({onPlay, onPlay + Engine::Vec2{-200, 0}, onPlay + Engine::Vec2{-400, 0}});  // released off it
+    headless.RunFrames(5);
+    EXPECT_FLOAT_EQ(ContentX(), rest);
 
     // A drag the system takes away ends without gliding.
     const Engine::Vec2 from = FreePoint();
@@ -216,14 +279,8 @@ TEST_F(LevelMapTest, DragsThatBeginOnALevelButtonOrAreCanceledDoNotScroll) {
     headless.MoveTouch(from + Engine::Vec2{-108, 0});
     headless.CancelTouch();
     headless.RunFrames(3);
-    const float afterDrag = ContentX();
-    EXPECT_NEAR(afterDrag, start - 108, 1e-3f);
+    EXPECT_NEAR(ContentX(), std::clamp(rest - 108 * scale, MinX(), MaxX()), 1e-3f);
     EXPECT_FALSE(Scrolling().IsScrolling());
-    // ... and the next drag that begins on a button does not carry on with it.
-    onButton = CenterOf(Button(1, 3));
-    headless.Drag({onButton, onButton + Engine::Vec2{-150, 0}});
-    headless.RunFrames(20);
-    EXPECT_FLOAT_EQ(ContentX(), afterDrag);
 }
 
 TEST_F(LevelMapTest, TheMapFocusesTheSelectedLevelAgainWhereverItWasLeft) {
