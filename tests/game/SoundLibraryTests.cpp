@@ -33,6 +33,7 @@ struct Expected {
 const Expected EXPECTED[] = {
     {SoundLibrary::CLICK, 0.04f, 0.15f, 1},
     {SoundLibrary::TAP, 0.03f, 0.12f, 1},
+    {SoundLibrary::LOCKED, 0.15f, 0.3f, 1},           // two knocks, over before a second tap
     {SoundLibrary::TILE_ROTATE, 0.15f, 0.3f, 1},       // the turn itself takes 0.2 s
     {SoundLibrary::TILE_PATH_CHANGE, 0.2f, 0.6f, 1},
     {SoundLibrary::START_HORN, 0.8f, 1.4f, 1},         // sounded a second before the ship sets off
