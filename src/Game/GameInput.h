@@ -5,6 +5,12 @@
 // camera onto the tiles, and the level driver plays a turn of the tile it
 // hits (a frozen tile ignores it). Holding or dragging a finger turns nothing
 // more.
+//
+// The tile taken is the one drawn at rest under the finger: the ray meets
+// the plane of the tiles' tops, and the tile whose hexagon holds that point
+// is turned, even while a neighbour is lifted by its own turn and its
+// collider stands in the way. Only where that plane holds no tile (a tap on
+// the side of a tile at the board's edge) does the collider hit decide.
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -26,6 +32,8 @@ class GameInput : public Engine::Component {
 public:
     // Scene data.
     Engine::LayerMask tileLayer = Engine::AllLayers;
+    // The height of the tiles' tops at rest, where a tap is taken.
+    float tileTopHeight = 0.0f;
 
     // Taken at creation: the scene's main camera, the level driver, which
     // plays the taps as moves, and its rewind control (the driver must exist
@@ -45,6 +53,11 @@ public:
     // The tile under a screen point, cast from the main camera onto the tile
     // layer without a distance limit; touchPoint is the hit point, or zero.
     Visual::TilePresenter* RaycastTile(Engine::Vec3 screenPos, Engine::Vec3& touchPoint) const;
+
+private:
+    // The tile whose hexagon at rest holds the ray's point on the tops'
+    // plane, or none.
+    Visual::TilePresenter* TileAtRest(const Engine::Ray& ray, Engine::Vec3& touchPoint) const;
 
 protected:
     void OnCreate() override;

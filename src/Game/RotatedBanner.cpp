@@ -1,5 +1,8 @@
 #include "Game/RotatedBanner.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "Game/PointyHexMap.h"
 #include "engine/Camera.h"
 #include "engine/Runtime.h"
@@ -57,6 +60,20 @@ void RotatedBanner::OnBegin() {
     }
 }
 
+void RotatedBanner::KeepLegible(const Engine::Camera& camera) {
+    if (!(minTextPixels > 0.0f) || !canvas || !valueText) return;
+    Engine::Transform& transform = GetTransform();
+    const Engine::CameraView view = camera.View();
+    const float depth = Engine::Vec3::Dot(transform.WorldPosition() - view.Position(), view.Rotation() * Engine::Vec3::Forward());
+    if (depth <= 0.0f) return;
+    // Screen pixels per world unit at the banner's depth.
+    const float perUnit =
+        view.ScreenSize().y / (2.0f * depth * std::tan(view.VerticalFov() * 0.5f * Engine::DegToRad));
+    const float textPixels = valueText->size * canvas->worldUnitsPerPixel * perUnit;
+    const float scale = textPixels > 0.0f ? std::max(1.0f, minTextPixels / textPixels) : 1.0f;
+    transform.SetLocalScale(Engine::Vec3::One() * scale);
+}
+
 void RotatedBanner::OnLateFrame() {
     Engine::Transform& transform = GetTransform();
     if (const Engine::Camera* camera = MainCamera()) {
@@ -64,6 +81,7 @@ void RotatedBanner::OnLateFrame() {
         // banner square to the screen, wherever it stands in the view.
         const Engine::Transform& view = camera->GetTransform();
         transform.SetWorldRotation(Engine::Quat::LookAlong(view.Forward(), view.Up()));
+        KeepLegible(*camera);
     }
     if (!moveBanner) {
         const Engine::Vec3 now = transform.WorldPosition();

@@ -36,6 +36,10 @@ public:
     Engine::Text* valueText = nullptr;
     // True: the banner moves freely with its parent.
     bool moveBanner = false;
+    // The least size, in screen pixels, that the number is drawn at: a banner
+    // whose number would come out smaller (a large board on a small screen)
+    // grows until it reads. 0: it keeps its size.
+    float minTextPixels = 0.0f;
 
     // The view the banner faces: the scene's main camera at start, or none
     // (then the banner keeps its own orientation).
@@ -69,6 +73,9 @@ protected:
     void OnLateFrame() override;
 
 private:
+    // Scales the banner so its number reads at minTextPixels at least.
+    void KeepLegible(const Engine::Camera& camera);
+
     Engine::Camera* mainCamera = nullptr;
     std::weak_ptr<const void> mainCameraLife;
     Engine::Vec3 worldPos;

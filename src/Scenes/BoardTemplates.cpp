@@ -149,6 +149,7 @@ Game::RotatedBanner& BoardTemplates::BuildBanner(Engine::Entity& object) {
     banner.canvas = &canvas;
     banner.iconImage = &image;
     banner.valueText = &text;
+    banner.minTextPixels = BANNER_MIN_TEXT_PIXELS;
     return banner;
 }
 

@@ -60,6 +60,9 @@ public:
     static constexpr float BANNER_BADGE = 100.0f;
     static constexpr float BANNER_PLATE_HEIGHT = 76.0f;
     static constexpr float BANNER_TEXT_SIZE = 72.0f;
+    // The least size of a banner's number on the screen, in pixels: its
+    // figures then stand 16 pixels tall.
+    static constexpr float BANNER_MIN_TEXT_PIXELS = 22.0f;
 
     // A banner's sign on `object`, facing the camera (the banner turns it).
     static Game::RotatedBanner& BuildBanner(Engine::Entity& object);

@@ -108,6 +108,7 @@ void LevelScene::Build(Engine::Scene& scene) {
     // control at its creation, so it comes after both.
     auto& input = scene.CreateEntity("Input").Add<Game::GameInput>();
     input.tileLayer = Engine::LayerBit(BoardTemplates::TILE_LAYER);
+    input.tileTopHeight = Levels::TileTemplateData::LAND_HEIGHT;
 
     Engine::Entity& sea = scene.CreateEntity("Sea");
     looks.sea = &sea.Add<Engine::MeshView>();

@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "Game/GameInput.h"
+#include "Levels/TileTemplateData.h"
 #include "Scenes/BoardTemplates.h"
+#include "engine/Collider.h"
+#include "engine/Physics.h"
 #include "engine/Camera.h"
 #include "engine/Ui.h"
 #include "support/LevelFixture.h"
@@ -109,6 +112,39 @@ TEST_F(GameInputTest, OnlyTheFirstFrameOfATouchCounts) {
     headless.RunFrames(2);
     EXPECT_EQ(RotationOf({1, 0}), 1);
     EXPECT_EQ(RotationOf({2, 0}), 0);
+}
+
+// Two tiles one behind the other as the camera sees them: while the nearer
+// one is lifted by its turn, a tap on the far one's edge beside it, where the
+// lifted collider now stands in the ray's way, still turns the far one, the
+// tile drawn there at rest.
+TEST_F(GameInputTest, ATapTurnsTheTileDrawnAtRestEvenWhileANeighbourIsLifted) {
+    TestSupport::LevelLayout level = TestSupport::StraightRoute(2);
+    level.tiles.push_back({{1, 1}, "straight", 0});
+    Play({level});
+    const Engine::Vec3 nearTile = TileAt({1, 0}).GetTransform().WorldPosition();
+    const Engine::Vec3 farTile = TileAt({1, 1}).GetTransform().WorldPosition();
+    ASSERT_GT(farTile.z, nearTile.z) << "the second row stands farther from the camera";
+    // Inside the far tile, a fifth of the way from its edge toward its centre.
+    Engine::Vec3 onFar = farTile + (nearTile - farTile) * 0.4f;
+    onFar.y = Orvik::Levels::TileTemplateData::LAND_HEIGHT;
+    const Engine::Vec3 at = Engine::Camera::Main()->WorldToScreen(onFar);
+
+    Orvik::Game::Visual::TilePresenter& lifted = TileAt({1, 0});
+    Board().turnAnimation = {.animationSpeed = 0.25f, .moveDistance = 1.0f};  // slow and high
+    StartTurn({1, 0});
+    headless.RunFrames(8);  // well up
+    ASSERT_GT(lifted.GetTransform().WorldPosition().y, 0.3f);
+    const auto blocked = Engine::Physics::CastRay(Engine::Camera::Main()->RayFromScreen(Vec2{at.x, at.y}),
+                                                  Engine::Unlimited, Input().tileLayer);
+    ASSERT_TRUE(blocked);
+    ASSERT_EQ(blocked->collider->Get<Orvik::Game::Visual::TilePresenter>(), &lifted)
+        << "the lifted tile's collider takes the ray first";
+    headless.Tap({at.x, at.y});
+    headless.RunFrames(2);
+    EXPECT_EQ(Input().selectedTile, &TileAt({1, 1}));
+    EXPECT_EQ(RotationOf({1, 1}), 1);
+    EXPECT_EQ(RotationOf({1, 0}), 1) << "the lifted tile turns only its own turn";
 }
 
 }  // namespace
