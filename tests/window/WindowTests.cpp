@@ -302,6 +302,23 @@ TEST_F(WindowTest, AMouseClickPressesAButtonOnce) {
     EXPECT_EQ(clicks, 1);
 }
 
+// Each case closes SDL and the next opens it at once, as the game started
+// again and again does: the display must take the new connection every time
+// (an X server that resets when its last client leaves refuses some, and SDL
+// then runs on its offscreen driver, with a made-up display of 1024 x 768).
+TEST_F(WindowTest, TheDisplayTakesAConnectionRightAfterTheLastOneClosed) {
+    window.reset();
+    int refused = 0;
+    for (int i = 0; i < 40; ++i) {
+        if (SDL_VideoInit("x11") != 0) {
+            ++refused;
+            continue;
+        }
+        SDL_VideoQuit();
+    }
+    EXPECT_EQ(refused, 0) << "of 40 connections";
+}
+
 TEST_F(WindowTest, FullScreenCoversTheDisplay) {
     window.reset();
     window = std::make_unique<Sdl::SdlPlatform>(runtime, Sdl::SdlOptions{.fullScreen = true, .audio = false});
