@@ -140,6 +140,7 @@ void GameBehaviour::ShowGameEndMenu(const UI::GameEndData& data) {
     auto* endMenu = dynamic_cast<UI::GameEndMenu*>(&menu);
     if (!endMenu) throw std::logic_error("The level scene's end menu is not a GameEndMenu");
     endMenu->SetUp(data);
+    OnGameEnd.Raise(data);
 }
 
 bool GameBehaviour::Play(const Move& move) {

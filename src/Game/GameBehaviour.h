@@ -90,6 +90,11 @@ public:
     // for a castle too strong, the castle's.
     void ShowGameDefeat(UI::DefeatReason reason, int castlePower = 0);
     void ShowGameEndMenu(const UI::GameEndData& data);
+    // Raised at every end of the level, victory or defeat, once its end
+    // screen is set up. An end may follow another within one frame (a
+    // restart whose start value of the power ends the level at once), so a
+    // watcher counts ends here rather than watching the end screen come up.
+    Engine::Event<const UI::GameEndData&> OnGameEnd;
     // Plays one of the player's moves: a turn or an undo of a tile (refused
     // by a frozen tile or where none stands), a restart (ResetLevel), or Play,
     // the heads-up play/fast-forward button's action. The moves that did

@@ -15,7 +15,7 @@
 #include "Game/PointyHexMap.h"
 #include "Game/TileAnimation.h"
 #include "Game/TurnsCounter.h"
-#include "Game/UI/GameEndMenu.h"
+#include "Game/UI/GameEndData.h"
 #include "Game/UI/GameMenuManager.h"
 #include "Game/UI/MainGameMenu.h"
 #include "Game/Visual/TilePresenter.h"
@@ -129,8 +129,6 @@ ScriptRunner::ScriptRunner(Host& host) : host(host) {
     if (Game::GameBehaviour* driver = Game::GameBehaviour::Instance()) {
         AttachLevel(*driver);
         WatchLevel();
-        // An end screen already up was not this runner's to report.
-        endShown = dynamic_cast<Game::UI::GameEndMenu*>(driver->MenuManager().CurrentMenu()) != nullptr;
     }
 }
 
@@ -142,7 +140,6 @@ void ScriptRunner::AttachLevel(Game::GameBehaviour& driver) {
     watchedPower = nullptr;
     watchedShip = nullptr;
     watchedMenu = nullptr;
-    endShown = false;
     Game::PointyHexMap& board = driver.HexMap();
     levelSubscriptions.push_back(board.OnTileRotateStarted.SubscribeScoped([this](Game::Visual::TilePresenter& tile) {
         Record({{"type", "rotate"},
@@ -158,6 +155,28 @@ void ScriptRunner::AttachLevel(Game::GameBehaviour& driver) {
         }));
     levelSubscriptions.push_back(driver.DrakkarMoveable().OnMoveCount.SubscribeScoped(
         [this](int value) { Record({{"type", "countdown"}, {"value", value}}); }));
+    levelSubscriptions.push_back(
+        driver.OnGameEnd.SubscribeScoped([this](const Game::UI::GameEndData& data) { RecordEnd(data); }));
+}
+
+void ScriptRunner::RecordEnd(const Game::UI::GameEndData& data) {
+    outcome = data.starsCount > 0 ? "victory" : "defeat";
+    stars = data.starsCount;
+    turns = data.turnsCount;
+    best = data.bestCount;
+    ++endCount;
+    // Heard in the middle of a frame (the castle's content ends the level
+    // before the ship's arrival there is heard); written after the frame's
+    // other events, so an end follows what brought it.
+    nlohmann::ordered_json ending = {{"type", "end"}, {"outcome", outcome}, {"stars", stars}};
+    if (data.reason != Game::UI::DefeatReason::None)
+        ending["reason"] = std::string(Game::UI::DefeatReasonName(data.reason));
+    pendingEnds.push_back(Stamped(std::move(ending)));
+}
+
+void ScriptRunner::FlushEnds() {
+    for (auto& end : pendingEnds) events.push_back(std::move(end));
+    pendingEnds.clear();
 }
 
 void ScriptRunner::WatchLevel() {
@@ -201,36 +220,19 @@ void ScriptRunner::WatchHeadsUp(Game::GameBehaviour& driver) {
     }));
 }
 
-void ScriptRunner::Record(nlohmann::ordered_json event) {
+nlohmann::ordered_json ScriptRunner::Stamped(nlohmann::ordered_json event) {
     nlohmann::ordered_json entry = {{"t", std::round(static_cast<double>(Engine::Time::Elapsed()) * 1000.0) / 1000.0}};
     for (auto& [key, value] : event.items()) entry[key] = value;
-    events.push_back(std::move(entry));
+    return entry;
 }
 
+void ScriptRunner::Record(nlohmann::ordered_json event) { events.push_back(Stamped(std::move(event))); }
+
 void ScriptRunner::Frame() {
+    FlushEnds();  // ends of frames that others ran
     host.RunFrame();
-    Game::GameBehaviour* driver = Game::GameBehaviour::Instance();
-    if (!driver) {
-        endShown = false;
-        return;
-    }
+    FlushEnds();
     WatchLevel();
-    Game::UI::GameMenuManager& manager = driver->MenuManager();
-    auto* end = dynamic_cast<Game::UI::GameEndMenu*>(manager.CurrentMenu());
-    const bool shown = end != nullptr;
-    if (shown && !endShown) {
-        const Game::UI::GameEndData& data = end->CurrentData();
-        outcome = data.starsCount > 0 ? "victory" : "defeat";
-        stars = data.starsCount;
-        turns = data.turnsCount;
-        best = data.bestCount;
-        ++endCount;
-        nlohmann::ordered_json ending = {{"type", "end"}, {"outcome", outcome}, {"stars", stars}};
-        if (data.reason != Game::UI::DefeatReason::None)
-            ending["reason"] = std::string(Game::UI::DefeatReasonName(data.reason));
-        Record(std::move(ending));
-    }
-    endShown = shown;
 }
 
 void ScriptRunner::SettleScene() {
@@ -353,7 +355,9 @@ void ScriptRunner::Run(const Step& step) {
 }
 
 nlohmann::ordered_json ScriptRunner::Transcript() const {
-    return {{"outcome", outcome}, {"stars", stars}, {"turns", turns}, {"best", best}, {"events", events}};
+    nlohmann::ordered_json all = events;
+    for (const auto& end : pendingEnds) all.push_back(end);
+    return {{"outcome", outcome}, {"stars", stars}, {"turns", turns}, {"best", best}, {"events", all}};
 }
 
 }  // namespace Orvik::Scenes

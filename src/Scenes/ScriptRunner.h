@@ -12,7 +12,7 @@
 //   touch PX,PY  touches a point in reference pixels (1080x1920, bottom-left)
 //   wait S       runs S seconds of game time (unscaled while the game is paused),
 //                at most 120, and never more than 120 s of unscaled time
-//   run          runs until a level-end screen opens, or 120 s of unscaled time
+//   run          runs until the level ends, or 120 s of unscaled time
 //   shot FILE    saves a picture of the frame, where the host can
 // A command that cannot be done throws ScriptError naming it.
 //
@@ -35,7 +35,10 @@
 
 namespace Orvik::Game {
 class GameBehaviour;
+namespace UI {
+struct GameEndData;
 }
+}  // namespace Orvik::Game
 
 namespace Orvik::Scenes {
 
@@ -85,10 +88,10 @@ public:
     void Run(const std::vector<Step>& steps);
     void Run(const Step& step);
 
-    // {"outcome", "stars", "turns", "best", "events"}; the summary is the
-    // last level end's.
+    // {"outcome", "stars", "turns", "best", "events"}; the events hold every
+    // end the level driver raised, in order, and the summary is the last one's.
     nlohmann::ordered_json Transcript() const;
-    // A level-end screen has opened since the runner started.
+    // A level has ended since the runner started.
     bool Ended() const { return endCount > 0; }
 
 private:
@@ -104,10 +107,16 @@ private:
     void SettleScene();
     void Touch(Engine::Vec2 screen);
     void PressButton(const std::string& name, const std::string& command);
+    // The event with the game time it happened at.
+    static nlohmann::ordered_json Stamped(nlohmann::ordered_json event);
     void Record(nlohmann::ordered_json event);
+    void RecordEnd(const Game::UI::GameEndData& data);
+    // The ends heard during a frame go into the events once it is over.
+    void FlushEnds();
 
     Host& host;
     nlohmann::ordered_json events = nlohmann::ordered_json::array();
+    std::vector<nlohmann::ordered_json> pendingEnds;
     Engine::Subscription driverSubscription;
     std::vector<Engine::Subscription> levelSubscriptions;
     Engine::Subscription powerSubscription;
@@ -119,7 +128,6 @@ private:
     const void* watchedMenu = nullptr;
     std::vector<Engine::Subscription> menuSubscriptions;
     int endCount = 0;
-    bool endShown = false;
     std::string outcome = "none";
     int stars = 0;
     int turns = 0;

@@ -178,6 +178,26 @@ TEST_F(ScriptedPlay, RestartsUndoTheTurnsAndARestartAfterADefeatPlaysOnInTheSame
         << "no scene change after the start";
 }
 
+// A ship that starts with no power wins its first voyage (the power only
+// ends a level when it changes), but the restart sets the power back to 0 and
+// so ends the level again within the frame that closed the end screen: both
+// ends are heard, in order, and the summary is the defeat the screen shows.
+TEST_F(ScriptedPlay, EveryEndIsHeardEvenOneThatReopensTheEndScreenInItsFrame) {
+    Prepare({StraightRoute(0, 0, 0)}, Group::B);
+    StartLevel(0);
+    Script("play; run; press EndRestart");
+    ASSERT_EQ(Ends().size(), 2u) << Transcript().dump();
+    EXPECT_EQ(Ends()[0]["outcome"], "victory");
+    EXPECT_EQ(Ends()[1]["outcome"], "defeat");
+    EXPECT_EQ(Ends()[1]["reason"], "power");
+    const auto transcript = Transcript();
+    EXPECT_EQ(transcript["outcome"], "defeat");
+    EXPECT_EQ(transcript["stars"], 0);
+    EXPECT_EQ(transcript["turns"], 0);
+    ASSERT_NE(Driver()->MenuManager().CurrentMenu(), nullptr);
+    EXPECT_EQ(Driver()->MenuManager().CurrentMenu(), Driver()->MenuManager().menus.at(GameMenuName::GameEnd));
+}
+
 TEST_F(ScriptedPlay, TheTutorialOfALevelNeverWonComesFirstThenTheLevelPlays) {
     const struct {
         const char* name;
