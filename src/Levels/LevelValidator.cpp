@@ -183,6 +183,9 @@ std::vector<Problem> LevelValidator::CheckLevel(const LevelConfig& level, const 
     if (general.highTurnCount > general.normalTurnCount)
         add("highTurnCount " + std::to_string(general.highTurnCount) + " is above normalTurnCount " +
             std::to_string(general.normalTurnCount));
+    if (general.drakkarPower <= 0)
+        add("drakkarPower " + std::to_string(general.drakkarPower) +
+            ": the ship must start with power above 0 (a restart would end the level at once)");
 
     const std::vector<Problem> bounds = CheckBounds(level, file);
     problems.insert(problems.end(), bounds.begin(), bounds.end());

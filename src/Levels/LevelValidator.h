@@ -17,6 +17,9 @@
 //     (the Drakkar's included);
 //   * every startRotation lies in 0..5;
 //   * highTurnCount is not above normalTurnCount;
+//   * the ship starts with power above 0: the power ends the level only when
+//     it changes, so such a level is won once and then lost on every restart,
+//     which sets the power back to its start value;
 //   * the numbers stay within bounds (CheckBounds): no arithmetic on the
 //     board, the camera, the turn thresholds or the ship's power can overflow.
 // The catalogue: it can be read, every location has levels, every entry's

@@ -57,6 +57,7 @@ TEST_F(LevelValidatorTest, EachRuleHasItsMessage) {
          "tile 0,0: carries a Drakkar but its template \"Tiles/straight\" has no Drakkar placement"},
         {"rotation", "tile 1,0: startRotation 6 is not in 0..5"},
         {"thresholds", "highTurnCount 3 is above normalTurnCount 2"},
+        {"no-power", "drakkarPower 0: the ship must start with power above 0 (a restart would end the level at once)"},
         {"missing-key", "data.map.tiles[1]: missing key \"tileId\""},
     };
     for (const Case& k : cases) {

@@ -234,6 +234,18 @@ TEST_F(LevelTool, GenerateMakesLevelsThatSolveConfirms) {
     EXPECT_NE(other.out, Tool({"generate", "--seed", "7", "--tiles", "9", "--towers", "1"}).out);
 }
 
+// Whatever the seed and the contents, the ship starts with power to sail:
+// generate checks what it made by check's rules and fails on a breach.
+TEST_F(LevelTool, GeneratedShipsStartWithPower) {
+    for (int seed = 1; seed <= 10; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const ToolRun made = Tool({"generate", "--seed", std::to_string(seed), "--tiles", "10", "--shipyards",
+                                   std::to_string(seed % 4), "--castle-power", std::to_string(seed % 3)});
+        ASSERT_EQ(made.exitCode, 0) << made.err;
+        EXPECT_GT(nlohmann::json::parse(made.out).at("data").at("general").at("drakkarPower"), 0);
+    }
+}
+
 TEST_F(LevelTool, GenerateRefusesBadUsage) {
     struct Case {
         std::vector<std::string> args;
