@@ -38,8 +38,10 @@ using Engine::Vec2;
 using Engine::Vec3;
 using UiKit::ButtonColor;
 
-constexpr Engine::Color SKY = Engine::Color::Hex(0x4A9BD1);
-constexpr Engine::Color SEA = Engine::Color::Hex(0x2A6F9E);
+// Deep enough that white texts on them read at 4.5 : 1 at least, with the
+// sea darker than the sky so the horizon still shows.
+constexpr Engine::Color SKY = Engine::Color::Hex(0x3474AD);
+constexpr Engine::Color SEA = Engine::Color::Hex(0x1F5A85);
 constexpr Engine::Color PALE = Engine::Color::Hex(0xE4F1FA);
 constexpr Vec3 WINDOW_OFFSET{0, MainMenuScene::WINDOW_OFFSET_Y, 0};
 constexpr float MARGIN = UiKit::SAFE_MARGIN;
