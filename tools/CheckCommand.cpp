@@ -24,8 +24,13 @@ int RunCheck(const std::vector<std::string>& args) {
 
     using Levels::LevelValidator;
     std::vector<LevelValidator::Problem> problems = LevelValidator::CheckCatalogue();
-    const CatalogueWalk walk = WalkCatalogue([&problems](const CatalogueLevel& visit) {
+    std::vector<LevelValidator::Problem> warnings;
+    const CatalogueWalk walk = WalkCatalogue([&problems, &warnings](const CatalogueLevel& visit) {
         if (!visit.level) return;  // its problems are the catalogue check's
+        if (const auto loop = FindReachableLoop(*visit.level))
+            warnings.push_back({visit.file, "warning: " + std::to_string(loop->turns) +
+                                                " turns send the ship round a loop of channels back into " +
+                                                PositionText(loop->at) + ", where it stops in defeat"});
         if (!visit.solution)
             problems.push_back({visit.file, "cannot be solved: " + visit.solverError});
         else if (visit.solution->tooLarge)
@@ -36,6 +41,8 @@ int RunCheck(const std::vector<std::string>& args) {
     });
 
     for (const auto& problem : problems) std::printf("%s\n", problem.Text().c_str());
+    // Warnings do not fail the check: a loop is a trap, not a fault.
+    for (const auto& warning : warnings) std::printf("%s\n", warning.Text().c_str());
     std::printf("checked %s in %s: %s\n", Count(walk.levels, "level", "levels").c_str(),
                 Count(walk.locations, "location", "locations").c_str(),
                 problems.empty() ? "no problems" : Count(problems.size(), "problem", "problems").c_str());

@@ -22,6 +22,13 @@ Levels::LevelSolver::Solution SolveLevel(const Levels::LevelConfig& level) {
     return Levels::LevelSolver::Solve(Levels::TileKinds().Board(level.data.map), level.data.general.drakkarPower);
 }
 
+std::optional<Levels::LevelSolver::LoopSearch> FindReachableLoop(const Levels::LevelConfig& level) {
+    const auto loop = Levels::LevelSolver::FindLoop(Levels::TileKinds().Board(level.data.map),
+                                                     level.data.general.drakkarPower);
+    if (!loop.reachable) return std::nullopt;
+    return loop;
+}
+
 std::string TooLargeToProve() {
     return "too large to prove: the solver's budget of " + std::to_string(Levels::LevelSolver::DEFAULT_BUDGET) +
            " steps ran out before it could tell whether and how the level is won";

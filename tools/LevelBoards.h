@@ -25,6 +25,10 @@ namespace Orvik::Tools {
 // and solver errors reach the caller as they are (std::exception).
 Levels::LevelSolver::Solution SolveLevel(const Levels::LevelConfig& level);
 
+// The fewest turns that send the ship into a tile it has passed (a loop of
+// channels) and where, or nothing (also when the search ran out of budget).
+std::optional<Levels::LevelSolver::LoopSearch> FindReachableLoop(const Levels::LevelConfig& level);
+
 // What check and solve say of a level whose search ran out of budget.
 std::string TooLargeToProve();
 

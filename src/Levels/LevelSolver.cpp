@@ -80,6 +80,14 @@
 // a search needing more nested answers than MAX_ANSWERS stops too. Past
 // either the search ends without a verdict: too large to prove.
 //
+// Looking for a loop. The same tree answers another question: can the tiles
+// be turned so that the ship, sailing from the start, runs into a tile it has
+// already passed (where it now stops in defeat)? A leaf is then "found" when
+// the chosen route, not settled by the power rules or a castle on the way,
+// ends in front of a tile of its own open towards it. The same deepening
+// finds the fewest turns that lead into a loop, and the same budget bounds the
+// search.
+//
 // A board as it stands. The turn count is counted from the level's start, so
 // a tile's choices and their costs do not depend on how it is turned now;
 // only a frozen tile (the ship holds it) keeps the one rotation it has. Where
@@ -176,8 +184,25 @@ struct SolverTile {
 
 class Search {
 public:
-    Search(const BoardState& given, int power, std::uint64_t budget)
-        : given(given), board(given), power(power), budget(budget) {}
+    enum class Goal { Fewest, Loop };
+
+    Search(const BoardState& given, int power, std::uint64_t budget, Goal goal = Goal::Fewest)
+        : given(given), board(given), power(power), budget(budget), goal(goal) {}
+
+    // Whether some arrangement sends the ship into a tile it has passed.
+    LevelSolver::LoopSearch RunLoop() {
+        Prepare();
+        LevelSolver::LoopSearch result;
+        try {
+            const std::optional<int> turns = Deepen();
+            result.reachable = turns.has_value();
+            result.turns = turns.value_or(0);
+            result.at = loopAt;
+        } catch (const BudgetSpent&) {
+            result.tooLarge = true;
+        }
+        return result;
+    }
 
     LevelSolver::Solution Run() {
         Prepare();
@@ -346,7 +371,8 @@ private:
             shared = i;
         }
         switch (Sail(board, routes.front(), shared, power)) {
-            case Outcome::Won: return Result::Won;
+            // Looking for a loop, a voyage settled before it is one without.
+            case Outcome::Won: return goal == Goal::Loop ? Result::Lost : Result::Won;
             case Outcome::Lost: return Result::Lost;
             case Outcome::Open: break;
         }
@@ -372,7 +398,27 @@ private:
         }
         if (!SamePositions(chosen, CutAtReturn(*expected)))
             throw std::logic_error("The solver and the path finder disagree about the chosen route");
-        return Sail(board, chosen, chosen.size(), power) == Outcome::Won ? Result::Won : Result::Lost;
+        const Outcome outcome = Sail(board, chosen, chosen.size(), power);
+        if (goal == Goal::Loop) return outcome == Outcome::Open && RunsIntoItself(chosen) ? Result::Won : Result::Lost;
+        return outcome == Outcome::Won ? Result::Won : Result::Lost;
+    }
+
+    // Whether the route ends in front of a tile of its own that is open
+    // towards it: the ship would sail on into a tile it has passed.
+    bool RunsIntoItself(const Route& route) {
+        const Game::PathTile& last = route.back();
+        const int index = board.IndexOf(last.position);
+        const Transition out = Transitions::Rotate(last.originTo, board[static_cast<std::size_t>(index)].rotation);
+        const int next = board.Neighbour(index, out);
+        if (next < 0) return false;
+        const BoardTile& tile = board[static_cast<std::size_t>(next)];
+        if (!tile.BoardSides().Has(Transitions::ReverseTransition(out))) return false;
+        for (const Game::PathTile& step : route)
+            if (step.position == tile.position) {
+                loopAt = tile.position;
+                return true;
+            }
+        return false;
     }
 
     // Whether the walk that ends on `last` stopped in front of an undecided
@@ -440,6 +486,8 @@ private:
     BoardState board;
     const int power;
     const std::uint64_t budget;
+    const Goal goal;
+    Engine::Vec2i loopAt;
     std::uint64_t work = 0;
     std::vector<SolverTile> tiles;
     int start = -1;
@@ -455,6 +503,11 @@ private:
 LevelSolver::Solution LevelSolver::Solve(const Game::BoardState& board, int drakkarPower, std::uint64_t budget) {
     Search search(board, drakkarPower, budget);
     return search.Run();
+}
+
+LevelSolver::LoopSearch LevelSolver::FindLoop(const Game::BoardState& board, int drakkarPower, std::uint64_t budget) {
+    Search search(board, drakkarPower, budget, Search::Goal::Loop);
+    return search.RunLoop();
 }
 
 bool LevelSolver::Wins(const Game::BoardState& board, const Game::PathFinder::Route& route, int drakkarPower) {

@@ -66,6 +66,17 @@ public:
     // The most answers one line of the search may nest.
     static constexpr int MAX_ANSWERS = 2048;
 
+    struct LoopSearch {
+        // Some arrangement sends the ship, from the start, into a tile it has
+        // already passed (a loop of channels), before the voyage is settled.
+        bool reachable = false;
+        int turns = 0;           // the fewest turns of such an arrangement
+        Engine::Vec2i at;        // that tile, in one of the arrangements of those turns
+        bool tooLarge = false;   // the budget ran out before the search could tell
+    };
+    // Looks for a reachable loop, by the same search and budget as Solve.
+    static LoopSearch FindLoop(const Game::BoardState& board, int drakkarPower, std::uint64_t budget = DEFAULT_BUDGET);
+
     // Whether sailing `route` from `drakkarPower` wins, by the rules above.
     static bool Wins(const Game::BoardState& board, const Game::PathFinder::Route& route, int drakkarPower);
 

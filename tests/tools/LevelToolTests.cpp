@@ -324,20 +324,48 @@ std::string ForestOfForks() {
     return level.dump();
 }
 
-}  // namespace
-
-// The solver has a budget: past it, solve and check say the level is too
-// large to prove and exit with a finding instead of searching on.
-TEST_F(LevelTool, ALevelTooLargeToProveIsAFindingOfSolveAndCheck) {
-    const fs::path assets = folder.Path() / "assets";
+// An asset folder with the shipped tile kinds and a catalogue of one level.
+fs::path OneLevelAssets(const fs::path& folder, const std::string& name, const std::string& text) {
+    const fs::path assets = folder / "assets";
     fs::create_directories(assets / "Configs");
     fs::create_directories(assets / "Levels");
     fs::copy(TestSupport::SourceRoot() / "assets" / "Tiles", assets / "Tiles", fs::copy_options::recursive);
     fs::copy_file(TestSupport::SourceRoot() / "assets" / "Configs" / "TilesConfig.json",
                   assets / "Configs" / "TilesConfig.json");
-    std::ofstream(assets / "Levels" / "forks.json") << ForestOfForks();
+    std::ofstream(assets / "Levels" / (name + ".json")) << text;
     std::ofstream(assets / "Configs" / "LevelsStorage.json")
-        << R"({"locations": [{"name": "loc_fjord", "levels": [{"level": "Levels/forks", "needStarsToOpen": false, "starsToOpen": 0}]}]})";
+        << R"({"locations": [{"name": "loc_fjord", "levels": [{"level": "Levels/)" << name
+        << R"(", "needStarsToOpen": false, "starsToOpen": 0}]}]})";
+    return assets;
+}
+
+}  // namespace
+
+// A closed loop of channels the ship can be sent round: check warns where,
+// after how few turns, and still passes. Here the level as authored already
+// leads round it, and turning the first curve opens the way to the castle.
+TEST_F(LevelTool, CheckWarnsOfALoopTheShipCanBeSentRound) {
+    const std::string loop = R"({"data": {"general": {"drakkarPower": 1, "highTurnCount": 2, "normalTurnCount": 3},
+        "map": {"tiles": [
+        {"position": [0, 0], "tileId": "start", "startRotation": 0, "contentType": "Drakkar", "contentPower": 1},
+        {"position": [1, 0], "tileId": "curve_wide", "startRotation": 0, "contentType": "None", "contentPower": 0},
+        {"position": [1, 1], "tileId": "curve_sharp", "startRotation": 5, "contentType": "None", "contentPower": 0},
+        {"position": [0, 1], "tileId": "straight", "startRotation": 0, "contentType": "None", "contentPower": 0},
+        {"position": [-1, 1], "tileId": "curve_wide", "startRotation": 3, "contentType": "None", "contentPower": 0},
+        {"position": [-1, 0], "tileId": "curve_sharp", "startRotation": 2, "contentType": "None", "contentPower": 0},
+        {"position": [2, -1], "tileId": "castle", "startRotation": 1, "contentType": "Castle", "contentPower": 1}]}}})";
+    const fs::path assets = OneLevelAssets(folder.Path(), "loop", loop);
+    const ToolRun run = Tool({"check", "--assets", assets.string()});
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_EQ(run.out, (assets / "Levels" / "loop.json").string() +
+                           ": warning: 0 turns send the ship round a loop of channels back into 0,0, where it stops "
+                           "in defeat\nchecked 1 level in 1 location: no problems\n");
+}
+
+// The solver has a budget: past it, solve and check say the level is too
+// large to prove and exit with a finding instead of searching on.
+TEST_F(LevelTool, ALevelTooLargeToProveIsAFindingOfSolveAndCheck) {
+    const fs::path assets = OneLevelAssets(folder.Path(), "forks", ForestOfForks());
     const std::string level = (assets / "Levels" / "forks.json").string();
 
     const ToolRun solve = Tool({"solve", level, "--assets", assets.string()});
