@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "Scenes/ScriptRunner.h"
+#include "engine/Options.h"
 
 namespace Orvik::App {
 
@@ -19,7 +20,7 @@ std::optional<int> PositiveNumber(const std::string& text) {
 }  // namespace
 
 const char* CommandLine::HelpText() {
-    return "usage: orvik [options]\n"
+    return "usage: orvik [options]   (--name value or --name=value)\n"
            "  --help              this text\n"
            "  --version           the game's version\n"
            "  --assets DIR        read the game's data from DIR\n"
@@ -36,34 +37,43 @@ const char* CommandLine::HelpText() {
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
+    Engine::ParsedArgs parsed;
+    try {
+        parsed = Engine::ParseOptions(args, {{"help", false, 'h'},
+                                             {"version"},
+                                             {"assets", true},
+                                             {"data-dir", true},
+                                             {"window", true},
+                                             {"fullscreen"},
+                                             {"level", true},
+                                             {"script", true},
+                                             {"screenshot", true},
+                                             {"frames", true}});
+    } catch (const Engine::OptionError& e) {
+        throw UsageError(e.what());
+    }
+    if (!parsed.operands.empty()) throw UsageError("unexpected argument '" + parsed.operands.front() + "'");
     CommandLine line;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        const auto value = [&]() -> const std::string& {
-            if (i + 1 >= args.size()) throw UsageError(arg + " needs a value");
-            return args[++i];
-        };
-        if (arg == "--help" || arg == "-h") line.help = true;
-        else if (arg == "--version") line.version = true;
-        else if (arg == "--assets") line.assets = value();
-        else if (arg == "--data-dir") line.dataDir = value();
-        else if (arg == "--fullscreen") line.fullScreen = true;
-        else if (arg == "--level") line.level = value();
-        else if (arg == "--script") line.script = value();
-        else if (arg == "--screenshot") line.screenshot = value();
-        else if (arg == "--window") {
-            const std::string& size = value();
-            const auto x = size.find('x');
-            const auto w = x == std::string::npos ? std::nullopt : PositiveNumber(size.substr(0, x));
-            const auto h = x == std::string::npos ? std::nullopt : PositiveNumber(size.substr(x + 1));
-            if (!w || !h) throw UsageError("--window wants WIDTHxHEIGHT, e.g. 540x960, not \"" + size + "\"");
+    for (const Engine::ParsedOption& option : parsed.options) {
+        const std::string& name = option.name;
+        const std::string& value = option.value;
+        if (name == "help") line.help = true;
+        else if (name == "version") line.version = true;
+        else if (name == "assets") line.assets = value;
+        else if (name == "data-dir") line.dataDir = value;
+        else if (name == "fullscreen") line.fullScreen = true;
+        else if (name == "level") line.level = value;
+        else if (name == "script") line.script = value;
+        else if (name == "screenshot") line.screenshot = value;
+        else if (name == "window") {
+            const auto x = value.find('x');
+            const auto w = x == std::string::npos ? std::nullopt : PositiveNumber(value.substr(0, x));
+            const auto h = x == std::string::npos ? std::nullopt : PositiveNumber(value.substr(x + 1));
+            if (!w || !h) throw UsageError("--window wants WIDTHxHEIGHT, e.g. 540x960, not \"" + value + "\"");
             line.windowSize = {*w, *h};
-        } else if (arg == "--frames") {
-            const std::string& count = value();
-            line.frames = PositiveNumber(count);
-            if (!line.frames) throw UsageError("--frames wants a positive whole number, not \"" + count + "\"");
-        } else {
-            throw UsageError("unknown option \"" + arg + "\"");
+        } else if (name == "frames") {
+            line.frames = PositiveNumber(value);
+            if (!line.frames) throw UsageError("--frames wants a positive whole number, not \"" + value + "\"");
         }
     }
     if (line.script) {

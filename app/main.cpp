@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
         }
         return Run(line);
     } catch (const Orvik::App::UsageError& e) {
-        std::fprintf(stderr, "orvik: %s\n%s", e.what(), Orvik::App::CommandLine::HelpText());
+        std::fprintf(stderr, "orvik: %s\nTry 'orvik --help' for more information.\n", e.what());
         return Orvik::App::GameSession::EXIT_USAGE;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "orvik: %s\n", e.what());

@@ -20,7 +20,7 @@ std::string Count(std::size_t n, const char* one, const char* many) {
 }  // namespace
 
 int RunCheck(const std::vector<std::string>& args) {
-    ToolRuntime tool(ParseAssetsOnly("check", args));
+    ToolRuntime tool(ParseAssetsOnly(args));
 
     using Levels::LevelValidator;
     std::vector<LevelValidator::Problem> problems = LevelValidator::CheckCatalogue();

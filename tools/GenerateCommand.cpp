@@ -35,20 +35,20 @@ int RunGenerate(const std::vector<std::string>& args) {
     bool haveTiles = false;
     std::optional<std::filesystem::path> out;
     std::optional<std::filesystem::path> assets;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        auto value = [&]() -> const std::string& {
-            if (i + 1 >= args.size()) throw UsageError(arg + " needs a value");
-            return args[++i];
-        };
+    const Engine::ParsedArgs read =
+        ParseToolOptions(args, {{"seed", true}, {"tiles", true}, {"towers", true}, {"shipyards", true},
+                                {"castle-power", true}, {"out", true}, {"assets", true}});
+    if (!read.operands.empty()) throw UsageError("unexpected argument '" + read.operands.front() + "'");
+    for (const Engine::ParsedOption& option : read.options) {
+        const std::string arg = "--" + option.name;
+        const std::string& text = option.value;
+        auto value = [&]() -> const std::string& { return text; };
         auto count = [&]() {
-            const std::string& text = value();
             const auto parsed = ParseCount(text);
             if (!parsed) throw UsageError(arg + " " + text + ": expected a whole number of 0 or more");
             return *parsed;
         };
         if (arg == "--seed") {
-            const std::string& text = value();
             const auto seed = ParseSeed(text);
             if (!seed) throw UsageError("--seed " + text + ": expected a whole number of 0 or more");
             options.seed = *seed;
@@ -66,12 +66,18 @@ int RunGenerate(const std::vector<std::string>& args) {
             out = value();
         } else if (arg == "--assets") {
             assets = value();
-        } else {
-            throw UsageError("generate: unexpected argument " + arg);
         }
     }
-    if (!haveSeed) throw UsageError("generate: --seed is missing");
-    if (!haveTiles) throw UsageError("generate: --tiles is missing");
+    // The file goes into a folder that is there: a mistyped folder is a
+    // mistake to be told of, not a tree to be made.
+    if (out) {
+        const std::filesystem::path folder = out->parent_path();
+        std::error_code error;
+        if (!folder.empty() && !std::filesystem::is_directory(folder, error))
+            throw UsageError("--out " + out->string() + ": no folder " + folder.string());
+    }
+    if (!haveSeed) throw UsageError("--seed is missing");
+    if (!haveTiles) throw UsageError("--tiles is missing");
     if (options.tiles < 3) throw UsageError("--tiles " + std::to_string(options.tiles) + ": a level needs at least 3");
     if (options.tiles > 60) throw UsageError("--tiles " + std::to_string(options.tiles) + ": at most 60");
     if (options.towers + options.shipyards > options.tiles - 2)

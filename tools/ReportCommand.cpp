@@ -46,7 +46,7 @@ std::string Row(const std::vector<std::string>& cells) {
 }  // namespace
 
 int RunReport(const std::vector<std::string>& args) {
-    ToolRuntime tool(ParseAssetsOnly("report", args));
+    ToolRuntime tool(ParseAssetsOnly(args));
 
     std::string table = Row({"location", "level", "tiles", "branching tiles", "towers", "shipyards", "fewest turns",
                              "highTurnCount", "normalTurnCount", "stars to open"});

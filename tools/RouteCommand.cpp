@@ -34,17 +34,13 @@ struct RouteArgs {
 
 RouteArgs ParseRouteArgs(const std::vector<std::string>& args) {
     RouteArgs parsed;
-    bool haveLevel = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        auto value = [&]() -> const std::string& {
-            if (i + 1 >= args.size()) throw UsageError(arg + " needs a value");
-            return args[++i];
-        };
-        if (arg == "--assets") {
-            parsed.assets = value();
-        } else if (arg == "--rotate") {
-            const std::string& text = value();
+    const Engine::ParsedArgs read = ParseToolOptions(args, {{"assets", true}, {"rotate", true}, {"turning", true}});
+    for (const Engine::ParsedOption& option : read.options) {
+        const std::string& arg = option.name;
+        const std::string& text = option.value;
+        if (arg == "assets") {
+            parsed.assets = text;
+        } else if (arg == "rotate") {
             const auto colon = text.find(':');
             const auto position = ParsePosition(text.substr(0, colon));
             const auto count = colon == std::string::npos ? std::optional<int>(1) : ParseCount(text.substr(colon + 1));
@@ -55,21 +51,15 @@ RouteArgs ParseRouteArgs(const std::vector<std::string>& args) {
                 parsed.rotations.emplace_back(*position, *count % 6);
             else
                 same->second = (same->second + *count % 6) % 6;
-        } else if (arg == "--turning") {
-            const std::string& text = value();
+        } else {
             const auto position = ParsePosition(text);
             if (!position) throw UsageError("--turning " + text + ": expected X,Y");
             parsed.turning.push_back(*position);
-        } else if (!arg.empty() && arg[0] == '-') {
-            throw UsageError("route: unknown option " + arg);
-        } else if (!haveLevel) {
-            parsed.level = arg;
-            haveLevel = true;
-        } else {
-            throw UsageError("route: one LEVEL only (also got " + arg + ")");
         }
     }
-    if (!haveLevel) throw UsageError("route: LEVEL is missing");
+    if (read.operands.empty()) throw UsageError("LEVEL is missing");
+    if (read.operands.size() > 1) throw UsageError("one LEVEL only (also got " + read.operands[1] + ")");
+    parsed.level = read.operands.front();
     return parsed;
 }
 

@@ -58,31 +58,24 @@ int RunSimulate(const std::vector<std::string>& args) {
     std::optional<std::filesystem::path> dataDir;
     std::optional<int> group;
     std::string script;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        const auto value = [&]() -> const std::string& {
-            if (i + 1 >= args.size()) throw UsageError(arg + " needs a value");
-            return args[++i];
-        };
-        if (arg == "--assets") {
-            assets = value();
-        } else if (arg == "--data-dir") {
-            dataDir = value();
-        } else if (arg == "--group") {
-            const std::string& g = value();
-            if (g != "A" && g != "B") throw UsageError("--group " + g + ": not A or B");
-            group = g == "A" ? 1 : 0;
-        } else if (arg == "--script") {
-            script = value();
-        } else if (!arg.empty() && arg[0] == '-') {
-            throw UsageError("unknown option " + arg);
-        } else if (level) {
-            throw UsageError("one level file only: " + arg);
+    const Engine::ParsedArgs read =
+        ParseToolOptions(args, {{"assets", true}, {"data-dir", true}, {"group", true}, {"script", true}});
+    for (const Engine::ParsedOption& option : read.options) {
+        const std::string& value = option.value;
+        if (option.name == "assets") {
+            assets = value;
+        } else if (option.name == "data-dir") {
+            dataDir = value;
+        } else if (option.name == "group") {
+            if (value != "A" && value != "B") throw UsageError("--group " + value + ": not A or B");
+            group = value == "A" ? 1 : 0;
         } else {
-            level = arg;
+            script = value;
         }
     }
-    if (!level) throw UsageError("no level file given");
+    if (read.operands.empty()) throw UsageError("no level file given");
+    if (read.operands.size() > 1) throw UsageError("one level file only: " + read.operands[1]);
+    level = read.operands.front();
 
     std::vector<Scenes::ScriptRunner::Step> steps;
     try {

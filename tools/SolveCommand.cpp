@@ -23,22 +23,14 @@ int RunSolve(const std::vector<std::string>& args) {
     std::optional<std::filesystem::path> level;
     std::optional<std::filesystem::path> assets;
     bool writeThresholds = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--assets") {
-            if (i + 1 >= args.size()) throw UsageError("--assets needs a value");
-            assets = args[++i];
-        } else if (arg == "--write-thresholds") {
-            writeThresholds = true;
-        } else if (!arg.empty() && arg[0] == '-') {
-            throw UsageError("solve: unknown option " + arg);
-        } else if (!level) {
-            level = arg;
-        } else {
-            throw UsageError("solve: one LEVEL only (also got " + arg + ")");
-        }
+    const Engine::ParsedArgs parsed = ParseToolOptions(args, {{"assets", true}, {"write-thresholds"}});
+    for (const Engine::ParsedOption& option : parsed.options) {
+        if (option.name == "assets") assets = option.value;
+        else writeThresholds = true;
     }
-    if (!level) throw UsageError("solve: LEVEL is missing");
+    if (parsed.operands.empty()) throw UsageError("LEVEL is missing");
+    if (parsed.operands.size() > 1) throw UsageError("one LEVEL only (also got " + parsed.operands[1] + ")");
+    level = parsed.operands.front();
 
     ToolRuntime tool(assets);
     Levels::LevelConfig config = ReadSoundLevelFile(*level);

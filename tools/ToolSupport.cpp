@@ -43,17 +43,19 @@ std::string PositionText(Engine::Vec2i position) {
     return std::to_string(position.x) + "," + std::to_string(position.y);
 }
 
-std::optional<std::filesystem::path> ParseAssetsOnly(std::string_view command, const std::vector<std::string>& args) {
-    std::optional<std::filesystem::path> assets;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--assets") {
-            if (i + 1 >= args.size()) throw UsageError("--assets needs a value");
-            assets = args[++i];
-        } else {
-            throw UsageError(std::string(command) + ": unexpected argument " + arg);
-        }
+Engine::ParsedArgs ParseToolOptions(const std::vector<std::string>& args, const std::vector<Engine::OptionSpec>& specs) {
+    try {
+        return Engine::ParseOptions(args, specs);
+    } catch (const Engine::OptionError& e) {
+        throw UsageError(e.what());
     }
+}
+
+std::optional<std::filesystem::path> ParseAssetsOnly(const std::vector<std::string>& args) {
+    const Engine::ParsedArgs parsed = ParseToolOptions(args, {{"assets", true}});
+    if (!parsed.operands.empty()) throw UsageError("unexpected argument '" + parsed.operands.front() + "'");
+    std::optional<std::filesystem::path> assets;
+    for (const Engine::ParsedOption& option : parsed.options) assets = option.value;
     return assets;
 }
 

@@ -13,6 +13,7 @@
 
 #include "Levels/LevelConfig.h"
 #include "engine/Math.h"
+#include "engine/Options.h"
 
 namespace Engine {
 class Runtime;
@@ -38,9 +39,12 @@ std::optional<Engine::Vec2i> ParsePosition(std::string_view text);
 // A whole non-negative decimal number that fits an int; nothing otherwise.
 std::optional<int> ParseCount(std::string_view text);
 std::string PositionText(Engine::Vec2i position);
+// A command's arguments read as getopt_long reads them (engine/Options.h);
+// what cannot be read is a UsageError.
+Engine::ParsedArgs ParseToolOptions(const std::vector<std::string>& args, const std::vector<Engine::OptionSpec>& specs);
 // The arguments of a command that takes nothing but `[--assets DIR]`: the
-// folder when given. Anything else is a UsageError naming `command`.
-std::optional<std::filesystem::path> ParseAssetsOnly(std::string_view command, const std::vector<std::string>& args);
+// folder when given. Anything else is a UsageError.
+std::optional<std::filesystem::path> ParseAssetsOnly(const std::vector<std::string>& args);
 
 // A runtime on the headless backend, its assets under `assetRoot` (empty: the
 // usual search, ORVIK_ASSETS or next to the executable) and its data in a

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Commands.h"
+#include "engine/App.h"
 #include "ToolSupport.h"
 #include "engine/TemporaryFolder.h"
 
@@ -35,7 +36,8 @@ constexpr Command COMMANDS[] = {
 };
 
 void PrintHelp(std::FILE* to) {
-    std::fputs("usage: orvik-levels <command> [options]\n\ncommands:\n", to);
+    std::fputs("usage: orvik-levels <command> [options]   (--name value or --name=value; -- ends the options)\n"
+               "       orvik-levels --help | --version\n\ncommands:\n", to);
     for (const Command& command : COMMANDS) {
         std::fprintf(to, "  %.*s %.*s\n      %.*s\n", static_cast<int>(command.name.size()), command.name.data(),
                      static_cast<int>(command.usage.size()), command.usage.data(),
@@ -59,6 +61,10 @@ int main(int argc, char** argv) {
         PrintHelp(stdout);
         return Orvik::Tools::EXIT_SUCCESS_CODE;
     }
+    if (args[0] == "--version") {
+        std::printf("orvik-levels %s\n", Engine::AppInfo::BuildVersion());
+        return Orvik::Tools::EXIT_SUCCESS_CODE;
+    }
     for (const Command& command : COMMANDS) {
         if (args[0] != command.name) continue;
         const std::vector<std::string> rest(args.begin() + 1, args.end());
@@ -71,7 +77,8 @@ int main(int argc, char** argv) {
         try {
             return command.run(rest);
         } catch (const Orvik::Tools::UsageError& e) {
-            std::fprintf(stderr, "orvik-levels %s: %s\n", args[0].c_str(), e.what());
+            std::fprintf(stderr, "orvik-levels %s: %s\nTry 'orvik-levels %s --help' for more information.\n",
+                         args[0].c_str(), e.what(), args[0].c_str());
             return Orvik::Tools::EXIT_USAGE;
         } catch (const Orvik::Tools::Finding& e) {
             std::fprintf(stderr, "%s\n", e.what());
@@ -81,6 +88,8 @@ int main(int argc, char** argv) {
             return Orvik::Tools::EXIT_FINDING;
         }
     }
-    std::fprintf(stderr, "orvik-levels: unknown command \"%s\"; see --help\n", args[0].c_str());
+    const bool option = args[0].rfind("-", 0) == 0;
+    std::fprintf(stderr, "orvik-levels: unknown %s '%s'\nTry 'orvik-levels --help' for more information.\n",
+                 option ? "option" : "command", args[0].c_str());
     return Orvik::Tools::EXIT_USAGE;
 }

@@ -59,7 +59,7 @@ LevelFilePlay::LevelFilePlay(const std::filesystem::path& file, const std::files
 LevelFilePlay::~LevelFilePlay() = default;
 
 std::filesystem::path LevelFilePlay::DataFolder(const std::filesystem::path& given) {
-    if (inCatalogue) return given;
+    if (inCatalogue || !given.empty()) return given;
     if (!ownData) ownData = std::make_unique<Engine::TemporaryFolder>("level-data");
     return ownData->Path();
 }

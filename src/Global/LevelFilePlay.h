@@ -42,8 +42,10 @@ public:
     const std::filesystem::path& AssetRoot() const { return assetRoot; }
     // The resource path of the catalogue entry played, under that root.
     const std::string& Resource() const { return resource; }
-    // The data folder the game is to run on: the player's (`given`) for a
-    // catalogue level, a temporary folder of its own for any other file.
+    // The data folder the game is to run on: `given` when one was asked for
+    // (--data-dir) or the level is a catalogue entry (empty: the player's
+    // usual folder); otherwise a temporary folder of its own, so that the
+    // made-up one-level catalogue never meets the player's own records.
     std::filesystem::path DataFolder(const std::filesystem::path& given);
 
     // On the running application root: the catalogue entry of `resource`.

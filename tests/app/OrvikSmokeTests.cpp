@@ -33,10 +33,15 @@ std::string Quoted(const std::string& text) {
     return out + "'";
 }
 
-// Runs orvik with these arguments and its own data folder; its exit status.
-// What it printed is in the folder's out.txt (stdout) and err.txt (stderr).
-int RunOrvik(const TestSupport::TempFolder& folder, const std::vector<std::string>& args) {
-    std::string command = Quoted(ORVIK_EXE) + " --data-dir " + Quoted((folder.Path() / "data").string());
+// Runs orvik with these arguments and its own data folder (given with
+// --data-dir, or else as the player's usual folder under a home of its own);
+// its exit status. What it printed is in the folder's out.txt (stdout) and
+// err.txt (stderr).
+int RunOrvik(const TestSupport::TempFolder& folder, const std::vector<std::string>& args, bool dataDir = true) {
+    std::string command = dataDir ? Quoted(ORVIK_EXE) + " --data-dir " + Quoted((folder.Path() / "data").string())
+                                  : "env -u ORVIK_DATA_DIR HOME=" + Quoted(folder.Path().string()) +
+                                        " XDG_DATA_HOME=" + Quoted((folder.Path() / "xdg").string()) + " " +
+                                        Quoted(ORVIK_EXE);
     for (const auto& arg : args) command += " " + Quoted(arg);
     command += " >" + Quoted((folder.Path() / "out.txt").string()) + " 2>" + Quoted((folder.Path() / "err.txt").string());
     const int status = std::system(command.c_str());
@@ -191,15 +196,16 @@ TEST(OrvikWindow, ALevelStartedFromItsFileStaysOpenOnTheMap) {
 TEST(OrvikWindow, ALevelOutsideTheCataloguePlaysAsTheOnlyLevelOfItsOwn) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display";
     TestSupport::TempFolder folder;
-    ASSERT_EQ(RunOrvik(folder, {"--window", "200x360", "--level", Asset("Levels/1-03"), "--frames", "5"}), 0)
+    ASSERT_EQ(RunOrvik(folder, {"--window", "200x360", "--level", Asset("Levels/1-03"), "--frames", "5"}, false), 0)
         << Output(folder);
-    const auto saves = folder.Path() / "data" / "Data" / "DAT.save";
+    const auto saves = folder.Path() / "xdg" / "orvik" / "Data" / "DAT.save";
     const std::string before = ReadText(saves);
     ASSERT_FALSE(before.empty()) << Output(folder);
 
     const auto own = folder.Path() / "own.json";
     std::filesystem::copy_file(Asset("Levels/1-01"), own);
-    ASSERT_EQ(RunOrvik(folder, {"--window", "200x360", "--level", own.string(), "--script", "tap 1,0; play; run; wait 1"}),
+    ASSERT_EQ(RunOrvik(folder,
+                       {"--window", "200x360", "--level", own.string(), "--script", "tap 1,0; play; run; wait 1"}, false),
               0)
         << Output(folder);
     const auto transcript = nlohmann::json::parse(ReadText(folder.Path() / "out.txt"), nullptr, false);
@@ -208,6 +214,12 @@ TEST(OrvikWindow, ALevelOutsideTheCataloguePlaysAsTheOnlyLevelOfItsOwn) {
     const std::string err = ReadText(folder.Path() / "err.txt");
     EXPECT_NE(err.find("Stop Level Level 1\n"), std::string::npos) << Output(folder);
     EXPECT_EQ(ReadText(saves), before) << "the player's saves changed";
+
+    // A data folder asked for is the one played on, even for such a file.
+    ASSERT_EQ(RunOrvik(folder, {"--window", "200x360", "--level", own.string(), "--script", "tap 1,0; play; run; wait 1"}),
+              0)
+        << Output(folder);
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "data" / "Data" / "DAT.save")) << Output(folder);
 }
 
 // A script command that cannot be done stops the script and names it.
@@ -293,6 +305,20 @@ TEST(OrvikCommandLine, RefusesBadUsage) {
         EXPECT_EQ(RunOrvik(folder, args), 2) << joined;
         EXPECT_NE(Output(folder).find("orvik: "), std::string::npos) << joined;
     }
+}
+
+// getopt_long's conventions: one line naming the problem and a pointer to
+// --help; values joined by '='.
+TEST(OrvikCommandLine, SaysWhatIsWrongInOneLineAndPointsToHelp) {
+    TestSupport::TempFolder folder;
+    EXPECT_EQ(RunOrvik(folder, {"--bogus"}), 2);
+    EXPECT_EQ(ReadText(folder.Path() / "err.txt"),
+              "orvik: unknown option '--bogus'\nTry 'orvik --help' for more information.\n");
+    EXPECT_EQ(RunOrvik(folder, {"--frames=0"}), 2);
+    EXPECT_NE(ReadText(folder.Path() / "err.txt").find("--frames wants a positive whole number, not \"0\""),
+              std::string::npos);
+    EXPECT_EQ(RunOrvik(folder, {"--", "stray"}), 2);
+    EXPECT_NE(ReadText(folder.Path() / "err.txt").find("unexpected argument 'stray'"), std::string::npos);
 }
 
 TEST(OrvikCommandLine, AnswersHelpAndVersion) {

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/App.h"
 #include "engine/support/TempFolder.h"
 #include "support/ToolRunner.h"
 
@@ -89,9 +90,9 @@ TEST_F(LevelTool, SolveRefusesBrokenLevelsAndBadUsage) {
         {{"solve", Level("nowhere"), "--assets", assets}, 2, "nowhere.json: no such level file"},
         {{"solve"}, 2, "LEVEL is missing"},
         {{"solve", Level("good"), Level("good")}, 2, "one LEVEL only"},
-        {{"solve", Level("good"), "--fast"}, 2, "unknown option --fast"},
-        {{"solve", Level("good"), "--assets"}, 2, "--assets needs a value"},
-        {{"check", "extra"}, 2, "unexpected argument extra"},
+        {{"solve", Level("good"), "--fast"}, 2, "orvik-levels solve: unknown option '--fast'\nTry 'orvik-levels solve --help'"},
+        {{"solve", Level("good"), "--assets"}, 2, "option '--assets' needs a value"},
+        {{"check", "extra"}, 2, "orvik-levels check: unexpected argument 'extra'\n"},
         {{"check", "--assets", (folder.Path() / "nowhere").string()}, 2, "no such folder"},
     };
     for (const Case& k : cases) {
@@ -194,6 +195,7 @@ TEST_F(LevelTool, GenerateMakesLevelsThatSolveConfirms) {
         ASSERT_EQ(first.exitCode, 0) << first.err;
         // The same arguments, the same bytes; to a file as to stdout.
         EXPECT_EQ(Tool(args).out, first.out);
+        std::filesystem::create_directories(folder.Path() / "made");
         const std::string file = (folder.Path() / "made" / "level.json").string();
         args.insert(args.end(), {"--out", file});
         const ToolRun written = Tool(args);
@@ -260,8 +262,11 @@ TEST_F(LevelTool, GenerateRefusesBadUsage) {
         {{"generate", "--seed", "1", "--tiles", "61"}, "--tiles 61: at most 60"},
         {{"generate", "--seed", "1", "--tiles", "5", "--towers", "2", "--shipyards", "2"},
          "at most 3 contents fit on 5 tiles"},
-        {{"generate", "--seed", "1", "--tiles", "5", "--size"}, "unexpected argument --size"},
-        {{"generate", "--seed", "1", "--tiles", "5", "--out"}, "--out needs a value"},
+        {{"generate", "--seed", "1", "--tiles", "5", "--size"}, "unknown option '--size'"},
+        {{"generate", "--seed", "1", "--tiles", "5", "--out"}, "option '--out' needs a value"},
+        // A mistyped folder is told of, not made.
+        {{"generate", "--seed", "1", "--tiles", "5", "--out", "no-such-folder/level.json"},
+         "--out no-such-folder/level.json: no folder no-such-folder"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.err);
@@ -378,3 +383,40 @@ TEST_F(LevelTool, ALevelTooLargeToProveIsAFindingOfSolveAndCheck) {
     EXPECT_NE(check.out.find(level + ": too large to prove"), std::string::npos) << check.out;
     EXPECT_NE(check.out.find("checked 1 level in 1 location: 1 problem\n"), std::string::npos) << check.out;
 }
+
+// The command line reads as getopt_long's do: --name=value, "--" before an
+// operand that looks like an option, --version; bad usage is one line and a
+// pointer to --help, exit 2.
+TEST_F(LevelTool, TheCommandLineKeepsTheUsualConventions) {
+    const ToolRun version = Tool({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, std::string("orvik-levels ") + Engine::AppInfo::BuildVersion() + "\n");
+
+    const ToolRun joined = Tool({"generate", "--seed=4", "--tiles=6"});
+    EXPECT_EQ(joined.exitCode, 0) << joined.err;
+    EXPECT_EQ(joined.out, Tool({"generate", "--seed", "4", "--tiles", "6"}).out);
+
+    // After "--" a file named like an option is a file.
+    std::ofstream(folder.Path() / "-odd.json") << "{";
+    const ToolRun odd = Tool({"solve", "--", (folder.Path() / "-odd.json").string()});
+    EXPECT_EQ(odd.exitCode, 1) << odd.err;
+    EXPECT_NE(odd.err.find("-odd.json: is not valid JSON"), std::string::npos) << odd.err;
+
+    const struct {
+        std::vector<std::string> args;
+        std::string err;
+    } refused[] = {
+        {{"--bogus"}, "orvik-levels: unknown option '--bogus'\nTry 'orvik-levels --help' for more information.\n"},
+        {{"sail"}, "orvik-levels: unknown command 'sail'\nTry 'orvik-levels --help' for more information.\n"},
+        {{"check", "--assets"},
+         "orvik-levels check: option '--assets' needs a value\nTry 'orvik-levels check --help' for more information.\n"},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.args.front());
+        const ToolRun run = Tool(r.args);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.err, r.err);
+    }
+}
+
+}  // namespace

@@ -100,12 +100,12 @@ TEST_F(RouteTool, ProblemsAndBadUsageHaveTheirExitCodes) {
     };
     const Case cases[] = {
         {{"route"}, 2, "LEVEL is missing"},
-        {{"route", level, "--rotate"}, 2, "--rotate needs a value"},
+        {{"route", level, "--rotate"}, 2, "option '--rotate' needs a value"},
         {{"route", level, "--rotate", "1;0"}, 2, "--rotate 1;0"},
         {{"route", level, "--rotate", "1,0:-1"}, 2, "--rotate 1,0:-1"},
         {{"route", level, "--rotate", "5,5"}, 2, "no tile at 5,5"},
         {{"route", level, "--turning", "5,5"}, 2, "no tile at 5,5"},
-        {{"route", level, "--fast"}, 2, "unknown option --fast"},
+        {{"route", level, "--fast"}, 2, "unknown option '--fast'"},
         {{"route", level, level}, 2, "one LEVEL only"},
         {{"route", (folder.Path() / "missing.json").string()}, 2, "missing.json: no such level file"},
         {{"route", level, "--assets", (folder.Path() / "nowhere").string()}, 2, "no such folder"},
