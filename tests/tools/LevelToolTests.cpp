@@ -384,6 +384,8 @@ TEST_F(LevelTool, ALevelTooLargeToProveIsAFindingOfSolveAndCheck) {
     EXPECT_NE(check.out.find("checked 1 level in 1 location: 1 problem\n"), std::string::npos) << check.out;
 }
 
+namespace {
+
 // The command line reads as getopt_long's do: --name=value, "--" before an
 // operand that looks like an option, --version; bad usage is one line and a
 // pointer to --help, exit 2.
