@@ -115,7 +115,8 @@ void GameBehaviour::DrakkarFinished(int castlePower) {
                      .canPlayNext = transaction.NextLevel(),
                      .shipPower = drakkarPower->Value(),
                      .castlePower = castlePower,
-                     .hasBest = true});
+                     .hasBest = true,
+                     .lastLevel = !Global::Main::Instance().LevelsManager().NextLevelExist(levelData.locate)});
 }
 
 void GameBehaviour::ShowGameDefeat(UI::DefeatReason reason, int castlePower) {

@@ -297,6 +297,19 @@ Game::UI::GameEndMenu& BuildGameEnd(Entity& canvas, Game::UI::GameMenuManager& m
     menu.strandedLocaleText = Localization::LocaleString("game_defeat_stranded");
     menu.powerLocaleText = Localization::LocaleString("game_defeat_power");
     menu.castleLocaleText = Localization::LocaleString("game_defeat_castle");
+    menu.lastLevelLocaleText = Localization::LocaleString("game_last_level");
+    // Under the window, on a dark plate of its own (the plate first, so it
+    // is drawn under its lines).
+    Entity& lastLevel = window.wrapper->CreateChild("LastLevel");
+    UiKit::Place(lastLevel, {0.5f, 0}, {0, -40}, {900, 170}).pivot = {0.5f, 1};
+    auto& lastPlate = lastLevel.Add<Engine::Image>();
+    lastPlate.sprite = Sprites::HUD_BAR;
+    lastPlate.raycastTarget = false;
+    auto& lastLine = lastLevel.Add<Engine::Text>();
+    lastLine.size = 48;
+    lastLine.color = Color::White();
+    menu.lastLevelText = &lastLine;
+    lastLevel.SetActive(false);
 
     Entity& content = *window.content;
     menu.turnsCountText = &UiKit::MakeLabel(content, "Turns", "");

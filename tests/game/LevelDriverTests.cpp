@@ -104,7 +104,8 @@ TEST_F(LevelDriver, TheStarsOfAWinComeFromTheTurns) {
     ASSERT_EQ(Driver()->TurnsCounter().Value(), 1);
     PressRewind();
     ASSERT_TRUE(RunUntilEnd());
-    EXPECT_EQ(EndMenu().CurrentData(), (GameEndData{.starsCount = 2, .turnsCount = 1, .bestCount = 1, .shipPower = 1, .castlePower = 1, .hasBest = true}));
+    EXPECT_EQ(EndMenu().CurrentData(), (GameEndData{.starsCount = 2, .turnsCount = 1, .bestCount = 1, .shipPower = 1, .castlePower = 1, .hasBest = true,
+                           .lastLevel = true}));
     EXPECT_EQ(Result(0)->Stars(), 2);
     EXPECT_EQ(Result(0)->Best(), 1);
 }

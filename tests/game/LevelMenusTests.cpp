@@ -446,6 +446,7 @@ TEST_P(LevelEnd, AWinShowsItsStarsSoundAndSavesTheResult) {
     EXPECT_EQ(EndMenu().turnsCountText->text, "Turns: " + std::to_string(c.turns));
     EXPECT_EQ(EndMenu().bestCountText->text, "Best: " + std::to_string(c.turns));
     EXPECT_TRUE(Named("Menus/GameEnd/Window/Content/Buttons/EndNext")->ActiveSelf());
+    EXPECT_FALSE(Named("Menus/GameEnd/Window/LastLevel")->ActiveSelf()) << "a level follows";
     EXPECT_NEAR(ShownButtonsOffCentre(), 0.0f, 0.5f);
     auto* saved = Orvik::Global::Main::Instance().LevelsManager().GetLevelData({0, 0});
     EXPECT_EQ(saved->Stars(), c.stars);
@@ -518,6 +519,16 @@ INSTANTIATE_TEST_SUITE_P(Ways, Defeat,
                                                        .castlePower = 2},
                                                       "The castle is too strong!\nCastle 2, ship 1"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EndScreen, AWinOfTheLastLevelSaysTheGameIsDone) {
+    Play({StraightRoute(0)});
+    Tap("Menus/Main/Safe/Bottom/Rewind");
+    ASSERT_TRUE(RunUntilSettled());
+    EXPECT_TRUE(EndMenu().CurrentData().lastLevel);
+    EXPECT_TRUE(Named("Menus/GameEnd/Window/LastLevel")->ActiveSelf());
+    EXPECT_EQ(EndMenu().lastLevelText->text, "Every castle is taken!\nYou have sailed the last level");
+    EXPECT_FALSE(Named("Menus/GameEnd/Window/Content/Buttons/EndNext")->ActiveSelf());
+}
 
 TEST_F(EndScreen, ADefeatOnALevelWonBeforeShowsItsBestAndAWinShowsTheBunting) {
     LevelLayout level = StraightRoute(1);

@@ -26,6 +26,7 @@ struct GameEndData {
     std::int32_t shipPower = 0;    // the ship's power when the voyage ended
     std::int32_t castlePower = 0;  // the power of the castle it reached (a castle defeat)
     bool hasBest = false;          // the level was won before, or now: bestCount means something
+    bool lastLevel = false;        // the catalogue's last level: a win there ends the voyage of the game
 
     constexpr bool operator==(const GameEndData&) const = default;
 };

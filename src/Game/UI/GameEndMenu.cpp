@@ -74,6 +74,11 @@ void GameEndMenu::SetUp(const GameEndData& data) {
             reasonText->font = reason->Font();
         }
     }
+    if (lastLevelText) {
+        lastLevelText->GetEntity().SetActive(data.starsCount > 0 && data.lastLevel);
+        lastLevelText->text = lastLevelLocaleText.Text();
+        lastLevelText->font = lastLevelLocaleText.Font();
+    }
     nextButton->GetEntity().SetActive(data.starsCount > 0 && data.canPlayNext);
     CentreShownButtons();
     const Engine::ClipRef& sound = data.starsCount < 1    ? defeatSound

@@ -49,6 +49,9 @@ public:
     Localization::LocaleString strandedLocaleText;
     Localization::LocaleString powerLocaleText;
     Localization::LocaleString castleLocaleText;
+    // Optional: said under the result lines after a win of the last level.
+    Engine::Text* lastLevelText = nullptr;
+    Localization::LocaleString lastLevelLocaleText;
     GameEndBanner* banner = nullptr;
     Engine::Entity* windowWrapper = nullptr;
     Engine::Vec3 windowWrapperOffset;
