@@ -2,6 +2,8 @@
 // as a player meets it; the options start straight in a level, play a script or
 // take a screenshot (see --help).
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <exception>
 #include <optional>
 #include <stdexcept>
@@ -23,8 +25,15 @@ int Run(const Orvik::App::CommandLine& line) {
     // catalogue of its own, over assets and data of its own.
     std::optional<Orvik::Global::LevelFilePlay> play;
     if (line.level) play.emplace(*line.level, line.assets);
+    // The player's folder: --data-dir, ORVIK_DATA_DIR, the platform's own,
+    // then the desktop's (the runtime's rule).
+    std::filesystem::path dataDir = line.dataDir;
+    if (const char* env = std::getenv("ORVIK_DATA_DIR"); dataDir.empty() && !(env && *env))
+        dataDir = Engine::Sdl::PlatformDataFolder();
+    std::filesystem::path dataFolder = play ? play->DataFolder(line.dataDir) : dataDir;
+    if (dataFolder.empty()) dataFolder = dataDir;
     Engine::Runtime runtime({.assetRoot = play ? play->AssetRoot() : line.assets,
-                             .dataFolder = play ? play->DataFolder(line.dataDir) : line.dataDir});
+                             .dataFolder = dataFolder});
     // With a level file the game skips the main menu and plays it; a file
     // that is no playable level is refused before any window opens.
     std::optional<Orvik::App::LevelStart> levelStart;

@@ -14,20 +14,23 @@ std::string EnvOr(const char* name, const std::string& fallback = {}) {
     return v && *v ? std::string(v) : fallback;
 }
 
-std::filesystem::path PlatformDataFolder() {
-    // The desktop convention: $XDG_DATA_HOME/orvik, else ~/.local/share/orvik.
-    std::string xdg = EnvOr("XDG_DATA_HOME");
-    if (!xdg.empty()) return std::filesystem::path(xdg) / "orvik";
-    std::string home = EnvOr("HOME");
-    if (!home.empty()) return std::filesystem::path(home) / ".local" / "share" / "orvik";
-    return std::filesystem::temp_directory_path() / "orvik";
-}
 }  // namespace
+
+std::filesystem::path AppInfo::DesktopDataFolder(const std::string& xdgDataHome, const std::string& home) {
+    // The XDG rule: a relative XDG_DATA_HOME is invalid and ignored. No
+    // shared fallback (a /tmp folder is anyone's to read or replace): with
+    // no home there is no data folder, and the game plays without saving.
+    if (!xdgDataHome.empty() && std::filesystem::path(xdgDataHome).is_absolute())
+        return std::filesystem::path(xdgDataHome) / "orvik";
+    if (!home.empty() && std::filesystem::path(home).is_absolute())
+        return std::filesystem::path(home) / ".local" / "share" / "orvik";
+    return {};
+}
 
 AppInfo::AppInfo(const RuntimeOptions& options) : version_(BuildVersion()) {
     if (!options.dataFolder.empty()) dataFolder_ = options.dataFolder;
     else if (std::string env = EnvOr("ORVIK_DATA_DIR"); !env.empty()) dataFolder_ = env;
-    else dataFolder_ = PlatformDataFolder();
+    else dataFolder_ = DesktopDataFolder(EnvOr("XDG_DATA_HOME"), EnvOr("HOME"));
 
     std::string locale;
     if (options.systemLocale) locale = *options.systemLocale;

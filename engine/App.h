@@ -27,6 +27,7 @@ public:
     explicit AppInfo(const RuntimeOptions& options);
 
     const std::string& Version() const { return version_; }
+    // Empty when there is none (no home): nothing can be saved then.
     const std::filesystem::path& DataFolder() const { return dataFolder_; }
     // Two-letter lower-case language code from the locale ("en", "ru", ...).
     const std::string& SystemLanguage() const { return language_; }
@@ -47,6 +48,10 @@ public:
     static const char* BuildVersion();
     // Folder that holds the running executable (empty when unknown).
     static std::filesystem::path ExecutableFolder();
+    // Where a desktop keeps the data without a platform folder of its own
+    // (the window backend asks the platform first, where it has one):
+    // $XDG_DATA_HOME/orvik, else ~/.local/share/orvik; empty without either.
+    static std::filesystem::path DesktopDataFolder(const std::string& xdgDataHome, const std::string& home);
     // "ru" from "ru_RU.UTF-8", "en" from "C" or an empty locale.
     static std::string LanguageFromLocale(const std::string& locale);
 

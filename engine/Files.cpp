@@ -106,8 +106,7 @@ bool WriteAtomically(const std::filesystem::path& requested, std::string_view by
 
     std::error_code ec;
     if (path.has_parent_path()) {
-        std::filesystem::create_directories(path.parent_path(), ec);
-        if (ec) {
+        if (!CreatePrivateFolders(path.parent_path(), ec)) {
             SetError(error, "cannot create folder " + path.parent_path().string() + ": " + ec.message());
             return false;
         }
@@ -169,9 +168,25 @@ std::optional<std::string> ReadAll(const std::filesystem::path& path, std::strin
     return text;
 }
 
+bool CreatePrivateFolders(const std::filesystem::path& folder, std::error_code& ec) {
+    ec.clear();
+    std::filesystem::path built;
+    for (const std::filesystem::path& part : folder) {
+        built /= part;
+        if (::mkdir(built.c_str(), 0700) == 0 || errno == EEXIST) continue;
+        ec = std::error_code(errno, std::generic_category());
+        return false;
+    }
+    if (!std::filesystem::is_directory(folder, ec)) {
+        if (!ec) ec = std::make_error_code(std::errc::not_a_directory);
+        return false;
+    }
+    return true;
+}
+
 FolderLock::FolderLock(const std::filesystem::path& folder) {
     std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
+    CreatePrivateFolders(folder, ec);
     const std::filesystem::path file = folder / FILE_NAME;
     const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) {

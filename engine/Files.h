@@ -34,6 +34,11 @@ std::optional<std::filesystem::path> WriteTarget(const std::filesystem::path& pa
 // by a crash. It is tried once, never waited for: a second copy of the game on
 // the same data folder learns at once that the first one holds it. Other
 // programs are not stopped by it; it only tells our own copies apart.
+// Makes the folder and any missing parents, each missing one readable by its
+// owner only (0700: the player's saves are nobody else's business); folders
+// already there keep their modes. False, with `ec` set, when one cannot be made.
+bool CreatePrivateFolders(const std::filesystem::path& folder, std::error_code& ec);
+
 class FolderLock {
 public:
     static constexpr const char* FILE_NAME = "orvik.lock";

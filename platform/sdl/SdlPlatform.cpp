@@ -29,6 +29,18 @@ constexpr SDL_TouchID SCRIPT_TOUCH = 0x0F1C;
 
 }  // namespace
 
+std::filesystem::path PlatformDataFolder() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    return {};
+#else
+    char* folder = SDL_GetPrefPath("", "Orvik");
+    if (!folder) return {};
+    std::filesystem::path path(folder);
+    SDL_free(folder);
+    return path;
+#endif
+}
+
 SdlPlatform::SdlPlatform(Runtime& runtime, SdlOptions options)
     : runtime_(runtime), report_(NowSeconds(), FrameReport::Requested()) {
     window_ = std::make_unique<SdlWindow>(WindowOptions{.title = options.title,

@@ -53,6 +53,11 @@ struct SdlOptions {
     FontFiles fonts = DefaultFontFiles();
 };
 
+// The platform's own per-user data folder where it has one (SDL_GetPrefPath:
+// Windows, macOS, Android, iOS); empty on desktop Linux, which keeps to the
+// XDG rule (AppInfo::DesktopDataFolder), and when the platform has none.
+std::filesystem::path PlatformDataFolder();
+
 class SdlPlatform final : public Platform {
 public:
     SdlPlatform(Runtime& runtime, SdlOptions options = {});

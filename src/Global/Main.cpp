@@ -101,6 +101,11 @@ void Main::OnDestroy() {
 }
 
 void Main::TakeDataFolder() {
+    if (Engine::App::DataFolder().empty()) {
+        dataManager_->Storage().DisableWrites("there is no data folder: neither XDG_DATA_HOME nor HOME is set");
+        Engine::Log::Warning("[Main] Saving is disabled: there is no data folder to save in");
+        return;
+    }
     dataLock_ = std::make_unique<Engine::Files::FolderLock>(Engine::App::DataFolder());
     if (dataLock_->Held()) return;
     // Without the lock, saves go on as before (they fail on their own if the

@@ -171,6 +171,38 @@ TEST(Assets, LoadsJsonByResourcePathAndNothingWhenMissing) {
     EXPECT_FALSE(runtime.Assets().ResourcePathOf(root.Path() / ".." / "elsewhere.json").has_value());
 }
 
+TEST(App, TheDesktopDataFolderFollowsXdgAndHasNoSharedFallback) {
+    const struct {
+        const char* xdg;
+        const char* home;
+        const char* folder;
+    } cases[] = {
+        {"/x/data", "/home/p", "/x/data/orvik"},
+        {"", "/home/p", "/home/p/.local/share/orvik"},
+        {"relative/data", "/home/p", "/home/p/.local/share/orvik"},  // a relative XDG_DATA_HOME is ignored
+        {"", "", ""},                                               // no home: no folder, not /tmp
+        {"", "not/absolute", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AppInfo::DesktopDataFolder(c.xdg, c.home), std::filesystem::path(c.folder)) << c.xdg << " " << c.home;
+}
+
+TEST(Files, FoldersMadeForSavesAreTheOwnersOnly) {
+    TempFolder folder;
+    std::filesystem::create_directories(folder.Path() / "there");
+    std::filesystem::permissions(folder.Path() / "there", std::filesystem::perms::owner_all |
+                                                           std::filesystem::perms::group_read |
+                                                           std::filesystem::perms::group_exec);
+    ASSERT_TRUE(Files::WriteAtomically(folder.Path() / "there" / "new" / "deeper" / "SET.save", "{}"));
+    for (const char* made : {"there/new", "there/new/deeper"})
+        EXPECT_EQ(std::filesystem::status(folder.Path() / made).permissions() & std::filesystem::perms::all,
+                  std::filesystem::perms::owner_all)
+            << made;
+    EXPECT_NE(std::filesystem::status(folder.Path() / "there").permissions() & std::filesystem::perms::group_read,
+              std::filesystem::perms::none)
+        << "a folder that was there keeps its mode";
+}
+
 TEST(App, FactsFromOptionsAndLocale) {
     TempFolder folder;
     Runtime runtime({.dataFolder = folder.Path(), .systemLocale = "ru_RU.UTF-8"});
