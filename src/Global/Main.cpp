@@ -107,7 +107,11 @@ void Main::TakeDataFolder() {
         return;
     }
     dataLock_ = std::make_unique<Engine::Files::FolderLock>(Engine::App::DataFolder());
-    if (dataLock_->Held()) return;
+    if (dataLock_->Held()) {
+        // Alone on the folder: what a save cut short by a crash left is ours to clear.
+        dataManager_->Storage().RemoveLeftovers();
+        return;
+    }
     // Without the lock, saves go on as before (they fail on their own if the
     // folder cannot be written); only another copy's lock stops them.
     Engine::Log::Warning("[Main] " + dataLock_->Problem());

@@ -367,6 +367,7 @@ TEST_F(RootStartUp, TheTemplatePlacedInASceneBecomesTheRootAndOutlivesTheScene) 
 TEST_F(RootStartUp, ASecondCopyOnTheSameDataFolderPlaysWithoutSaving) {
     ASSERT_TRUE(Engine::Files::WriteAtomically(SaveFile("DAT"), "not a progress file at all, digest or not"));
     WriteSettingsFile(R"({"Sound": true, "Music": true, "Language": "Rus"})");
+    ASSERT_TRUE(Engine::Files::WriteAtomically(SaveFile("DAT").string() + ".q1W2e3.tmp", "the first copy's save under way"));
     const Engine::Files::FolderLock firstCopy(DataFolder());
     ASSERT_TRUE(firstCopy.Held());
     const std::string progress = Engine::Files::ReadAll(SaveFile("DAT")).value_or("");
@@ -384,6 +385,7 @@ TEST_F(RootStartUp, ASecondCopyOnTheSameDataFolderPlaysWithoutSaving) {
     EXPECT_EQ(Engine::Files::ReadAll(SaveFile("DAT")).value_or(""), progress) << "not kept aside, not replaced";
     EXPECT_EQ(Engine::Files::ReadAll(SaveFile("SET")).value_or(""), settings);
     EXPECT_FALSE(fs::exists(SaveFile("DAT").string() + ".bad"));
+    EXPECT_TRUE(fs::exists(SaveFile("DAT").string() + ".q1W2e3.tmp")) << "the other copy's save under way stays";
     // The player is told as for any save that fails, from the start.
     Engine::Entity* canvas = root.GetEntity().FindChild("NoticeCanvas");
     ASSERT_NE(canvas, nullptr);
@@ -443,3 +445,15 @@ TEST_F(RootStartUp, AFolderWhereTheSettingsFileGoesIsToldOnce) {
 }
 
 }  // namespace
+
+// Saves cut short by a crash leave their temporary files; the copy of the
+// game that owns the folder clears them at start, and nothing else.
+TEST_F(RootStartUp, TheRootClearsWhatInterruptedSavesLeft) {
+    const std::vector<std::string> leftovers = {"DAT.save.a1B2c3.tmp", "SET.save.Zz0099.tmp"};
+    const std::vector<std::string> kept = {"notes.tmp", "DAT.save.bad", "x.save.tmp"};
+    for (const auto& name : leftovers) ASSERT_TRUE(Engine::Files::WriteAtomically(SaveFile("DAT").parent_path() / name, "half"));
+    for (const auto& name : kept) ASSERT_TRUE(Engine::Files::WriteAtomically(SaveFile("DAT").parent_path() / name, "mine"));
+    Main::Instance();
+    for (const auto& name : leftovers) EXPECT_FALSE(fs::exists(SaveFile("DAT").parent_path() / name)) << name;
+    for (const auto& name : kept) EXPECT_TRUE(fs::exists(SaveFile("DAT").parent_path() / name)) << name;
+}

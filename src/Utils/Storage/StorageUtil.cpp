@@ -150,6 +150,24 @@ void StorageUtil::ClearData(std::string_view relativePath) const {
     Engine::Log::Info("[Storage] File deleted: " + path.string());
 }
 
+void StorageUtil::RemoveLeftovers() const {
+    if (!writesDisabled_.empty()) return;
+    // "<name>.save" + ".XXXXXX.tmp", as Engine::Files::WriteAtomically names them.
+    const std::string save = std::string(EXTENSION_FILE) + ".";
+    const std::size_t tail = std::string(".XXXXXX.tmp").size();
+    std::error_code ec;
+    for (std::filesystem::recursive_directory_iterator it(Engine::App::DataFolder() / folderName_, ec), end;
+         !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const bool leftover = name.size() > tail + save.size() - 1 && name.ends_with(".tmp") &&
+                              name.compare(name.size() - tail - save.size() + 1, save.size(), save) == 0;
+        if (!leftover || !it->is_regular_file()) continue;
+        std::error_code ignored;
+        if (std::filesystem::remove(it->path(), ignored))
+            Engine::Log::Info("[Storage] Removed a save interrupted earlier: " + it->path().string());
+    }
+}
+
 void StorageUtil::ClearAll() const {
     if (!MayWrite(Engine::App::DataFolder() / folderName_)) return;
     std::error_code ec;

@@ -73,6 +73,10 @@ public:
     }
 
     void ClearData(std::string_view relativePath) const;
+    // Removes the temporary files that saves interrupted by a crash left in
+    // the storage folder ("<file>.save.XXXXXX.tmp"); only the one copy of the
+    // game that owns the folder may, while no save of its own is under way.
+    void RemoveLeftovers() const;
     // Removes the whole storage folder with everything in it.
     void ClearAll() const;
 
