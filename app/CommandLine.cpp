@@ -27,6 +27,7 @@ const char* CommandLine::HelpText() {
            "  --data-dir DIR      keep the player's saves and settings in DIR\n"
            "  --window WxH        window size in points (default 540x960)\n"
            "  --fullscreen        start in full screen\n"
+           "  --no-analytics      record and send no analytics this run, and empty the outbox\n"
            "  --level PATH        start straight in the level file PATH, reached or not\n"
            "  --script \"...\"      play a script in the window, commands separated by ';':\n"
            "                      tap X,Y | play | restart | press NAME | touch PX,PY |\n"
@@ -45,6 +46,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
                                              {"data-dir", true},
                                              {"window", true},
                                              {"fullscreen"},
+                                             {"no-analytics"},
                                              {"level", true},
                                              {"script", true},
                                              {"screenshot", true},
@@ -62,6 +64,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         else if (name == "assets") line.assets = value;
         else if (name == "data-dir") line.dataDir = value;
         else if (name == "fullscreen") line.fullScreen = true;
+        else if (name == "no-analytics") line.noAnalytics = true;
         else if (name == "level") line.level = value;
         else if (name == "script") line.script = value;
         else if (name == "screenshot") line.screenshot = value;

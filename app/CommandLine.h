@@ -23,6 +23,7 @@ struct CommandLine {
     std::filesystem::path dataDir;   // empty: the usual folder
     Engine::Vec2i windowSize{540, 960};
     bool fullScreen = false;
+    bool noAnalytics = false;
     std::optional<std::filesystem::path> level;
     std::optional<std::string> script;
     std::optional<std::filesystem::path> screenshot;

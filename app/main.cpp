@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <exception>
+#include <cstdint>
 #include <optional>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "CommandLine.h"
 #include "GameSession.h"
 #include "LevelStart.h"
+#include "Global/Analytics/AnalyticManager.h"
 #include "Global/LevelFilePlay.h"
 #include "engine/App.h"
 #include "engine/Runtime.h"
@@ -32,8 +35,14 @@ int Run(const Orvik::App::CommandLine& line) {
         dataDir = Engine::Sdl::PlatformDataFolder();
     std::filesystem::path dataFolder = play ? play->DataFolder(line.dataDir) : dataDir;
     if (dataFolder.empty()) dataFolder = dataDir;
+    if (line.noAnalytics) Orvik::Global::Analytics::AnalyticManager::ForbidThisRun();
+    // The runtime's generator draws the analytics' installation and event ids:
+    // seeded from the system's entropy, so two players never share an id.
+    std::random_device entropy;
+    const std::uint64_t seed = (static_cast<std::uint64_t>(entropy()) << 32) ^ entropy();
     Engine::Runtime runtime({.assetRoot = play ? play->AssetRoot() : line.assets,
-                             .dataFolder = dataFolder});
+                             .dataFolder = dataFolder,
+                             .randomSeed = seed});
     // With a level file the game skips the main menu and plays it; a file
     // that is no playable level is refused before any window opens.
     std::optional<Orvik::App::LevelStart> levelStart;

@@ -6,6 +6,7 @@
 
 #include "Global/ABTest.h"
 #include "Global/Analytics/AnalyticManager.h"
+#include "Global/Analytics/EventIds.h"
 #include "Global/AudioManager.h"
 #include "Global/DataManager.h"
 #include "Global/GameData.h"
@@ -77,12 +78,15 @@ void Main::OnCreate() {
 void Main::StartUp() {
     // Template data, but every sound of the game depends on it: say so at once.
     if (!audioManager) throw std::logic_error("[Main] The root's template gives it no audio manager");
-    analytic_ = std::make_unique<Analytics::AnalyticManager>(ignoreEvents);
+    // Off until the settings say whether the player consents: nothing is
+    // recorded before that is known.
+    analytic_ = std::make_unique<Analytics::AnalyticManager>(true);
     timerTest_ = std::make_unique<ABTest>(*analytic_);
     social_ = std::make_unique<SocialManager>();
     dataManager_ = std::make_unique<DataManager>();
     TakeDataFolder();
     LoadData();
+    analytic_->SetConsent(!ignoreEvents && data_->Settings().Analytics());
     levelsManager_ = std::make_unique<Global::LevelsManager>(data_->General(), *analytic_);
     InstallSources();
     languageSubscription_ = Localization::Localizator::Instance().OnLanguageChanged.SubscribeScoped(
@@ -135,6 +139,15 @@ bool Main::SavesFailing() const { return dataManager_->SavesFailing(); }
 void Main::ClearData() {
     dataManager_->ClearGeneralData();
     levelsManager_->ClearProgress();
+    // A player who clears the data starts as a new installation: the next
+    // record draws a new installation id.
+    std::error_code ec;
+    std::filesystem::remove(Analytics::EventIds::InstallFile(), ec);
+}
+
+void Main::SetAnalyticsConsent(bool consent) {
+    data_->Settings().SetAnalytics(consent);
+    analytic_->SetConsent(!ignoreEvents && consent);
 }
 
 void Main::LanguageChanged(Localization::Languages language) { data_->Settings().SetLanguage(language); }

@@ -86,6 +86,9 @@ public:
     // Deletes the general-data file and forgets the progress in memory too,
     // so the level map shows a new player's progress at once.
     void ClearData();
+    // The settings' analytics switch: into the in-memory settings (the next
+    // settings save writes it) and to the analytics at once.
+    void SetAnalyticsConsent(bool consent);
     // The language goes into the in-memory settings; the next settings save writes it.
     void LanguageChanged(Localization::Languages language);
 

@@ -34,6 +34,7 @@ void to_json(nlohmann::ordered_json& json, const SettingsData& data) {
     json["Sound"] = data.Sound();
     json["Music"] = data.Music();
     json["Language"] = StoredLanguageName(data.Language());
+    json["Analytics"] = data.Analytics();
 }
 
 void from_json(const nlohmann::ordered_json& json, SettingsData& data) {
@@ -41,6 +42,7 @@ void from_json(const nlohmann::ordered_json& json, SettingsData& data) {
     bool flag = false;
     if (RecordJson::Read(json, "Sound", flag)) data.SetSound(flag);
     if (RecordJson::Read(json, "Music", flag)) data.SetMusic(flag);
+    if (RecordJson::Read(json, "Analytics", flag)) data.SetAnalytics(flag);
     std::string language;
     if (RecordJson::Read(json, "Language", language)) data.SetLanguage(LanguageFromName(language));
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The player's settings, kept as readable JSON:
-// { "Sound": true, "Music": true, "Language": "En" }. The language is stored
+// { "Sound": true, "Music": true, "Language": "En", "Analytics": true }. The language is stored
 // by name, never by number.
 
 #include <string>
@@ -27,6 +27,9 @@ public:
     void SetMusic(bool music) { music_ = music; }
     Localization::Languages Language() const { return language_; }
     void SetLanguage(Localization::Languages language) { language_ = language; }
+    // The player lets the game record and send analytics.
+    bool Analytics() const { return analytics_; }
+    void SetAnalytics(bool analytics) { analytics_ = analytics; }
 
     // What the storage log line shows for a loaded record.
     std::string ToString() const { return TYPE_NAME; }
@@ -39,6 +42,7 @@ private:
     bool sound_ = true;
     bool music_ = true;
     Localization::Languages language_ = Localization::Languages::En;
+    bool analytics_ = true;
 };
 
 void to_json(nlohmann::ordered_json& json, const SettingsData& data);

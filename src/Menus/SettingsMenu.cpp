@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "Global/AudioManager.h"
+#include "Global/GameData.h"
 #include "Global/Main.h"
 #include "Menus/AudioChecker.h"
 #include "Menus/AudioSwitches.h"
@@ -15,10 +17,16 @@ namespace Orvik::Menus {
 void SettingsMenu::OnCreate() {
     musicSubscription = musicChecker->OnValueChnaged.SubscribeScoped([this](bool value) { MusicChangeValue(value); });
     soundSubscription = soundChecker->OnValueChnaged.SubscribeScoped([this](bool value) { SoundChangeValue(value); });
+    analyticsSubscription =
+        analyticsChecker->OnValueChnaged.SubscribeScoped([this](bool value) { AnalyticsChangeValue(value); });
     backSubscription = backButton->Clicked.SubscribeScoped([this] { BackClick(); });
 }
 
-void SettingsMenu::OnEnable() { AudioSwitches::ShowSettings(*musicChecker, *soundChecker); }
+void SettingsMenu::OnEnable() {
+    AudioSwitches::ShowSettings(*musicChecker, *soundChecker);
+    analyticsChecker->SetValue(Global::Main::Instance().Data().Settings().Analytics());
+    analyticsChecker->UpdateState();
+}
 
 void SettingsMenu::Open() {
     closing = false;
@@ -35,6 +43,12 @@ void SettingsMenu::Close(std::function<void()> callback) {
 void SettingsMenu::MusicChangeValue(bool value) { AudioSwitches::ChangeMusic(value); }
 
 void SettingsMenu::SoundChangeValue(bool value) { AudioSwitches::ChangeSound(value); }
+
+void SettingsMenu::AnalyticsChangeValue(bool value) {
+    Global::Main& main = Global::Main::Instance();
+    main.Audio().PlayClick();
+    main.SetAnalyticsConsent(value);
+}
 
 void SettingsMenu::BackClick() {
     if (closing || press.IsAlive()) return;

@@ -13,7 +13,7 @@ namespace Orvik::Menus {
 
 class AudioChecker;
 
-// The settings window: the music and sound switches and the language button.
+// The settings window: the music, sound and analytics switches and the language button.
 // Changes apply at once; the back button saves them to the settings file.
 // Leaving the scene any other way leaves the file as it was.
 class SettingsMenu : public BaseMenu {
@@ -22,6 +22,7 @@ public:
     Engine::Button* backButton = nullptr;
     AudioChecker* musicChecker = nullptr;
     AudioChecker* soundChecker = nullptr;
+    AudioChecker* analyticsChecker = nullptr;
     Engine::Entity* windowWrapper = nullptr;
     // The window's off-screen local position.
     Engine::Vec3 windowWrapperOffset;
@@ -35,6 +36,8 @@ public:
     void MusicChangeValue(bool value);
     // Click, the sound switch, click: exactly one of the two is heard.
     void SoundChangeValue(bool value);
+    // Click, then the analytics switch (off empties the outboxes at once).
+    void AnalyticsChangeValue(bool value);
     // Click and the button's press, then the settings are saved and the
     // previous menu comes back.
     void BackClick();
@@ -51,6 +54,7 @@ private:
     bool closing = false;
     Engine::Subscription musicSubscription;
     Engine::Subscription soundSubscription;
+    Engine::Subscription analyticsSubscription;
     Engine::Subscription backSubscription;
 };
 

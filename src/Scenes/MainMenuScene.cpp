@@ -134,10 +134,11 @@ Entity& SettingsRow(Entity& content, std::string name, const char* icon, const s
     Engine::Image& picture = UiKit::MakeImage(inset.GetEntity(), "Icon", icon, {100, 100});
     picture.color = UiStyle::INK;
     UiKit::Place(picture.GetEntity(), {0, 0.5f}, {30, 0}, {100, 100});
-    UiKit::LabelStyle style = Style(48, UiStyle::INK, {250, 80});
+    // As wide as the row allows left of the language button.
+    UiKit::LabelStyle style = Style(48, UiStyle::INK, {275, 80});
     style.alignment.horizontal = Engine::HorizontalAlign::Left;
     UiKit::Place(LocalizedLabel(inset.GetEntity(), "Caption", key, style).GetEntity(), {0, 0.5f}, {150, 0},
-                 {250, 80});
+                 {275, 80});
     return inset.GetEntity();
 }
 
@@ -156,14 +157,16 @@ Menus::AudioChecker& ToggleRow(Entity& content, const std::string& name, const c
 }
 
 Menus::SettingsMenu& BuildSettings(Entity& menus, const Texts& texts) {
-    UiKit::Window window = WindowMenu(menus, "Settings", {900, 1000}, "settings_title", texts);
+    UiKit::Window window = WindowMenu(menus, "Settings", {900, 1170}, "settings_title", texts);
     Entity& content = *window.content;
     auto& menu = window.wrapper->Parent()->Add<Menus::SettingsMenu>();
     menu.windowWrapper = window.wrapper;
     menu.windowWrapperOffset = WINDOW_OFFSET;
-    menu.musicChecker = &ToggleRow(content, "Music", Sprites::ICON_MUSIC, Sprites::ICON_MUSIC_OFF, "settings_music", 250);
-    menu.soundChecker = &ToggleRow(content, "Sound", Sprites::ICON_SOUND, Sprites::ICON_SOUND_OFF, "settings_sound", 80);
-    Entity& languageRow = SettingsRow(content, "LanguageRow", Sprites::ICON_LANGUAGE, "settings_language", -90);
+    menu.musicChecker = &ToggleRow(content, "Music", Sprites::ICON_MUSIC, Sprites::ICON_MUSIC_OFF, "settings_music", 335);
+    menu.soundChecker = &ToggleRow(content, "Sound", Sprites::ICON_SOUND, Sprites::ICON_SOUND_OFF, "settings_sound", 165);
+    menu.analyticsChecker = &ToggleRow(content, "Analytics", Sprites::ICON_INFO, Sprites::ICON_INFO_OFF,
+                                       "settings_analytics", -5);
+    Entity& languageRow = SettingsRow(content, "LanguageRow", Sprites::ICON_LANGUAGE, "settings_language", -175);
     UiKit::TextButton language = TextButton(languageRow, "Language", "settings_language_name", ButtonColor::Secondary,
                                             {1, 0.5f}, {-24, 0}, {250, 104}, 40);
     language.entity->Add<Menus::LanguageButton>();

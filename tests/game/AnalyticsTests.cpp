@@ -3,12 +3,14 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <stdexcept>
 #include <variant>
 
 #include "Global/Analytics/AnalyticEvents.h"
 #include "Global/Analytics/AnalyticManager.h"
 #include "Global/Analytics/AppAnalytic.h"
+#include "Global/Analytics/EventIds.h"
 #include "Global/Analytics/StatsAnalytic.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -434,4 +436,69 @@ TEST(LevelProgression, NamesAndResources) {
     const ProgressionParams p{.playerExit = false, .isComplete = true, .route = 9, .stars = 2};
     EXPECT_EQ(LevelProgression::GetSpent(p), StatsClient::Resources({{"route", 9}}));
     EXPECT_EQ(LevelProgression::GetEarned(p), StatsClient::Resources({{"stars", 2}}));
+}
+
+TEST_F(Analytics, EveryRecordHasItsOwnIdAndTheInstallationsIdUntilTheDataIsCleared) {
+    std::set<std::string> ids;
+    std::string install;
+    {
+        AnalyticManager manager(false);
+        for (int i = 0; i < 20; ++i) manager.LogEvent(AnalyticEvents::LevelEnter(i));
+    }
+    for (const auto& records : {StatsRecords(true), AppRecords(true)})
+        for (const auto& record : records) {
+            ASSERT_TRUE(record.contains("id") && record.contains("install")) << record;
+            EXPECT_TRUE(EventIds::IsId(record["id"])) << record;
+            EXPECT_TRUE(ids.insert(record["id"].get<std::string>()).second) << "repeated id " << record;
+            if (install.empty()) install = record["install"];
+            EXPECT_EQ(record["install"], install) << "one installation";
+        }
+    EXPECT_EQ(ids.size(), StatsRecords().size() + AppRecords().size());
+    EXPECT_EQ(install[14], '4') << "a random (version 4) UUID";
+
+    // A later run keeps the installation; without its file it is a new one.
+    { AnalyticManager(false).LogEvent("again"); }
+    EXPECT_EQ(StatsRecords(true).back()["install"], install);
+    std::filesystem::remove(EventIds::InstallFile());
+    { AnalyticManager(false).LogEvent("again"); }
+    EXPECT_NE(StatsRecords(true).back()["install"], install);
+}
+
+TEST_F(Analytics, AFullOutboxDropsItsOldestRecordsAndCountsThem) {
+    Outbox outbox(OutboxFile("capped.jsonl"), true, 3);
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(outbox.Append({{"call", "event"}, {"n", i}}));
+    const auto records = TestSupport::ReadRecords(outbox.FilePath(), true);
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records.front()["n"], 2) << "the oldest go first";
+    EXPECT_EQ(records.back()["n"], 4);
+    EXPECT_EQ(outbox.Dropped(), 2u);
+    // The count outlives the run, and only what was reported comes off it.
+    Outbox again(OutboxFile("capped.jsonl"), true, 3);
+    again.Append({{"call", "event"}, {"n", 5}});
+    EXPECT_EQ(again.Dropped(), 3u);
+    const auto oldest = again.Oldest(2);
+    ASSERT_EQ(oldest.size(), 2u);
+    again.Remove({oldest[0]["id"], oldest[1]["id"]}, 3);
+    EXPECT_EQ(again.Dropped(), 0u);
+    ASSERT_EQ(TestSupport::ReadRecords(again.FilePath(), true).size(), 1u);
+    EXPECT_EQ(TestSupport::ReadRecords(again.FilePath(), true)[0]["n"], 5);
+}
+
+TEST_F(Analytics, TheRunsSwitchKeepsAnalyticsOffWhateverTheConsent) {
+    { AnalyticManager(false).LogEvent("kept"); }
+    ASSERT_FALSE(StatsRecords().empty());
+    for (const char* off : {"0", "off", "false", "no"}) {
+        SCOPED_TRACE(off);
+        ScopedEnv env(AnalyticManager::ENV_SWITCH, std::string(off));
+        EXPECT_FALSE(AnalyticManager::AllowedThisRun());
+        AnalyticManager manager(true);
+        manager.SetConsent(true);
+        EXPECT_TRUE(manager.IgnoreEvents());
+        EXPECT_TRUE(manager.Analytics().empty());
+        manager.LogEvent("not kept");
+        EXPECT_FALSE(std::filesystem::exists(OutboxFile(StatsClient::OUTBOX_FILE))) << "emptied, then nothing written";
+        EXPECT_FALSE(std::filesystem::exists(EventIds::InstallFile()));
+    }
+    ScopedEnv on(AnalyticManager::ENV_SWITCH, std::string("1"));
+    EXPECT_TRUE(AnalyticManager::AllowedThisRun());
 }

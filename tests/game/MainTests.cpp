@@ -104,18 +104,19 @@ TEST_F(RootStartUp, RunsItsStepsInOrderForANewPlayer) {
     StartUpProbe probe(OutboxFile(Orvik::Global::Social::SocialSdk::OUTBOX_FILE));
     Main& root = Main::Instance();
 
-    // 1. Analytics first: back-end 1 starts (and, without keys, says so) before anything else.
-    const auto* analytics = probe.At("[Analytics] statistics service keys are not set");
-    ASSERT_NE(analytics, nullptr);
-    EXPECT_EQ(probe.IndexOf("[Analytics]"), 0u);
-    EXPECT_FALSE(analytics->socialStarted);
-    // 2. The social start-up, then the player data: settings, then general data.
+    // 1. The social start-up, then the player data: settings, then general data.
     const auto* settings = probe.At(SaveFile("SET").string());
     const auto* general = probe.At(SaveFile("DAT").string());
     ASSERT_NE(settings, nullptr);
     ASSERT_NE(general, nullptr);
     EXPECT_TRUE(settings->socialStarted);
     EXPECT_LT(probe.IndexOf(SaveFile("SET").string()), probe.IndexOf(SaveFile("DAT").string()));
+    // 2. Analytics only once the settings say the player consents: back-end 1
+    // starts (and, without keys, says so) right after the data is loaded.
+    const auto* analytics = probe.At("[Analytics] statistics service keys are not set");
+    ASSERT_NE(analytics, nullptr);
+    EXPECT_GT(probe.IndexOf("[Analytics]"), probe.IndexOf(SaveFile("DAT").string()));
+    EXPECT_FALSE(analytics->localizationUp);
     // 3. Localization only after the data, which it takes its language from.
     EXPECT_FALSE(general->localizationUp);
 

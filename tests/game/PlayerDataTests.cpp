@@ -111,14 +111,18 @@ TEST(PlayerDataDefaults, FirstStartTakesTheLanguageFromTheSystemAndWritesNothing
 TEST_F(PlayerData, SettingsAreIndentedJsonWithTheLanguageByName) {
     DataManager manager;
     manager.SaveSettings(SettingsData(true, false, Languages::Rus));
-    EXPECT_EQ(Read("SET"), "{\n  \"Sound\": true,\n  \"Music\": false,\n  \"Language\": \"Rus\"\n}");
+    EXPECT_EQ(Read("SET"), "{\n  \"Sound\": true,\n  \"Music\": false,\n  \"Language\": \"Rus\",\n  \"Analytics\": true\n}");
     auto loaded = manager.LoadSettings();
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(*loaded, SettingsData(true, false, Languages::Rus));
     EXPECT_TRUE(log.Contains("instance: Orvik::Global::SettingsData"));
 
-    manager.SaveSettings(SettingsData(false, true, Languages::En));
-    EXPECT_EQ(Read("SET"), "{\n  \"Sound\": false,\n  \"Music\": true,\n  \"Language\": \"En\"\n}");
+    SettingsData refused(false, true, Languages::En);
+    refused.SetAnalytics(false);
+    manager.SaveSettings(refused);
+    EXPECT_EQ(Read("SET"),
+              "{\n  \"Sound\": false,\n  \"Music\": true,\n  \"Language\": \"En\",\n  \"Analytics\": false\n}");
+    EXPECT_EQ(*manager.LoadSettings(), refused);
 }
 
 TEST_F(PlayerData, SettingsFilesAreReadByMemberName) {

@@ -8,6 +8,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Global/Analytics/AnalyticEvents.h"
+#include "Global/Analytics/AnalyticManager.h"
+#include "Global/Analytics/EventIds.h"
+#include "Global/Analytics/AppClient.h"
+#include "Global/Analytics/StatsClient.h"
 #include "Global/AudioManager.h"
 #include "Global/GameData.h"
 #include "Global/Main.h"
@@ -20,6 +25,7 @@
 #include "Scenes/SoundLibrary.h"
 #include "engine/AudioPlayer.h"
 #include "engine/Entity.h"
+#include "engine/Files.h"
 #include "engine/Ui.h"
 #include "support/MainMenuFixture.h"
 
@@ -38,6 +44,7 @@ protected:
     const std::string music = window + "MusicRow/Music";
     const std::string sound = window + "SoundRow/Sound";
     const std::string language = window + "LanguageRow/Language";
+    const std::string analytics = window + "AnalyticsRow/Analytics";
 
     void OpenSettings() { OpenWindow("SettingsButton", SETTINGS); }
     std::optional<nlohmann::json> SavedSettings() const {
@@ -68,7 +75,8 @@ TEST_F(SettingsMenuTest, BackSavesTheSwitchesAndTheLanguage) {
     RunUntilOpen(MAIN, 1);
     const std::optional<nlohmann::json> saved = SavedSettings();
     ASSERT_TRUE(saved.has_value());
-    EXPECT_EQ(*saved, nlohmann::json::parse(R"({"Sound": true, "Music": false, "Language": "Rus"})"));
+    EXPECT_EQ(*saved,
+              nlohmann::json::parse(R"({"Sound": true, "Music": false, "Language": "Rus", "Analytics": true})"));
 }
 
 TEST_F(SettingsMenuTest, LeavingTheSceneWithoutBackLeavesTheFileAsItWas) {
@@ -176,4 +184,49 @@ TEST_F(SettingsMenuTest, TheSoundToggleIsHeardExactlyOnceEitherWay) {
         TapOn(window + "Back");
         RunUntilOpen(MAIN, 1);
     }
+}
+
+TEST_F(SettingsMenuTest, TheAnalyticsSwitchEmptiesTheOutboxAtOnceAndIsSavedWithTheSettings) {
+    namespace A = Orvik::Global::Analytics;
+    StartMenu();
+    const fs::path stats = OutboxFile(A::StatsClient::OUTBOX_FILE);
+    const fs::path install = DataFolder() / A::Outbox::FOLDER / A::EventIds::INSTALL_FILE;
+    ASSERT_TRUE(fs::exists(stats)) << "on for a new player: the start is recorded";
+    ASSERT_TRUE(fs::exists(install));
+    OpenSettings();
+    EXPECT_TRUE(Get<AudioChecker>(analytics).Value());
+    ForgetSounds();
+    TapOn(analytics);
+    EXPECT_EQ(Heard(SoundLibrary::CLICK), 1u) << "clicks as the other switches do";
+    EXPECT_EQ(Get<AudioChecker>(analytics).icon->sprite, Orvik::Scenes::Sprites::ICON_INFO_OFF);
+    EXPECT_FALSE(Main::Instance().Data().Settings().Analytics());
+    EXPECT_TRUE(Main::Instance().Analytic().IgnoreEvents());
+    EXPECT_FALSE(fs::exists(stats));
+    EXPECT_FALSE(fs::exists(OutboxFile(A::AppClient::OUTBOX_FILE)));
+    EXPECT_FALSE(fs::exists(install)) << "the installation id goes with them";
+    Main::Instance().Analytic().LogEvent(A::AnalyticEvents::LevelEnter(1));
+    EXPECT_FALSE(fs::exists(stats)) << "nothing is written while off";
+
+    TapOn(window + "Back");
+    RunUntilOpen(MAIN, 1);
+    EXPECT_EQ((*SavedSettings())["Analytics"], false);
+
+    // On again: recording resumes under a new installation id.
+    OpenSettings();
+    EXPECT_FALSE(Get<AudioChecker>(analytics).Value());
+    TapOn(analytics);
+    Main::Instance().Analytic().LogEvent(A::AnalyticEvents::LevelEnter(1));
+    EXPECT_TRUE(fs::exists(stats));
+    EXPECT_TRUE(fs::exists(install));
+}
+
+TEST_F(SettingsMenuTest, AStoredRefusalKeepsAnalyticsOffFromTheStartAndEmptiesAnOldOutbox) {
+    namespace A = Orvik::Global::Analytics;
+    const fs::path stats = OutboxFile(A::StatsClient::OUTBOX_FILE);
+    ASSERT_TRUE(Engine::Files::WriteAtomically(stats, "{\"call\":\"event\",\"name\":\"old\"}\n"));
+    WriteSettingsFile(R"({"Sound": true, "Music": true, "Language": "En", "Analytics": false})");
+    StartMenu();
+    EXPECT_TRUE(Main::Instance().Analytic().IgnoreEvents());
+    EXPECT_FALSE(fs::exists(stats));
+    EXPECT_FALSE(fs::exists(DataFolder() / A::Outbox::FOLDER / A::EventIds::INSTALL_FILE));
 }

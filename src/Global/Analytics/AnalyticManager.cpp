@@ -1,12 +1,52 @@
 #include "Global/Analytics/AnalyticManager.h"
 
+#include <cstdlib>
+#include <string>
+
 #include "Global/Analytics/AppAnalytic.h"
+#include "Global/Analytics/EventIds.h"
 #include "Global/Analytics/StatsAnalytic.h"
 
 namespace Orvik::Global::Analytics {
 
+namespace {
+bool forbiddenThisRun = false;
+}  // namespace
+
+bool AnalyticManager::AllowedThisRun() {
+    if (forbiddenThisRun) return false;
+    const char* value = std::getenv(ENV_SWITCH);
+    if (!value) return true;
+    const std::string text(value);
+    return !(text == "0" || text == "off" || text == "false" || text == "no");
+}
+
+void AnalyticManager::ForbidThisRun() { forbiddenThisRun = true; }
+
+void AnalyticManager::EmptyOutboxes() {
+    Outbox(Outbox::InDataFolder(StatsClient::OUTBOX_FILE)).Clear();
+    Outbox(Outbox::InDataFolder(AppClient::OUTBOX_FILE)).Clear();
+    std::error_code ec;
+    std::filesystem::remove(EventIds::InstallFile(), ec);
+}
+
+void AnalyticManager::SetConsent(bool consent) {
+    const bool ignore = !consent || !AllowedThisRun();
+    if (ignore == ignoreEvents_) {
+        // Off already: an outbox left from an earlier run with consent goes too.
+        if (ignore) EmptyOutboxes();
+        return;
+    }
+    ignoreEvents_ = ignore;
+    stats_ = nullptr;
+    analytics_.clear();
+    if (ignore) EmptyOutboxes();
+    else analytics_ = InitAnalytics();
+    levelProgress_->Bind(ignoreEvents_, stats_ ? &stats_->Service() : nullptr);
+}
+
 AnalyticManager::AnalyticManager(bool isIgnore)
-    : ignoreEvents_(isIgnore),
+    : ignoreEvents_(isIgnore || !AllowedThisRun()),
       analytics_(InitAnalytics()),
       levelProgress_(std::make_unique<LevelProgression>(ignoreEvents_, stats_ ? &stats_->Service() : nullptr)) {}
 

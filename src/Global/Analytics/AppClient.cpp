@@ -19,7 +19,7 @@ nlohmann::ordered_json TypedValue(const AppClient::Parameter& p) {
 }
 }  // namespace
 
-AppClient::AppClient(std::filesystem::path outboxFile) : outbox_(std::move(outboxFile)) {}
+AppClient::AppClient(std::filesystem::path outboxFile) : outbox_(std::move(outboxFile), true) {}
 
 void AppClient::LogEvent(const std::string& name) { LogEvent(name, {}); }
 

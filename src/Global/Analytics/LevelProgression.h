@@ -24,6 +24,11 @@ public:
     const std::optional<std::string>& LastLevelName() const { return lastLevelName_; }
     bool Ignore() const { return ignore_; }
     void SetIgnore(bool ignore) { ignore_ = ignore; }
+    // Analytics were switched on or off: reports go to this client from now on.
+    void Bind(bool ignore, StatsClient* service) {
+        ignore_ = ignore;
+        service_ = service;
+    }
 
     // Opens an attempt for the level with this one-based number; ignored while one is open.
     void StartLevel(std::int32_t levelNumber);

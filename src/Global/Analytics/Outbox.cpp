@@ -6,12 +6,19 @@
 #include <fstream>
 #include <system_error>
 
+#include <algorithm>
+#include <set>
+
+#include "Global/Analytics/EventIds.h"
 #include "engine/App.h"
+#include "engine/Files.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 
 namespace Orvik::Global::Analytics {
 
-Outbox::Outbox(std::filesystem::path file) : file_(std::move(file)) {}
+Outbox::Outbox(std::filesystem::path file, bool identified, std::size_t maxRecords)
+    : file_(std::move(file)), identified_(identified), maxRecords_(std::max<std::size_t>(maxRecords, 1)) {}
 
 std::filesystem::path Outbox::InDataFolder(std::string_view fileName) {
     return Engine::App::DataFolder() / FOLDER / std::string(fileName);
@@ -33,6 +40,11 @@ std::string Outbox::UtcNow() {
 
 bool Outbox::Append(const nlohmann::ordered_json& record) {
     nlohmann::ordered_json line = {{"time", UtcNow()}};
+    if (identified_) {
+        line["id"] = EventIds::NewId();
+        const std::string install = EventIds::InstallId(file_.parent_path() / EventIds::INSTALL_FILE);
+        if (!install.empty()) line["install"] = install;
+    }
     for (auto it = record.begin(); it != record.end(); ++it) line[it.key()] = it.value();
     // Game text may hold invalid UTF-8 (a broken locale string); it is replaced,
     // not allowed to throw out of an analytics call.
@@ -40,6 +52,8 @@ bool Outbox::Append(const nlohmann::ordered_json& record) {
 }
 
 bool Outbox::WriteLine(const std::string& line) {
+    std::lock_guard lock(mutex_);
+    if (!lines_) lines_ = ReadLines().size();
     std::error_code ec;
     std::filesystem::create_directories(file_.parent_path(), ec);
 
@@ -64,7 +78,97 @@ bool Outbox::WriteLine(const std::string& line) {
         return false;
     }
     failing_ = false;
+    if (++*lines_ > maxRecords_) Trim();
     return true;
+}
+
+std::vector<std::string> Outbox::ReadLines() const {
+    std::vector<std::string> lines;
+    std::ifstream in(file_, std::ios::binary);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) lines.push_back(std::move(line));
+    return lines;
+}
+
+bool Outbox::Rewrite(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const auto& line : lines) text += line + '\n';
+    // Atomically: a crash mid-rewrite leaves the old file whole, never half of it.
+    if (!Engine::Files::WriteAtomically(file_, text)) {
+        Engine::Log::Error("[Outbox] cannot rewrite " + file_.string());
+        return false;
+    }
+    lines_ = lines.size();
+    return true;
+}
+
+void Outbox::Trim() {
+    auto lines = ReadLines();
+    if (lines.size() <= maxRecords_) {
+        lines_ = lines.size();
+        return;
+    }
+    const std::size_t drop = lines.size() - maxRecords_;
+    lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(drop));
+    if (Rewrite(lines)) SetDropped(Dropped() + drop);
+}
+
+std::filesystem::path Outbox::DroppedPath() const {
+    std::filesystem::path path = file_;
+    path += ".dropped";
+    return path;
+}
+
+std::uint64_t Outbox::Dropped() const {
+    const auto text = Engine::Files::ReadAll(DroppedPath());
+    if (!text) return 0;
+    try {
+        return std::stoull(*text);
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+void Outbox::SetDropped(std::uint64_t count) const {
+    std::error_code ec;
+    if (count == 0) std::filesystem::remove(DroppedPath(), ec);
+    else Engine::Files::WriteAtomically(DroppedPath(), std::to_string(count) + "\n");
+}
+
+std::vector<nlohmann::ordered_json> Outbox::Oldest(std::size_t count) const {
+    std::lock_guard lock(mutex_);
+    std::vector<nlohmann::ordered_json> records;
+    for (const auto& line : ReadLines()) {
+        if (records.size() >= count) break;
+        auto record = Engine::Json::TryParse(line);
+        if (record.is_object() && record.contains("id")) records.push_back(std::move(record));
+    }
+    return records;
+}
+
+void Outbox::Remove(const std::vector<std::string>& ids, std::uint64_t reportedDrops) {
+    std::lock_guard lock(mutex_);
+    const std::set<std::string> gone(ids.begin(), ids.end());
+    std::vector<std::string> kept;
+    for (auto& line : ReadLines()) {
+        const auto record = Engine::Json::TryParse(line);
+        const auto id = record.is_object() ? record.find("id") : record.end();
+        const bool acknowledged = id != record.end() && id->is_string() && gone.count(id->get<std::string>());
+        if (!acknowledged) kept.push_back(std::move(line));
+    }
+    if (!Rewrite(kept)) return;
+    if (reportedDrops) {
+        const std::uint64_t dropped = Dropped();
+        SetDropped(dropped > reportedDrops ? dropped - reportedDrops : 0);
+    }
+}
+
+void Outbox::Clear() {
+    std::lock_guard lock(mutex_);
+    std::error_code ec;
+    std::filesystem::remove(file_, ec);
+    std::filesystem::remove(DroppedPath(), ec);
+    lines_ = 0;
 }
 
 }  // namespace Orvik::Global::Analytics

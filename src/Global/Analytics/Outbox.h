@@ -1,8 +1,13 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -12,12 +17,21 @@ namespace Orvik::Global::Analytics {
 // one JSON object per line, stamped with the time it was recorded. Nothing is
 // lost while the device is offline, and QA can read exactly what was sent.
 // File errors are logged, never thrown: analytics must not break the game.
+// An analytics record carries its own "id" and the installation's "install" id. The
+// file holds at most a cap of records: past it the oldest are dropped and
+// counted, so a device that is never online does not fill up.
+// The uploader's thread reads and trims the file while the game appends to
+// it; one lock per outbox keeps them apart.
 class Outbox {
 public:
     // Outboxes live in this folder under the data folder.
     static constexpr const char* FOLDER = "Outbox";
+    // About a quarter of a megabyte of typical records.
+    static constexpr std::size_t MAX_RECORDS = 1000;
 
-    explicit Outbox(std::filesystem::path file);
+    // `identified`: each record gets "id" and "install" (the analytics
+    // back-ends' outboxes; the social SDK's records need neither).
+    explicit Outbox(std::filesystem::path file, bool identified = false, std::size_t maxRecords = MAX_RECORDS);
 
     // Data folder / "Outbox" / fileName, for the runtime in use.
     static std::filesystem::path InDataFolder(std::string_view fileName);
@@ -26,14 +40,36 @@ public:
     bool Append(const nlohmann::ordered_json& record);
 
     const std::filesystem::path& FilePath() const { return file_; }
+    // The count of records dropped for the cap and not yet reported, kept
+    // beside the outbox ("stats.jsonl.dropped").
+    std::uint64_t Dropped() const;
+    std::filesystem::path DroppedPath() const;
+
+    // The oldest records that parse, at most `count`; torn lines are skipped.
+    std::vector<nlohmann::ordered_json> Oldest(std::size_t count) const;
+    // Removes the records with these ids (those a server acknowledged) and
+    // takes `reportedDrops` off the dropped count; other lines stay as written.
+    void Remove(const std::vector<std::string>& ids, std::uint64_t reportedDrops = 0);
+    // Removes the outbox and its dropped count: analytics were switched off.
+    void Clear();
 
     // The current UTC time as "2024-05-01T12:00:00.123Z".
     static std::string UtcNow();
 
 private:
     bool WriteLine(const std::string& line);
+    std::vector<std::string> ReadLines() const;
+    // Keeps the newest maxRecords_ lines and counts the rest as dropped.
+    void Trim();
+    bool Rewrite(const std::vector<std::string>& lines);
+    void SetDropped(std::uint64_t count) const;
 
     std::filesystem::path file_;
+    bool identified_;
+    std::size_t maxRecords_;
+    // Lines in the file, counted on first use; none while unknown.
+    std::optional<std::size_t> lines_;
+    mutable std::mutex mutex_;
     // Only the first of a run of failures is logged, so a full disk does not
     // flood the log with one error per event.
     bool failing_ = false;

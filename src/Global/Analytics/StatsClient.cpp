@@ -19,7 +19,7 @@ nlohmann::ordered_json TypedValue(const std::string& key, const StatsClient::Eve
 }
 }  // namespace
 
-StatsClient::StatsClient(std::filesystem::path outboxFile) : outbox_(std::move(outboxFile)) {}
+StatsClient::StatsClient(std::filesystem::path outboxFile) : outbox_(std::move(outboxFile), true) {}
 
 void StatsClient::Start(std::string applicationId, std::string secretKey) {
     applicationId_ = std::move(applicationId);

@@ -200,6 +200,7 @@ std::vector<SpriteRecipe> IconRecipes() {
         Icon(Sprites::ICON_PAUSE, PauseGlyph),
         Icon(Sprites::ICON_RESTART, RestartGlyph),
         Icon(Sprites::ICON_INFO, InfoGlyph),
+        Icon(Sprites::ICON_INFO_OFF, [] { return SlashedOut(InfoGlyph()); }),
         Icon(Sprites::ICON_UNDO, UndoGlyph),
         Icon(Sprites::ICON_HINT, HintGlyph),
         Icon(Sprites::ICON_HOME, HomeGlyph),

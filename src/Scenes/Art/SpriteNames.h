@@ -22,6 +22,7 @@ inline constexpr const char* ICON_FAST_FORWARD = "Ui/IconFastForward";
 inline constexpr const char* ICON_PAUSE = "Ui/IconPause";
 inline constexpr const char* ICON_RESTART = "Ui/IconRestart";
 inline constexpr const char* ICON_INFO = "Ui/IconInfo";
+inline constexpr const char* ICON_INFO_OFF = "Ui/IconInfoOff";
 inline constexpr const char* ICON_UNDO = "Ui/IconUndo";
 inline constexpr const char* ICON_HINT = "Ui/IconHint";
 inline constexpr const char* ICON_HOME = "Ui/IconHome";

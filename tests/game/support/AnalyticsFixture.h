@@ -51,14 +51,19 @@ inline std::vector<std::string> ReadLines(const std::filesystem::path& file) {
     return lines;
 }
 
-// The records of an outbox without their time stamps, which tests cannot know.
-inline std::vector<nlohmann::json> ReadRecords(const std::filesystem::path& file) {
+// The records of an outbox without their time stamps and random ids, which
+// tests cannot know (the ids' own tests read them with ReadLines).
+inline std::vector<nlohmann::json> ReadRecords(const std::filesystem::path& file, bool keepIds = false) {
     std::vector<nlohmann::json> records;
     for (const auto& line : ReadLines(file)) {
         auto record = nlohmann::json::parse(line);
         EXPECT_TRUE(record.is_object()) << line;
         EXPECT_TRUE(record.contains("time") && record["time"].is_string()) << line;
         record.erase("time");
+        if (!keepIds) {
+            record.erase("id");
+            record.erase("install");
+        }
         records.push_back(std::move(record));
     }
     return records;
@@ -69,11 +74,11 @@ protected:
     std::filesystem::path OutboxFile(const char* name) const {
         return folder.Path() / Orvik::Global::Analytics::Outbox::FOLDER / name;
     }
-    std::vector<nlohmann::json> StatsRecords() const {
-        return ReadRecords(OutboxFile(Orvik::Global::Analytics::StatsClient::OUTBOX_FILE));
+    std::vector<nlohmann::json> StatsRecords(bool keepIds = false) const {
+        return ReadRecords(OutboxFile(Orvik::Global::Analytics::StatsClient::OUTBOX_FILE), keepIds);
     }
-    std::vector<nlohmann::json> AppRecords() const {
-        return ReadRecords(OutboxFile(Orvik::Global::Analytics::AppClient::OUTBOX_FILE));
+    std::vector<nlohmann::json> AppRecords(bool keepIds = false) const {
+        return ReadRecords(OutboxFile(Orvik::Global::Analytics::AppClient::OUTBOX_FILE), keepIds);
     }
     std::vector<nlohmann::json> SocialRecords() const {
         return ReadRecords(OutboxFile(Orvik::Global::Social::SocialSdk::OUTBOX_FILE));
