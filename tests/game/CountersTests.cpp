@@ -124,16 +124,15 @@ TEST_F(Counters, TheHighBarDrainsFirstAndTheMiddleBarRefillsFirst) {
     EXPECT_EQ(shown.midFill, 1.0f);
 }
 
-TEST_F(Counters, AtStartTheThreeStarPanelTakesTheHighlightFromTheTwoStarPanel) {
+TEST_F(Counters, TheFirstFrameAlreadyShowsTheStartingCount) {
     Play({Thresholds(2, 4)});
-    TurnsCounterUI& ui = TurnsUI();
-    EXPECT_EQ(ui.StarPanelIndex(), 1) << "the counter starts before its first frame";
-    EXPECT_EQ(ui.starPanelsImage[1]->sprite, Sprites::STAR_PANEL_HIGHLIGHT);
     headless.RunFrames(1);
+    TurnsCounterUI& ui = TurnsUI();
     EXPECT_EQ(ui.StarPanelIndex(), 0);
-    EXPECT_EQ(ui.starPanelsImage[1]->sprite, Sprites::STAR_PANEL) << "the starting index returned to normal";
     EXPECT_EQ(ui.turnsText->text, "0");
-    headless.RunFrames(SETTLE_FRAMES);
+    EXPECT_FALSE(ui.levelText->text.empty());
+    EXPECT_NEAR(ui.highBar->FillAmount(), TurnsCounterUI::HighFill(0, ui.GeneralData()), 1e-4f);
+    EXPECT_NEAR(ui.midBar->FillAmount(), 1.0f, 1e-4f);
     ExpectHighlighted(0);
 }
 

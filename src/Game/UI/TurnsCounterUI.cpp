@@ -59,7 +59,22 @@ void TurnsCounterUI::OnBegin() {
     generalData = driver->CurrentLevel().data.general;
     Game::TurnsCounter& counter = driver->TurnsCounter();
     turnsChanged = counter.OnValueChanged.SubscribeScoped([this](int value) { TurnsValueChanged(value); });
-    TurnsValueChanged(counter.Value());
+    ShowAtOnce(counter.Value());
+}
+
+// The starting count is in place before the first picture: no drain and no
+// bounce from the panel the template lit.
+void TurnsCounterUI::ShowAtOnce(int value) {
+    TurnsValueChanged(value);
+    bars.Kill();
+    highBar->SetFillAmount(HighFill(value, generalData));
+    midBar->SetFillAmount(MidFill(value, generalData));
+    for (int i = 0; i < PANEL_COUNT; ++i) {
+        const auto index = static_cast<std::size_t>(i);
+        panelTweens[index].Kill();
+        starPanels[index]->GetTransform().SetLocalScale(Engine::Vec3::One() *
+                                                        (i == starPanelIndex ? HIGHLIGHT_SCALE : 1.0f));
+    }
 }
 
 void TurnsCounterUI::TurnsValueChanged(int value) {

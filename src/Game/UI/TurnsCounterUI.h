@@ -49,6 +49,8 @@ public:
     static int PanelFor(int value, const Levels::GeneralLevelData& general);
 
     void TurnsValueChanged(int value);
+    // Shows `value` as TurnsValueChanged does, without animating to it.
+    void ShowAtOnce(int value);
 
     const Levels::GeneralLevelData& GeneralData() const { return generalData; }
     int StarPanelIndex() const { return starPanelIndex; }
