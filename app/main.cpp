@@ -14,20 +14,39 @@
 
 #include "CommandLine.h"
 #include "GameSession.h"
+#include "InstalledPaths.h"
 #include "LevelStart.h"
 #include "Global/Analytics/AnalyticManager.h"
 #include "Global/LevelFilePlay.h"
 #include "engine/App.h"
+#include "engine/Assets.h"
 #include "engine/Runtime.h"
 #include "platform/sdl/SdlPlatform.h"
 
 namespace {
 
 int Run(const Orvik::App::CommandLine& line) {
+    // The game's data: --assets, else the usual search ending at the folder an
+    // installed copy keeps it in. Without any the game cannot start; saying
+    // where it looked tells a packager or player what is missing.
+    std::filesystem::path assets = line.assets;
+    if (assets.empty()) {
+        const std::vector<std::filesystem::path> installed = Orvik::App::InstalledAssetFolders();
+        if (auto found = Engine::AssetStore::LocateRoot(installed)) {
+            assets = *found;
+        } else {
+            std::string searched;
+            for (const auto& root : Engine::AssetStore::SearchedRoots(installed))
+                searched += (searched.empty() ? "" : ", ") + root.string();
+            std::fprintf(stderr, "orvik: no game data found (looked in %s); give its folder with --assets or ORVIK_ASSETS\n",
+                         searched.c_str());
+            return 1;
+        }
+    }
     // A level file outside the catalogue plays as the only level of a
     // catalogue of its own, over assets and data of its own.
     std::optional<Orvik::Global::LevelFilePlay> play;
-    if (line.level) play.emplace(*line.level, line.assets);
+    if (line.level) play.emplace(*line.level, assets);
     // The player's folder: --data-dir, ORVIK_DATA_DIR, the platform's own,
     // then the desktop's (the runtime's rule).
     std::filesystem::path dataDir = line.dataDir;
@@ -40,7 +59,7 @@ int Run(const Orvik::App::CommandLine& line) {
     // seeded from the system's entropy, so two players never share an id.
     std::random_device entropy;
     const std::uint64_t seed = (static_cast<std::uint64_t>(entropy()) << 32) ^ entropy();
-    Engine::Runtime runtime({.assetRoot = play ? play->AssetRoot() : line.assets,
+    Engine::Runtime runtime({.assetRoot = play ? play->AssetRoot() : assets,
                              .dataFolder = dataFolder,
                              .randomSeed = seed});
     // With a level file the game skips the main menu and plays it; a file

@@ -14,14 +14,31 @@ namespace Engine {
 AssetStore::AssetStore(std::filesystem::path root) : root_(root.empty() ? FindRoot() : std::move(root)) {}
 
 std::filesystem::path AssetStore::FindRoot() {
+    if (auto root = LocateRoot()) return *root;
+    // A set ORVIK_ASSETS stays the root even when it is no folder: every load
+    // then fails and says so, rather than quietly reading other data.
     if (const char* env = std::getenv("ORVIK_ASSETS"); env && *env) return env;
+    return "assets";
+}
+
+std::vector<std::filesystem::path> AssetStore::SearchedRoots(const std::vector<std::filesystem::path>& installed) {
+    if (const char* env = std::getenv("ORVIK_ASSETS"); env && *env) return {env};
+    std::vector<std::filesystem::path> roots;
     std::filesystem::path dir = AppInfo::ExecutableFolder();
-    std::error_code ec;
     for (int up = 0; up <= 3 && !dir.empty(); ++up) {
-        if (std::filesystem::is_directory(dir / "assets", ec)) return dir / "assets";
+        roots.push_back(dir / "assets");
+        if (dir == dir.parent_path()) break;
         dir = dir.parent_path();
     }
-    return "assets";
+    roots.insert(roots.end(), installed.begin(), installed.end());
+    return roots;
+}
+
+std::optional<std::filesystem::path> AssetStore::LocateRoot(const std::vector<std::filesystem::path>& installed) {
+    std::error_code ec;
+    for (const auto& root : SearchedRoots(installed))
+        if (std::filesystem::is_directory(root, ec)) return root;
+    return std::nullopt;
 }
 
 std::filesystem::path AssetStore::PathOf(std::string_view resourcePath) const {

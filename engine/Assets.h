@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -27,6 +28,13 @@ public:
     std::optional<std::string> ResourcePathOf(const std::filesystem::path& file) const;
 
     static std::filesystem::path FindRoot();
+    // The folders an empty root is looked for in, in order: ORVIK_ASSETS alone
+    // when it is set (an explicit choice is not second-guessed), else an
+    // "assets" folder next to the executable or up to three folders above it,
+    // then the `installed` folders (where an installed copy keeps its data).
+    static std::vector<std::filesystem::path> SearchedRoots(const std::vector<std::filesystem::path>& installed = {});
+    // The first of SearchedRoots(installed) that is a folder, or nothing.
+    static std::optional<std::filesystem::path> LocateRoot(const std::vector<std::filesystem::path>& installed = {});
 
 private:
     std::filesystem::path root_;

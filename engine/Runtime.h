@@ -35,8 +35,8 @@ class UiSystem;
 struct InputState;
 
 struct RuntimeOptions {
-    // Where assets/<path>.json are read from; empty: next to the executable
-    // or ORVIK_ASSETS.
+    // Where assets/<path>.json are read from; empty: ORVIK_ASSETS or next to
+    // the executable (AssetStore::FindRoot).
     std::filesystem::path assetRoot;
     // The per-user data folder; empty: ORVIK_DATA_DIR or the platform's folder.
     std::filesystem::path dataFolder;
