@@ -20,6 +20,9 @@ levels="$stage/root$bindir/orvik-levels"
 assets="$stage/root$datadir/orvik"
 [ -x "$orvik" ] && [ -x "$levels" ] || fail "orvik and orvik-levels not installed in $bindir"
 [ -f "$assets/Configs/TilesConfig.json" ] || fail "no assets in $datadir/orvik"
+for file in applications/org.orvik.orvik.desktop metainfo/org.orvik.orvik.metainfo.xml; do
+  [ -f "$stage/root$datadir/$file" ] || fail "$datadir/$file not installed"
+done
 cd "$stage/work"
 
 "$orvik" --help >help.txt || fail "--help failed"
