@@ -62,6 +62,7 @@ std::optional<int> GameSession::StepScript() {
     } catch (const WindowClosed&) {
         return 0;
     } catch (const Scenes::ScriptError& e) {
+        scriptError_ = e.what();
         std::fprintf(stderr, "orvik: script: %s\n", e.what());
         return EXIT_USAGE;
     }

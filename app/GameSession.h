@@ -6,6 +6,7 @@
 // animation frames, since a page must hand control back after every frame.
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "CommandLine.h"
@@ -36,8 +37,10 @@ public:
     // done, start-up failed).
     std::optional<int> Step();
 
-    // The script's transcript, once a script has ended (nothing without one).
+    // The script's transcript, once a script has ended (nothing without one),
+    // or why the script stopped.
     const std::optional<nlohmann::ordered_json>& Transcript() const { return transcript_; }
+    const std::string& ScriptError() const { return scriptError_; }
 
 private:
     enum class Stage { Starting, LevelLoading, Scripting, Playing };
@@ -56,6 +59,7 @@ private:
     std::optional<WindowHost> host_;
     std::optional<Scenes::ScriptRunner> runner_;
     std::optional<nlohmann::ordered_json> transcript_;
+    std::string scriptError_;
     Stage stage_ = Stage::Starting;
     int startFrames_ = 0;
     int framesRun_ = 0;

@@ -12,6 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/Platform.h"
+
 namespace Engine::Files {
 
 namespace {
@@ -135,7 +137,9 @@ bool WriteAtomically(const std::filesystem::path& requested, std::string_view by
     if (::fsync(file.fd) != 0) return fail("cannot flush " + temp + ": " + Reason());
     if (!file.Close()) return fail("cannot close " + temp + ": " + Reason());
     if (std::rename(temp.c_str(), path.c_str()) != 0) return fail("cannot replace " + path.string() + ": " + Reason());
-    return FlushFolder(path.parent_path(), error);
+    if (!FlushFolder(path.parent_path(), error)) return false;
+    NotifyDataWritten();
+    return true;
 }
 
 std::optional<std::string> ReadAll(const std::filesystem::path& path, std::string* error) {

@@ -9,6 +9,11 @@ Vec2 Platform::MeasureText(std::string_view, float size, std::string_view text) 
     return ApproximateTextSize(size, text);
 }
 
+void NotifyDataWritten() {
+    if (!Runtime::Exists()) return;
+    if (Platform* platform = Runtime::Current().GetPlatform()) platform->DataWritten();
+}
+
 namespace Screen {
 Vec2i Size() {
     Platform* platform = Runtime::Current().GetPlatform();

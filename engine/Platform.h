@@ -44,7 +44,17 @@ public:
 
     // The sound output; nullptr when there is none (the game then runs silent).
     virtual AudioDevice* Audio() { return nullptr; }
+
+    // A file of the player's data was just written in full. Where the disk
+    // keeps files by itself there is nothing to do; a browser page's files
+    // live in memory until the backend copies them into the browser's
+    // storage, which it does here, so that closing the tab loses nothing.
+    virtual void DataWritten() {}
 };
+
+// Tells the platform attached to the current runtime, if any, that a data file
+// was written (Files::WriteAtomically calls it for every writer).
+void NotifyDataWritten();
 
 namespace Screen {
 // From the platform attached to the current runtime; the portrait reference

@@ -80,7 +80,7 @@ Routine::FrameHandle Routine::Release() noexcept { return std::exchange(frame_, 
 
 Routine::ChildAwaiter Routine::operator co_await() && noexcept { return ChildAwaiter{Release()}; }
 
-std::coroutine_handle<> Routine::ChildAwaiter::await_suspend(FrameHandle parent) {
+Coro::coroutine_handle<> Routine::ChildAwaiter::await_suspend(FrameHandle parent) {
     RoutineTask* task = parent.promise().task;
     child.promise().task = task;
     task->frames.push_back(child);
@@ -98,12 +98,12 @@ void Routine::ChildAwaiter::await_resume() {
     if (error) std::rethrow_exception(error);
 }
 
-std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(FrameHandle frame) noexcept {
+Coro::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(FrameHandle frame) noexcept {
     RoutineTask* task = frame.promise().task;
     // A child hands control straight back to its parent, which destroys it;
     // the outermost routine returns to the scheduler.
     if (task && task->frames.size() > 1) return task->frames[task->frames.size() - 2];
-    return std::noop_coroutine();
+    return Coro::noop_coroutine();
 }
 
 void detail::Suspend(Routine::promise_type& promise, WaitKind kind, double seconds, std::function<bool()> predicate) {

@@ -48,13 +48,14 @@
 // the routine's later steps run); pass what it needs as parameters, which are
 // copied into the routine's frame.
 
-#include <coroutine>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <vector>
+
+#include "engine/Coroutine.h"
 
 namespace Engine {
 
@@ -65,7 +66,7 @@ struct RoutineTask;
 class Routine {
 public:
     struct promise_type;
-    using FrameHandle = std::coroutine_handle<promise_type>;
+    using FrameHandle = Coro::coroutine_handle<promise_type>;
 
     struct promise_type {
         detail::RoutineTask* task = nullptr;  // set when started or awaited
@@ -73,10 +74,10 @@ public:
 
         Routine get_return_object() noexcept { return Routine(FrameHandle::from_promise(*this)); }
         // Nothing runs until a scheduler starts it (or a parent awaits it).
-        std::suspend_always initial_suspend() noexcept { return {}; }
+        Coro::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() const noexcept { return false; }
-            std::coroutine_handle<> await_suspend(FrameHandle frame) noexcept;
+            Coro::coroutine_handle<> await_suspend(FrameHandle frame) noexcept;
             void await_resume() const noexcept {}
         };
         FinalAwaiter final_suspend() noexcept { return {}; }
@@ -99,7 +100,7 @@ public:
     struct ChildAwaiter {
         FrameHandle child;
         bool await_ready() const noexcept { return !child; }
-        std::coroutine_handle<> await_suspend(FrameHandle parent);
+        Coro::coroutine_handle<> await_suspend(FrameHandle parent);
         void await_resume();
     };
     ChildAwaiter operator co_await() && noexcept;

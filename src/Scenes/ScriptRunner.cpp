@@ -1,9 +1,10 @@
 #include "Scenes/ScriptRunner.h"
 
-#include <charconv>
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 
@@ -47,11 +48,20 @@ std::string Describe(const ScriptRunner::Step& step) {
     return step.argument.empty() ? step.command : step.command + " " + step.argument;
 }
 
+// A plain decimal number ("0.5", "-2", "1e3"). Read with strtof, since the
+// WebAssembly toolchain's C++ library has no float from_chars; the program
+// never leaves the "C" locale, so the decimal point is always '.'. What strtof
+// takes beyond plain decimals (white space, '+', hex, inf, nan) is refused first.
 bool ParseFloat(std::string_view text, float& out) {
-    if (text.empty()) return false;
-    const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, out);
-    return result.ec == std::errc() && result.ptr == end && std::isfinite(out);
+    if (text.empty() || text.front() == '+') return false;
+    for (char c : text)
+        if (!std::isdigit(static_cast<unsigned char>(c)) && c != '.' && c != '-' && c != '+' && c != 'e' && c != 'E')
+            return false;
+    const std::string copy(text);
+    char* end = nullptr;
+    errno = 0;
+    out = std::strtof(copy.c_str(), &end);
+    return errno == 0 && end == copy.c_str() + copy.size() && std::isfinite(out);
 }
 
 // A wait is bounded like `run`: a longer one (`wait 1e30`) would never end.

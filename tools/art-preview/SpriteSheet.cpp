@@ -63,6 +63,25 @@ int CloseUp(const std::filesystem::path& out, const std::string& name) {
 
 }  // namespace
 
+int AppIcons(const std::filesystem::path& out) {
+    Orvik::Scenes::Art::RegisterSprites();
+    const auto logo = Engine::Sprites::Find("Menu/StudioLogo");
+    if (!logo) {
+        std::fputs("art-preview: the emblem sprite Menu/StudioLogo is missing\n", stderr);
+        return 1;
+    }
+    for (int size : {192, 512}) {
+        PreviewRenderer renderer(size, size, 2);
+        const Color sea = Color::Hex(0x12263A);
+        renderer.Clear(Viewport{0, 0, size, size}, sea, sea);
+        const int margin = size / 10;
+        renderer.Image(*logo, margin, margin, size - 2 * margin, size - 2 * margin);
+        if (int status = WritePicture(renderer, out / ("icon-" + std::to_string(size) + ".png")); status != 0)
+            return status;
+    }
+    return 0;
+}
+
 int SpriteSheet(const std::filesystem::path& out, const std::string& only) {
     Orvik::Scenes::Art::RegisterSprites();
     if (!only.empty()) return CloseUp(out, only);

@@ -14,4 +14,10 @@ namespace ArtPreview {
 // process's exit status.
 int SpriteSheet(const std::filesystem::path& out, const std::string& only = {});
 
+// Writes the web app's icons, DIR/icon-192.png and DIR/icon-512.png: the
+// game's emblem on a full square of the night sea's blue, within the middle
+// four fifths that a phone's round or squircle mask always keeps. Needs a
+// runtime. Returns the process's exit status.
+int AppIcons(const std::filesystem::path& out);
+
 }  // namespace ArtPreview

@@ -3,6 +3,7 @@
 //
 //   art-preview [--out DIR] [--assets DIR] [--backfaces] [--only NAME]
 //   art-preview --sprites [--out DIR] [--only SPRITE]
+//   art-preview --icons [--out DIR]
 //
 // Writes DIR/contact-sheet.png (every mesh on its own), DIR/board-<palette>.png
 // (a sample board in each location's palette, seen from the game's camera
@@ -11,7 +12,8 @@
 // draws one mesh of the contact sheet large, into DIR/NAME.png, and nothing else.
 // --sprites draws the 2D art instead: DIR/sprites.png and DIR/ui-mock.png
 // (sample menus built with the UI kit), or with --only one sprite enlarged
-// (see SpriteSheet.h, UiMock.h).
+// (see SpriteSheet.h, UiMock.h). --icons draws the web app's icons from the
+// game's emblem: DIR/icon-192.png and DIR/icon-512.png.
 
 #include <cmath>
 #include <cstdio>
@@ -46,6 +48,7 @@ struct Options {
     std::filesystem::path assets;
     bool backFaces = false;
     bool sprites = false;
+    bool icons = false;
     std::string only;  // one contact-sheet entry, drawn large
 };
 
@@ -262,9 +265,12 @@ int main(int argc, char** argv) {
             options.backFaces = true;
         } else if (arg == "--sprites") {
             options.sprites = true;
+        } else if (arg == "--icons") {
+            options.icons = true;
         } else {
             std::fputs("usage: art-preview [--out DIR] [--assets DIR] [--backfaces] [--only NAME]\n"
-                       "       art-preview --sprites [--out DIR] [--only SPRITE]\n",
+                       "       art-preview --sprites [--out DIR] [--only SPRITE]\n"
+                       "       art-preview --icons [--out DIR]\n",
                        stderr);
             return arg == "--help" || arg == "-h" ? 0 : 2;
         }
@@ -272,6 +278,7 @@ int main(int argc, char** argv) {
     try {
         Engine::Runtime runtime({.assetRoot = options.assets});
         std::filesystem::create_directories(options.out);
+        if (options.icons) return ArtPreview::AppIcons(options.out);
         if (options.sprites) {
             if (int status = ArtPreview::SpriteSheet(options.out, options.only); status != 0 || !options.only.empty())
                 return status;

@@ -6,12 +6,11 @@
 #include <stdexcept>
 #include <system_error>
 
-#include <openssl/evp.h>
-
 #include "engine/App.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "Utils/Storage/Sha256.h"
 
 namespace Orvik::Utils::Storage {
 
@@ -22,15 +21,6 @@ constexpr const char* LOAD_FAILED = "[Storage] An error occured while loading in
 
 bool IsBlank(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; });
-}
-
-std::array<std::uint8_t, StorageUtil::HASH_SIZE> Sha256(std::span<const std::uint8_t> bytes) {
-    std::array<std::uint8_t, StorageUtil::HASH_SIZE> digest{};
-    unsigned int size = 0;
-    if (EVP_Digest(bytes.data(), bytes.size(), digest.data(), &size, EVP_sha256(), nullptr) != 1 ||
-        size != digest.size())
-        throw std::runtime_error("SHA-256 digest could not be computed");
-    return digest;
 }
 
 // "Is there a file" as the loads and the delete mean it: a folder of that

@@ -7,6 +7,7 @@ class MinMaxFloat {
 public:
     constexpr MinMaxFloat(float min, float max) : min_(min), max_(max) {}
     constexpr MinMaxFloat(const MinMaxFloat&) = default;
+    constexpr MinMaxFloat& operator=(const MinMaxFloat&) = default;
 
     constexpr float Min() const { return min_; }
     constexpr float Max() const { return max_; }

@@ -1,0 +1,201 @@
+#include "platform/web/WebAudio.h"
+
+#include <emscripten.h>
+
+namespace {
+
+// clang-format off
+EM_JS(int, OrvikAudioOpen, (), {
+    const Context = window.AudioContext || window.webkitAudioContext;
+    if (!Context) return 0;
+    const audio = Module.orvikAudio = { context: new Context(), buffers: new Map(), voices: new Map(),
+                                        hidden: false, unlocked: false, started: 0 };
+    const unlock = () => {
+        audio.unlocked = true;
+        if (!audio.hidden) audio.context.resume();
+        if (audio.context.state === "running") {
+            for (const type of ["touchend", "mousedown", "keydown"]) window.removeEventListener(type, unlock, true);
+        }
+    };
+    audio.unlock = unlock;
+    for (const type of ["touchend", "mousedown", "keydown"]) window.addEventListener(type, unlock, true);
+    return 1;
+});
+
+EM_JS(void, OrvikAudioClose, (), {
+    const audio = Module.orvikAudio;
+    if (!audio) return;
+    for (const type of ["touchend", "mousedown", "keydown"]) window.removeEventListener(type, audio.unlock, true);
+    audio.context.close();
+    Module.orvikAudio = null;
+});
+
+EM_JS(void, OrvikAudioSetHidden, (int hidden), {
+    const audio = Module.orvikAudio;
+    audio.hidden = !!hidden;
+    if (hidden) audio.context.suspend();
+    else if (audio.unlocked) audio.context.resume();
+});
+
+EM_JS(void, OrvikAudioUpload, (int id, const short* samples, int frames, int channels, int rate), {
+    const audio = Module.orvikAudio;
+    const buffer = audio.context.createBuffer(channels, Math.max(1, frames), rate);
+    for (let ch = 0; ch < channels; ++ch) {
+        const data = buffer.getChannelData(ch);
+        for (let i = 0; i < frames; ++i) data[i] = HEAP16[(samples >> 1) + i * channels + ch] / 32768;
+    }
+    audio.buffers.set(id, buffer);
+});
+
+EM_JS(void, OrvikAudioForget, (int id), { Module.orvikAudio.buffers.delete(id); });
+
+// Starts (or restarts from `offset` seconds) the voice's buffer source.
+EM_JS(void, OrvikAudioPlay, (double voice, int buffer, double volume, int loop, double offset), {
+    const audio = Module.orvikAudio;
+    const key = voice;
+    let v = audio.voices.get(key);
+    if (!v) {
+        const gain = audio.context.createGain();
+        gain.connect(audio.context.destination);
+        v = { gain, buffer: audio.buffers.get(buffer), loop: !!loop, state: 0, offset: 0, source: null, began: 0 };
+        audio.voices.set(key, v);
+        audio.started++;
+    }
+    if (volume >= 0) v.gain.gain.value = volume;
+    const source = audio.context.createBufferSource();
+    source.buffer = v.buffer;
+    source.loop = v.loop;
+    source.connect(v.gain);
+    source.onended = () => {
+        if (v.source !== source) return;
+        v.state = 2;
+        v.gain.disconnect();
+        audio.voices.delete(key);
+    };
+    v.source = source;
+    v.state = 0;
+    v.offset = offset;
+    v.began = audio.context.currentTime;
+    source.start(0, offset);
+});
+
+// 0 playing, 1 paused, 2 ended.
+EM_JS(void, OrvikAudioPause, (double voice), {
+    const audio = Module.orvikAudio;
+    const v = audio.voices.get(voice);
+    if (!v || v.state !== 0) return;
+    const duration = v.buffer.duration || 1;
+    let at = v.offset + audio.context.currentTime - v.began;
+    if (v.loop) at %= duration;
+    v.offset = Math.min(at, duration);
+    const source = v.source;
+    v.source = null;
+    v.state = 1;
+    source.stop();
+});
+
+EM_JS(double, OrvikAudioPausedAt, (double voice), {
+    const v = Module.orvikAudio.voices.get(voice);
+    return v ? v.offset : 0;
+});
+
+EM_JS(void, OrvikAudioStop, (double voice), {
+    const audio = Module.orvikAudio;
+    const v = audio.voices.get(voice);
+    if (!v) return;
+    const source = v.source;
+    v.source = null;
+    if (source) source.stop();
+    v.gain.disconnect();
+    audio.voices.delete(voice);
+});
+
+EM_JS(void, OrvikAudioSetVolume, (double voice, double volume), {
+    const v = Module.orvikAudio.voices.get(voice);
+    if (v) v.gain.gain.value = volume;
+});
+
+EM_JS(void, OrvikAudioSetLoop, (double voice, int loop), {
+    const v = Module.orvikAudio.voices.get(voice);
+    if (!v) return;
+    v.loop = !!loop;
+    if (v.source) v.source.loop = v.loop;
+});
+
+EM_JS(int, OrvikAudioState, (double voice), {
+    const v = Module.orvikAudio.voices.get(voice);
+    return v ? v.state : 2;
+});
+// clang-format on
+
+}  // namespace
+
+namespace Engine::Web {
+
+WebAudio::WebAudio() : available_(OrvikAudioOpen() != 0) {}
+
+WebAudio::~WebAudio() {
+    if (available_) OrvikAudioClose();
+}
+
+void WebAudio::SetHidden(bool hidden) {
+    if (available_) OrvikAudioSetHidden(hidden ? 1 : 0);
+}
+
+int WebAudio::BufferOf(const ClipRef& clip) {
+    // Buffers of clips nobody holds any more are let go first.
+    for (auto it = buffers_.begin(); it != buffers_.end();) {
+        if (it->second.clip.expired()) {
+            OrvikAudioForget(it->second.buffer);
+            it = buffers_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    auto found = buffers_.find(clip.get());
+    if (found != buffers_.end()) return found->second.buffer;
+    const int id = nextBuffer_++;
+    OrvikAudioUpload(id, clip->samples.data(), static_cast<int>(clip->FrameCount()), clip->channels > 1 ? 2 : 1,
+                     clip->sampleRate);
+    buffers_.emplace(clip.get(), Uploaded{clip, id});
+    return id;
+}
+
+VoiceId WebAudio::Start(const VoiceStart& voice) {
+    if (!available_ || !voice.clip || voice.clip->FrameCount() == 0) return 0;
+    const VoiceId id = nextVoice_++;
+    OrvikAudioPlay(static_cast<double>(id), BufferOf(voice.clip), voice.volume, voice.loop ? 1 : 0, 0.0);
+    return id;
+}
+
+void WebAudio::Pause(VoiceId voice) {
+    if (available_) OrvikAudioPause(static_cast<double>(voice));
+}
+
+void WebAudio::Resume(VoiceId voice) {
+    if (!available_ || OrvikAudioState(static_cast<double>(voice)) != 1) return;
+    OrvikAudioPlay(static_cast<double>(voice), 0, -1, -1, OrvikAudioPausedAt(static_cast<double>(voice)));
+}
+
+void WebAudio::Stop(VoiceId voice) {
+    if (available_) OrvikAudioStop(static_cast<double>(voice));
+}
+
+void WebAudio::SetVolume(VoiceId voice, float volume) {
+    if (available_) OrvikAudioSetVolume(static_cast<double>(voice), volume);
+}
+
+void WebAudio::SetLoop(VoiceId voice, bool loop) {
+    if (available_) OrvikAudioSetLoop(static_cast<double>(voice), loop ? 1 : 0);
+}
+
+VoiceState WebAudio::State(VoiceId voice) const {
+    if (!available_) return VoiceState::Ended;
+    switch (OrvikAudioState(static_cast<double>(voice))) {
+        case 0: return VoiceState::Playing;
+        case 1: return VoiceState::Paused;
+        default: return VoiceState::Ended;
+    }
+}
+
+}  // namespace Engine::Web

@@ -1,0 +1,77 @@
+#pragma once
+// The page's pointer events into the engine's input state, frame by frame
+// (the rules a backend keeps are in engine/Input.h).
+//
+// Touches come from the canvas's touch events, each finger by the browser's
+// identifier; a canceled touch (the system took it, a call came in) ends as
+// Canceled. The mouse's left button is touch 0 as well, so the game's touch
+// input serves a desktop browser too. The touch handlers take the events
+// (preventDefault), so the browser makes no mouse events out of touches and
+// each tap is handled once.
+//
+// Positions arrive in the canvas's CSS pixels from its top-left corner and
+// are turned into drawable pixels from the bottom-left by the scale given.
+
+#include <array>
+#include <vector>
+
+#include "engine/Input.h"
+
+namespace Engine::Web {
+
+class WebInput {
+public:
+    // Drawable pixels per CSS pixel, and the drawable's height.
+    void SetMapping(Vec2 pixelsPerCssPixel, int drawableHeight);
+
+    void TouchDown(long id, Vec2 css);
+    void TouchMove(long id, Vec2 css);
+    void TouchUp(long id, Vec2 css, bool canceled);
+    void MouseMove(Vec2 css);
+    void MouseButton(int button, bool down, Vec2 css);  // 0 left, 2 right (the browser's numbers)
+    // A scripted finger, already in drawable pixels.
+    void ScriptedDown(Vec2 screen);
+    void ScriptedUp();
+    // The page went out of sight: every touch is canceled, every button let go.
+    void CancelAll();
+
+    void Fill(InputState& input);
+
+private:
+    enum class Source { Touch, Mouse, Script };
+    struct Tracked {
+        Source source = Source::Touch;
+        long id = 0;
+        int finger = 0;
+        Vec2 downPosition;
+        Vec2 position;
+        Vec2 reported;
+        bool begun = false;
+        bool lifted = false;
+        bool canceled = false;
+        bool endReported = false;
+    };
+    struct Button {
+        bool held = false;
+        bool pressed = false;
+        bool released = false;
+        bool releaseNextFrame = false;
+    };
+
+    Vec2 ToScreen(Vec2 css) const;
+    int FreeFinger() const;
+    Tracked* Live(Source source, long id);
+    void Begin(Source source, long id, Vec2 position);
+    void End(Source source, long id, Vec2 position, bool canceled);
+    static void ButtonDown(Button& button);
+    static void ButtonUp(Button& button);
+
+    Vec2 scale_{1, 1};
+    int height_ = 0;
+    std::vector<Tracked> touches_;
+    bool mousePresent_ = false;
+    Vec2 mousePosition_;
+    std::array<Button, MouseState::BUTTON_COUNT> buttons_{};
+};
+
+}  // namespace Engine::Web

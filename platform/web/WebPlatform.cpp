@@ -1,0 +1,233 @@
+#include "platform/web/WebPlatform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <stdexcept>
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include "engine/App.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "platform/gles/FrameRenderer.h"
+#include "platform/gles/Screenshot.h"
+#include "platform/web/CanvasText.h"
+#include "platform/web/WebAudio.h"
+#include "platform/web/WebInput.h"
+
+namespace Engine::Web {
+
+namespace {
+
+constexpr float MAX_DELTA = 1.0f / 30.0f;
+constexpr float FIRST_DELTA = 1.0f / 60.0f;
+
+// clang-format off
+// Copies the data folder (in memory) into the browser's database. Writes that
+// come while a copy runs are taken by one more copy after it, so the last
+// save always lands; Module.orvikSaves counts finished copies (for tests).
+EM_JS(void, OrvikSyncData, (), {
+    const sync = Module.orvikSync || (Module.orvikSync = { running: false, again: false });
+    Module.orvikSaves = Module.orvikSaves || 0;
+    const run = () => {
+        sync.running = true;
+        FS.syncfs(false, error => {
+            sync.running = false;
+            if (error) console.error("[Web] the saves could not be stored: " + error);
+            else Module.orvikSaves++;
+            if (sync.again) { sync.again = false; run(); }
+        });
+    };
+    if (sync.running) sync.again = true; else run();
+});
+// clang-format on
+
+Vec2 CssPoint(long x, long y) { return {static_cast<float>(x), static_cast<float>(y)}; }
+
+EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* user) {
+    auto& input = static_cast<WebPlatform*>(user)->Input();
+    for (int i = 0; i < event->numTouches; ++i) {
+        const EmscriptenTouchPoint& t = event->touches[i];
+        if (!t.isChanged) continue;
+        const Vec2 at = CssPoint(t.targetX, t.targetY);
+        switch (type) {
+            case EMSCRIPTEN_EVENT_TOUCHSTART: input.TouchDown(t.identifier, at); break;
+            case EMSCRIPTEN_EVENT_TOUCHMOVE: input.TouchMove(t.identifier, at); break;
+            case EMSCRIPTEN_EVENT_TOUCHEND: input.TouchUp(t.identifier, at, false); break;
+            case EMSCRIPTEN_EVENT_TOUCHCANCEL: input.TouchUp(t.identifier, at, true); break;
+            default: break;
+        }
+    }
+    // Taken: no scrolling or zooming of the page, no mouse events made up.
+    return EM_TRUE;
+}
+
+EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void* user) {
+    auto& input = static_cast<WebPlatform*>(user)->Input();
+    const Vec2 at = CssPoint(event->targetX, event->targetY);
+    switch (type) {
+        case EMSCRIPTEN_EVENT_MOUSEDOWN: input.MouseButton(event->button, true, at); break;
+        case EMSCRIPTEN_EVENT_MOUSEUP: input.MouseButton(event->button, false, at); break;
+        case EMSCRIPTEN_EVENT_MOUSEMOVE: input.MouseMove(at); break;
+        default: break;
+    }
+    return EM_TRUE;
+}
+
+EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* user) {
+    static_cast<WebPlatform*>(user)->SetHidden(event->hidden != 0);
+    return EM_FALSE;
+}
+
+}  // namespace
+
+WebPlatform::WebPlatform(Runtime& runtime, WebOptions options) : runtime_(runtime), options_(std::move(options)) {
+    EmscriptenWebGLContextAttributes attributes;
+    emscripten_webgl_init_context_attributes(&attributes);
+    attributes.majorVersion = 2;
+    attributes.minorVersion = 0;
+    attributes.alpha = EM_FALSE;
+    attributes.depth = EM_TRUE;
+    attributes.antialias = EM_TRUE;
+    attributes.premultipliedAlpha = EM_FALSE;
+    // Screenshots of a script read the frame back after it was drawn.
+    attributes.preserveDrawingBuffer = EM_FALSE;
+    const char* canvas = options_.canvas.c_str();
+    context_ = static_cast<int>(emscripten_webgl_create_context(canvas, &attributes));
+    if (context_ <= 0) throw std::runtime_error("[Web] this browser gives no WebGL 2 context");
+    emscripten_webgl_make_context_current(context_);
+    MeasureCanvas();
+
+    text_ = std::make_unique<CanvasText>();
+    renderer_ = std::make_unique<Gles::FrameRenderer>(*text_);
+    input_ = std::make_unique<WebInput>();
+    if (options_.audio) audio_ = std::make_unique<WebAudio>();
+
+    emscripten_set_touchstart_callback(canvas, this, EM_TRUE, OnTouch);
+    emscripten_set_touchmove_callback(canvas, this, EM_TRUE, OnTouch);
+    emscripten_set_touchend_callback(canvas, this, EM_TRUE, OnTouch);
+    emscripten_set_touchcancel_callback(canvas, this, EM_TRUE, OnTouch);
+    emscripten_set_mousedown_callback(canvas, this, EM_TRUE, OnMouse);
+    emscripten_set_mouseup_callback(canvas, this, EM_TRUE, OnMouse);
+    emscripten_set_mousemove_callback(canvas, this, EM_TRUE, OnMouse);
+    emscripten_set_visibilitychange_callback(this, EM_TRUE, OnVisibility);
+
+    Log::Info("[Web] " + Gles::FrameRenderer::DescribeContext() + ", " + std::to_string(drawableSize_.x) + "x" +
+              std::to_string(drawableSize_.y) + " pixels" + (HasSound() ? "" : ", no sound"));
+    runtime_.AttachPlatform(this);
+}
+
+WebPlatform::~WebPlatform() {
+    if (runtime_.GetPlatform() == this) runtime_.AttachPlatform(nullptr);
+    const char* canvas = options_.canvas.c_str();
+    emscripten_set_touchstart_callback(canvas, nullptr, EM_TRUE, nullptr);
+    emscripten_set_touchmove_callback(canvas, nullptr, EM_TRUE, nullptr);
+    emscripten_set_touchend_callback(canvas, nullptr, EM_TRUE, nullptr);
+    emscripten_set_touchcancel_callback(canvas, nullptr, EM_TRUE, nullptr);
+    emscripten_set_mousedown_callback(canvas, nullptr, EM_TRUE, nullptr);
+    emscripten_set_mouseup_callback(canvas, nullptr, EM_TRUE, nullptr);
+    emscripten_set_mousemove_callback(canvas, nullptr, EM_TRUE, nullptr);
+    emscripten_set_visibilitychange_callback(nullptr, EM_TRUE, nullptr);
+    audio_.reset();
+    renderer_.reset();
+    text_.reset();
+    if (context_ > 0) emscripten_webgl_destroy_context(context_);
+}
+
+float WebPlatform::FrameDelta() {
+    const double now = emscripten_get_now() / 1000.0;
+    float delta = FIRST_DELTA;
+    if (lastFrame_ >= 0) delta = std::clamp(static_cast<float>(now - lastFrame_), 0.0f, MAX_DELTA);
+    lastFrame_ = now;
+    return delta;
+}
+
+void WebPlatform::MeasureCanvas() {
+    double cssWidth = 0;
+    double cssHeight = 0;
+    const char* canvas = options_.canvas.c_str();
+    emscripten_get_element_css_size(canvas, &cssWidth, &cssHeight);
+    const double ratio = std::max(0.5, emscripten_get_device_pixel_ratio());
+    const Vec2i size{std::max(1, static_cast<int>(std::lround(cssWidth * ratio))),
+                     std::max(1, static_cast<int>(std::lround(cssHeight * ratio)))};
+    if (size != drawableSize_) {
+        emscripten_set_canvas_element_size(canvas, size.x, size.y);
+        drawableSize_ = size;
+    }
+    if (input_ && cssWidth > 0 && cssHeight > 0)
+        input_->SetMapping({static_cast<float>(size.x / cssWidth), static_cast<float>(size.y / cssHeight)}, size.y);
+}
+
+void WebPlatform::PollInput(InputState& input) {
+    // Measured once a frame, at its start: the game lays out, casts and
+    // draws this frame at one size.
+    MeasureCanvas();
+    input_->Fill(input);
+}
+
+void WebPlatform::Present(Runtime& runtime) {
+    if (hidden_) return;
+    renderer_->Draw(runtime, drawableSize_, "[Web]");
+    SaveShots();
+    renderer_->EndFrame();
+}
+
+Vec2 WebPlatform::MeasureText(std::string_view font, float size, std::string_view text) const {
+    std::optional<Vec2> measured = Gles::MeasureText(*text_, font, size, text);
+    return measured ? *measured : Platform::MeasureText(font, size, text);
+}
+
+AudioDevice* WebPlatform::Audio() { return HasSound() ? audio_.get() : nullptr; }
+
+bool WebPlatform::HasSound() const { return audio_ && audio_->Available(); }
+
+void WebPlatform::DataWritten() { OrvikSyncData(); }
+
+void WebPlatform::Press(Vec2 screen) {
+    input_->ScriptedUp();
+    input_->ScriptedDown(screen);
+}
+
+void WebPlatform::Release() { input_->ScriptedUp(); }
+
+void WebPlatform::SetHidden(bool hidden) {
+    if (hidden == hidden_) return;
+    hidden_ = hidden;
+    Event<>& event = hidden ? runtime_.App().ToBackground : runtime_.App().ToForeground;
+    if (hidden) input_->CancelAll();
+    if (audio_) audio_->SetHidden(hidden);
+    try {
+        event.Raise();
+    } catch (const std::exception& e) {
+        Log::Error(std::string("[Web] a handler of the page's visibility threw: ") + e.what());
+    }
+}
+
+void WebPlatform::RequestScreenshot(std::filesystem::path path, std::function<void(bool)> done) {
+    shots_.push_back(PendingShot{std::move(path), std::move(done)});
+}
+
+bool WebPlatform::SaveScreenshot(const std::filesystem::path& path) {
+    renderer_->Draw(runtime_, drawableSize_, "[Web]");
+    std::string error;
+    const bool saved = Gles::SavePng(Gles::ReadFramebuffer(drawableSize_), path, &error);
+    if (!saved) Log::Error("[Web] cannot save the screenshot " + path.string() + ": " + error);
+    return saved;
+}
+
+void WebPlatform::SaveShots() {
+    if (shots_.empty()) return;
+    Gles::RgbaImage image = Gles::ReadFramebuffer(drawableSize_);
+    std::vector<PendingShot> shots = std::move(shots_);
+    shots_.clear();
+    for (PendingShot& shot : shots) {
+        std::string error;
+        const bool saved = Gles::SavePng(image, shot.path, &error);
+        if (!saved) Log::Error("[Web] cannot save the screenshot " + shot.path.string() + ": " + error);
+        if (shot.done) shot.done(saved);
+    }
+}
+
+}  // namespace Engine::Web
