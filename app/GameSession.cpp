@@ -58,7 +58,11 @@ std::optional<int> GameSession::StepStarting() {
 
 std::optional<int> GameSession::StepScript() {
     try {
-        runner_->Run(steps_);
+        if (!scriptStarted_) {
+            scriptStarted_ = true;
+            runner_->Start(std::move(steps_));
+        }
+        if (runner_->Advance()) return std::nullopt;
     } catch (const WindowClosed&) {
         return 0;
     } catch (const Scenes::ScriptError& e) {

@@ -63,6 +63,7 @@ private:
     Stage stage_ = Stage::Starting;
     int startFrames_ = 0;
     int framesRun_ = 0;
+    bool scriptStarted_ = false;
     bool shotAsked_ = false;
     std::optional<int> status_;  // set by a screenshot's answer
 };

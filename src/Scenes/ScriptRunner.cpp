@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "Game/Drakkar.h"
 #include "Game/DrakkarMoveable.h"
@@ -133,6 +134,68 @@ std::vector<ScriptRunner::Step> ScriptRunner::Parse(std::string_view script) {
     return steps;
 }
 
+// One piece of a script as a coroutine. It starts when awaited (or, for the
+// whole script, when first resumed), and when it ends it hands control back to
+// the coroutine that awaited it, passing on what it threw. A frame wait
+// suspends the innermost piece; resuming that one (ScriptRunner::resumeAt)
+// carries the whole script on.
+class ScriptRunner::Task {
+public:
+    struct promise_type {
+        Engine::Coro::coroutine_handle<> parent;
+        std::exception_ptr error;
+
+        Task get_return_object() { return Task(Handle::from_promise(*this)); }
+        Engine::Coro::suspend_always initial_suspend() noexcept { return {}; }
+        struct Finish {
+            bool await_ready() noexcept { return false; }
+            Engine::Coro::coroutine_handle<> await_suspend(Engine::Coro::coroutine_handle<promise_type> done) noexcept {
+                Engine::Coro::coroutine_handle<> parent = done.promise().parent;
+                if (parent) return parent;
+                return Engine::Coro::noop_coroutine();
+            }
+            void await_resume() noexcept {}
+        };
+        Finish final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { error = std::current_exception(); }
+    };
+    using Handle = Engine::Coro::coroutine_handle<promise_type>;
+
+    explicit Task(Handle handle) : handle(handle) {}
+    Task(Task&& other) noexcept : handle(std::exchange(other.handle, {})) {}
+    Task(const Task&) = delete;
+    Task& operator=(const Task&) = delete;
+    Task& operator=(Task&&) = delete;
+    ~Task() {
+        if (handle) handle.destroy();
+    }
+
+    // Awaited by a parent piece: runs now, and the parent goes on after it.
+    bool await_ready() const noexcept { return false; }
+    Engine::Coro::coroutine_handle<> await_suspend(Engine::Coro::coroutine_handle<> awaiting) noexcept {
+        handle.promise().parent = awaiting;
+        return handle;
+    }
+    void await_resume() const { RethrowError(); }
+
+    Handle Coroutine() const { return handle; }
+    bool Done() const { return handle.done(); }
+    void RethrowError() const {
+        if (handle.promise().error) std::rethrow_exception(handle.promise().error);
+    }
+
+private:
+    Handle handle;
+};
+
+struct ScriptRunner::FrameWait {
+    ScriptRunner& runner;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Engine::Coro::coroutine_handle<> at) const noexcept { runner.WaitForFrame(at); }
+    void await_resume() const noexcept {}
+};
+
 ScriptRunner::ScriptRunner(Host& host) : host(host) {
     driverSubscription = Game::GameBehaviour::OnDriverCreated().SubscribeScoped(
         [this](Game::GameBehaviour& driver) { AttachLevel(driver); });
@@ -141,6 +204,8 @@ ScriptRunner::ScriptRunner(Host& host) : host(host) {
         WatchLevel();
     }
 }
+
+ScriptRunner::~ScriptRunner() = default;
 
 void ScriptRunner::AttachLevel(Game::GameBehaviour& driver) {
     levelSubscriptions.clear();
@@ -238,28 +303,32 @@ nlohmann::ordered_json ScriptRunner::Stamped(nlohmann::ordered_json event) {
 
 void ScriptRunner::Record(nlohmann::ordered_json event) { events.push_back(Stamped(std::move(event))); }
 
-void ScriptRunner::Frame() {
+ScriptRunner::Task ScriptRunner::Frame() {
     FlushEnds();  // ends of frames that others ran
-    host.RunFrame();
+    co_await FrameWait{*this};
+    AfterFrame();
+}
+
+void ScriptRunner::AfterFrame() {
     FlushEnds();
     WatchLevel();
 }
 
-void ScriptRunner::SettleScene() {
+ScriptRunner::Task ScriptRunner::SettleScene() {
     const float start = Engine::Time::UnscaledElapsed();
     while (Engine::Scenes::ActiveName() == LoaderScene::NAME &&
            Engine::Time::UnscaledElapsed() - start < SCENE_CHANGE_LIMIT_SECONDS)
-        Frame();
+        co_await Frame();
 }
 
-void ScriptRunner::Touch(Engine::Vec2 screen) {
+ScriptRunner::Task ScriptRunner::Touch(Engine::Vec2 screen) {
     host.Press(screen);
-    Frame();
+    co_await Frame();
     host.Release();
-    Frame();
+    co_await Frame();
 }
 
-void ScriptRunner::PressButton(const std::string& name, const std::string& command) {
+ScriptRunner::Task ScriptRunner::PressButton(const std::string& name, const std::string& command) {
     // A player taps what is shown and at rest: wait while the button is not
     // there yet (a window still on its way in), has no size (the level-end
     // buttons grow in after the stars), is off the screen or is still moving
@@ -290,12 +359,12 @@ void ScriptRunner::PressButton(const std::string& name, const std::string& comma
             throw ScriptError("\"" + command + "\": button \"" + name + "\" is not on the screen");
         }
         previous = shown ? std::optional<Engine::Vec2>(centre) : std::nullopt;
-        Frame();
+        co_await Frame();
     }
     Engine::Entity& button = *found;
     const std::weak_ptr<const void> alive = button.Lifetime();
 
-    Touch(centre);
+    co_await Touch(centre);
     // The button acts when its press animation ends; let that happen, so the
     // next command meets what the button did. An action may end the scene
     // and the button with it.
@@ -303,19 +372,50 @@ void ScriptRunner::PressButton(const std::string& name, const std::string& comma
     while (!alive.expired() && Engine::Time::UnscaledElapsed() - pressed < PRESS_LIMIT_SECONDS) {
         const ButtonPress* press = button.Get<ButtonPress>();
         if (!press || !press->IsPressing()) break;
-        Frame();
+        co_await Frame();
     }
 }
 
 void ScriptRunner::Run(const std::vector<Step>& steps) {
-    for (const Step& step : steps) Run(step);
+    Start(steps);
+    while (Advance()) {
+    }
 }
 
-void ScriptRunner::Run(const Step& step) {
+void ScriptRunner::Run(const Step& step) { Run(std::vector<Step>{step}); }
+
+void ScriptRunner::Start(std::vector<Step> steps) {
+    playing = std::make_unique<Task>(Play(std::move(steps)));
+    resumeAt = playing->Coroutine();
+    playStarted = false;
+}
+
+bool ScriptRunner::Advance() {
+    if (!playing || playing->Done()) return false;
+    // The first Advance plays the commands before the script's first frame.
+    if (!playStarted) {
+        playStarted = true;
+        resumeAt.resume();
+    }
+    if (!playing->Done()) {
+        host.RunFrame();
+        resumeAt.resume();
+    }
+    if (!playing->Done()) return true;
+    std::unique_ptr<Task> ended = std::move(playing);
+    ended->RethrowError();
+    return false;
+}
+
+ScriptRunner::Task ScriptRunner::Play(std::vector<Step> steps) {
+    for (const Step& step : steps) co_await PlayStep(step);
+}
+
+ScriptRunner::Task ScriptRunner::PlayStep(const Step& step) {
     const std::string text = Describe(step);
     const std::string& c = step.command;
     const bool touchesScreen = c == "tap" || c == "touch" || c == "play" || c == "restart" || c == "press";
-    if (touchesScreen) SettleScene();
+    if (touchesScreen) co_await SettleScene();
     if (c == "tap") {
         Engine::Vec2i position;
         if (!ParseTile(step.argument, position)) throw ScriptError("\"" + text + "\": not a tile X,Y");
@@ -324,20 +424,20 @@ void ScriptRunner::Run(const Step& step) {
         Engine::Camera* camera = Engine::Camera::Main();
         if (!camera) throw ScriptError("\"" + text + "\": no camera");
         const Engine::Vec3 screen = camera->WorldToScreen(board.Tiles().At(position).GetTransform().WorldPosition());
-        Touch({screen.x, screen.y});
+        co_await Touch({screen.x, screen.y});
     } else if (c == "touch") {
         float x = 0;
         float y = 0;
         if (!ParsePair(step.argument, x, y)) throw ScriptError("\"" + text + "\": not a point PX,PY");
         const Engine::Vec2i size = host.ScreenSize();
-        Touch({x / Engine::UiCanvas::REFERENCE_SIZE.x * static_cast<float>(size.x),
+        co_await Touch({x / Engine::UiCanvas::REFERENCE_SIZE.x * static_cast<float>(size.x),
                y / Engine::UiCanvas::REFERENCE_SIZE.y * static_cast<float>(size.y)});
     } else if (c == "play") {
-        PressButton(PLAY_BUTTON, text);
+        co_await PressButton(PLAY_BUTTON, text);
     } else if (c == "restart") {
-        PressButton(RESTART_BUTTON, text);
+        co_await PressButton(RESTART_BUTTON, text);
     } else if (c == "press") {
-        PressButton(step.argument, text);
+        co_await PressButton(step.argument, text);
     } else if (c == "wait") {
         float seconds = 0;
         ParseWait(text, step.argument, seconds);
@@ -348,14 +448,14 @@ void ScriptRunner::Run(const Step& step) {
         while (passed + 1e-6 < seconds && Engine::Time::UnscaledElapsed() - start < RUN_LIMIT_SECONDS) {
             const float before = Engine::Time::Scale() > 0 ? Engine::Time::Elapsed() : Engine::Time::UnscaledElapsed();
             const bool scaled = Engine::Time::Scale() > 0;
-            Frame();
+            co_await Frame();
             const float after = scaled ? Engine::Time::Elapsed() : Engine::Time::UnscaledElapsed();
             passed += std::max(after - before, 1e-4f);
         }
     } else if (c == "run") {
         const int endsBefore = endCount;
         const float start = Engine::Time::UnscaledElapsed();
-        while (endCount == endsBefore && Engine::Time::UnscaledElapsed() - start < RUN_LIMIT_SECONDS) Frame();
+        while (endCount == endsBefore && Engine::Time::UnscaledElapsed() - start < RUN_LIMIT_SECONDS) co_await Frame();
     } else if (c == "shot") {
         if (!host.HasWindow()) throw ScriptError("\"" + text + "\": pictures need a window");
         if (!host.SaveShot(step.argument)) throw ScriptError("\"" + text + "\": could not save " + step.argument);

@@ -23,6 +23,7 @@
 // that is under way (the loader scene) finish.
 
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -30,6 +31,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Coroutine.h"
 #include "engine/Event.h"
 #include "engine/Math.h"
 
@@ -84,9 +86,20 @@ public:
     // one (its past events are not heard), and on every level scene loaded
     // from now on.
     explicit ScriptRunner(Host& host);
+    ~ScriptRunner();
 
+    // Plays the steps to their end, running the host's frames as it goes.
     void Run(const std::vector<Step>& steps);
     void Run(const Step& step);
+
+    // The same, one frame at a time, for a host whose frames are given to it
+    // (a browser's animation frames): Start takes the steps, and each Advance
+    // runs the host's next frame and the script up to the frame after it.
+    // Advance says whether the script goes on; a command that cannot be done
+    // throws ScriptError from the Advance that reached it. Frame for frame the
+    // same play as Run.
+    void Start(std::vector<Step> steps);
+    bool Advance();
 
     // {"outcome", "stars", "turns", "best", "events"}; the events hold every
     // end the level driver raised, in order, and the summary is the last one's.
@@ -95,6 +108,21 @@ public:
     bool Ended() const { return endCount > 0; }
 
 private:
+    class Task;
+    struct FrameWait;
+
+    // The script as coroutines: each suspends where Run would run a frame,
+    // and the frame is run by whoever resumes it (Run's loop, or Advance).
+    Task Play(std::vector<Step> steps);
+    Task PlayStep(const Step& step);
+    Task Frame();
+    // Runs frames while the loader scene is bringing up the next scene.
+    Task SettleScene();
+    Task Touch(Engine::Vec2 screen);
+    Task PressButton(const std::string& name, const std::string& command);
+    // Where the script waits for the next frame: the innermost coroutine.
+    void WaitForFrame(Engine::Coro::coroutine_handle<> at) { resumeAt = at; }
+
     // A level scene's driver was just created: listen to its board and
     // voyage before it computes the first route.
     void AttachLevel(Game::GameBehaviour& driver);
@@ -102,11 +130,8 @@ private:
     void WatchLevel();
     // The heads-up menu's undo and hint.
     void WatchHeadsUp(Game::GameBehaviour& driver);
-    void Frame();
-    // Runs frames while the loader scene is bringing up the next scene.
-    void SettleScene();
-    void Touch(Engine::Vec2 screen);
-    void PressButton(const std::string& name, const std::string& command);
+    // What a frame changed: the level-end screen, a new level's ship.
+    void AfterFrame();
     // The event with the game time it happened at.
     static nlohmann::ordered_json Stamped(nlohmann::ordered_json event);
     void Record(nlohmann::ordered_json event);
@@ -115,6 +140,9 @@ private:
     void FlushEnds();
 
     Host& host;
+    std::unique_ptr<Task> playing;
+    Engine::Coro::coroutine_handle<> resumeAt;
+    bool playStarted = false;
     nlohmann::ordered_json events = nlohmann::ordered_json::array();
     std::vector<nlohmann::ordered_json> pendingEnds;
     Engine::Subscription driverSubscription;
