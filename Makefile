@@ -14,6 +14,7 @@ play:
 test:
 	@scripts/bootstrap test
 	@cmake --build build/test
+	@ORVIK_TOOLS_BUILD=build/test scripts/build-web
 	@ctest --test-dir build/test --output-on-failure -j $$(nproc)
 
 bench:
@@ -27,6 +28,14 @@ fuzz:
 
 levels:
 	@scripts/levels-report
+
+# The browser site in build/web/, and serving it to phones on this network.
+web:
+	@scripts/bootstrap web
+	@scripts/build-web
+
+web-serve: web
+	@scripts/serve-web
 
 golden:
 	@scripts/golden-transcripts

@@ -16,6 +16,7 @@
 #include "GameSession.h"
 #include "engine/FrameLoop.h"
 #include "engine/Runtime.h"
+#include "engine/Time.h"
 #include "platform/web/WebPlatform.h"
 
 namespace {
@@ -30,6 +31,14 @@ EM_JS(void, OrvikShowTranscript, (const char* json), {
 
 EM_JS(void, OrvikFirstFrame, (), {
     if (Module.onFirstFrame) Module.onFirstFrame();
+});
+
+// What the page tells about the frames run (for tests and benchmarks): their
+// count, the game's and the real seconds so far, and the last frame's cost.
+EM_JS(void, OrvikFrameDone, (int frames, double gameSeconds, double frameMilliseconds), {
+    Module.orvikFrames = frames;
+    Module.orvikGameTime = gameSeconds;
+    Module.orvikFrameCost = frameMilliseconds;
 });
 
 EM_JS(void, OrvikMountData, (), {
@@ -49,6 +58,7 @@ struct Game {
     std::optional<Orvik::App::GameSession> session;
     bool sessionEnded = false;
     bool firstFrame = true;
+    int frames = 0;
 };
 
 std::unique_ptr<Game> game;
@@ -56,6 +66,7 @@ std::unique_ptr<Game> game;
 void ShowTranscript(const nlohmann::ordered_json& json) { OrvikShowTranscript(json.dump().c_str()); }
 
 void Frame() {
+    const double began = emscripten_get_now();
     try {
         if (!game->sessionEnded) {
             if (std::optional<int> status = game->session->Step()) {
@@ -77,6 +88,7 @@ void Frame() {
         game->firstFrame = false;
         OrvikFirstFrame();
     }
+    OrvikFrameDone(++game->frames, game->runtime.Time().Elapsed(), emscripten_get_now() - began);
 }
 
 }  // namespace

@@ -29,10 +29,12 @@ window.Module = {
 window.orvik = {
   sound: () => {
     const audio = Module.orvikAudio;
-    return audio ? { state: audio.context.state, voicesStarted: audio.started } : { state: "none", voicesStarted: 0 };
+    return audio ? { state: audio.context.state, voicesStarted: audio.started, touched: audio.unlocked }
+                 : { state: "none", voicesStarted: 0, touched: false };
   },
   savesStored: () => Module.orvikSaves || 0,
   firstFrame: () => performance.getEntriesByName("orvik-first-frame")[0]?.startTime ?? null,
+  frames: () => ({ count: Module.orvikFrames || 0, gameSeconds: Module.orvikGameTime || 0, lastCost: Module.orvikFrameCost || 0 }),
 };
 
 if ("serviceWorker" in navigator && window.isSecureContext) {

@@ -75,8 +75,24 @@ EM_JS(void, OrvikAudioPlay, (double voice, int buffer, double volume, int loop, 
     v.source = source;
     v.state = 0;
     v.offset = offset;
-    v.began = audio.context.currentTime;
+    v.began = performance.now() / 1000;
     source.start(0, offset);
+});
+
+// A voice's time is real time, not the audio context's: before the first touch
+// the context stands still, and the game must still hear its effects end.
+EM_JS(void, OrvikAudioEndDue, (), {
+    const audio = Module.orvikAudio;
+    const now = performance.now() / 1000;
+    audio.voices.forEach((v, key) => {
+        if (v.state !== 0 || v.loop || now - v.began + v.offset < v.buffer.duration) return;
+        const source = v.source;
+        v.source = null;
+        v.state = 2;
+        if (source) source.stop();
+        v.gain.disconnect();
+        audio.voices.delete(key);
+    });
 });
 
 // 0 playing, 1 paused, 2 ended.
@@ -85,7 +101,7 @@ EM_JS(void, OrvikAudioPause, (double voice), {
     const v = audio.voices.get(voice);
     if (!v || v.state !== 0) return;
     const duration = v.buffer.duration || 1;
-    let at = v.offset + audio.context.currentTime - v.began;
+    let at = v.offset + performance.now() / 1000 - v.began;
     if (v.loop) at %= duration;
     v.offset = Math.min(at, duration);
     const source = v.source;
@@ -191,6 +207,7 @@ void WebAudio::SetLoop(VoiceId voice, bool loop) {
 
 VoiceState WebAudio::State(VoiceId voice) const {
     if (!available_) return VoiceState::Ended;
+    OrvikAudioEndDue();
     switch (OrvikAudioState(static_cast<double>(voice))) {
         case 0: return VoiceState::Playing;
         case 1: return VoiceState::Paused;

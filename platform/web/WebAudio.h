@@ -5,6 +5,8 @@
 // made at start-up (suspended there) and resumed by the first touch, click or
 // key, so voices started before it (the menu's music) are heard from then on.
 // While the page is hidden the context is suspended: the game goes quiet.
+// Voices keep real time whatever the context does: one that is not looping
+// ends after its length (engine/AudioDevice.h), heard or not.
 
 #include <map>
 #include <memory>
