@@ -28,6 +28,7 @@ std::set<std::filesystem::path>& LiveFolders() {
     return folders;
 }
 
+#ifndef __EMSCRIPTEN__  // a page in a browser is never sent these signals
 sigset_t EndingSignals() {
     sigset_t set;
     sigemptyset(&set);
@@ -59,6 +60,7 @@ sigset_t EndingSignals() {
     raise(signal);
     _exit(128 + signal);
 }
+#endif
 
 }  // namespace
 
