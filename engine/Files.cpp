@@ -177,6 +177,10 @@ bool CreatePrivateFolders(const std::filesystem::path& folder, std::error_code& 
     std::filesystem::path built;
     for (const std::filesystem::path& part : folder) {
         built /= part;
+        // A folder that is there already is left alone: some file systems
+        // (the browser build's) refuse even to try making "/" again.
+        std::error_code there;
+        if (std::filesystem::is_directory(built, there)) continue;
         if (::mkdir(built.c_str(), 0700) == 0 || errno == EEXIST) continue;
         ec = std::error_code(errno, std::generic_category());
         return false;
