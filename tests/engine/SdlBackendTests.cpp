@@ -673,7 +673,11 @@ protected:
     TestSupport::TempFolder folder;
     ScopedEnv driver{"SDL_AUDIODRIVER", "disk"};
     ScopedEnv file{"SDL_DISKAUDIOFILE", (folder.Path() / "out.raw").string()};
-    ScopedEnv pace{"SDL_DISKAUDIODELAY", "5"};
+    // The file device plays one buffer per delay. At the buffer's own length
+    // (1024 frames at 44100 Hz) it keeps real time, as a sound card does; any
+    // faster and a short clip ends before a loaded machine runs the next line
+    // of a test, which then finds it over instead of playing.
+    ScopedEnv pace{"SDL_DISKAUDIODELAY", "23"};
 };
 
 }  // namespace
