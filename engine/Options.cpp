@@ -10,7 +10,7 @@ bool ParsedArgs::Has(const std::string& name) const {
     return false;
 }
 
-ParsedArgs ParseOptions(const std::vector<std::string>& args, const std::vector<OptionSpec>& specs) {
+ParsedArgs ParseOptions(const std::vector<std::string>& args, const std::vector<OptionRule>& rules) {
     // getopt_long works on a C argument vector and reorders it: a copy of our own.
     std::vector<std::string> storage;
     storage.reserve(args.size() + 1);
@@ -24,12 +24,12 @@ ParsedArgs ParseOptions(const std::vector<std::string>& args, const std::vector<
     constexpr int LONG_ID = 0x100;  // above every short option's character
     std::vector<option> longs;
     std::string shorts = ":";  // a leading ':' tells a missing value from an unknown option
-    for (std::size_t i = 0; i < specs.size(); ++i) {
-        longs.push_back({specs[i].name, specs[i].takesValue ? required_argument : no_argument, nullptr,
+    for (std::size_t i = 0; i < rules.size(); ++i) {
+        longs.push_back({rules[i].name, rules[i].takesValue ? required_argument : no_argument, nullptr,
                          LONG_ID + static_cast<int>(i)});
-        if (specs[i].shortName) {
-            shorts += specs[i].shortName;
-            if (specs[i].takesValue) shorts += ':';
+        if (rules[i].shortName) {
+            shorts += rules[i].shortName;
+            if (rules[i].takesValue) shorts += ':';
         }
     }
     longs.push_back({nullptr, 0, nullptr, 0});
@@ -50,13 +50,13 @@ ParsedArgs ParseOptions(const std::vector<std::string>& args, const std::vector<
             // Unknown, or a prefix of more than one name.
             throw OptionError("unknown option '" + name + "'");
         }
-        const OptionSpec* spec = nullptr;
-        if (found >= LONG_ID) spec = &specs[static_cast<std::size_t>(found - LONG_ID)];
+        const OptionRule* rule = nullptr;
+        if (found >= LONG_ID) rule = &rules[static_cast<std::size_t>(found - LONG_ID)];
         else
-            for (const OptionSpec& candidate : specs)
-                if (candidate.shortName == found) spec = &candidate;
-        if (!spec) throw OptionError("unknown option '" + typed + "'");
-        parsed.options.push_back({spec->name, optarg ? std::string(optarg) : std::string()});
+            for (const OptionRule& candidate : rules)
+                if (candidate.shortName == found) rule = &candidate;
+        if (!rule) throw OptionError("unknown option '" + typed + "'");
+        parsed.options.push_back({rule->name, optarg ? std::string(optarg) : std::string()});
     }
     for (int i = optind; i < argc; ++i) parsed.operands.push_back(argv[static_cast<std::size_t>(i)]);
     return parsed;

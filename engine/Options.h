@@ -11,14 +11,14 @@
 
 namespace Engine {
 
-struct OptionSpec {
+struct OptionRule {
     const char* name;         // without the dashes
     bool takesValue = false;
     char shortName = 0;       // "-h" for help; 0 for none
 };
 
 struct ParsedOption {
-    std::string name;   // the spec's name, whatever prefix or short form was typed
+    std::string name;   // the rule's name, whatever prefix or short form was typed
     std::string value;  // empty for options without a value
 };
 
@@ -35,6 +35,6 @@ struct OptionError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-ParsedArgs ParseOptions(const std::vector<std::string>& args, const std::vector<OptionSpec>& specs);
+ParsedArgs ParseOptions(const std::vector<std::string>& args, const std::vector<OptionRule>& rules);
 
 }  // namespace Engine

@@ -43,9 +43,9 @@ std::string PositionText(Engine::Vec2i position) {
     return std::to_string(position.x) + "," + std::to_string(position.y);
 }
 
-Engine::ParsedArgs ParseToolOptions(const std::vector<std::string>& args, const std::vector<Engine::OptionSpec>& specs) {
+Engine::ParsedArgs ParseToolOptions(const std::vector<std::string>& args, const std::vector<Engine::OptionRule>& rules) {
     try {
-        return Engine::ParseOptions(args, specs);
+        return Engine::ParseOptions(args, rules);
     } catch (const Engine::OptionError& e) {
         throw UsageError(e.what());
     }

@@ -41,7 +41,7 @@ std::optional<int> ParseCount(std::string_view text);
 std::string PositionText(Engine::Vec2i position);
 // A command's arguments read as getopt_long reads them (engine/Options.h);
 // what cannot be read is a UsageError.
-Engine::ParsedArgs ParseToolOptions(const std::vector<std::string>& args, const std::vector<Engine::OptionSpec>& specs);
+Engine::ParsedArgs ParseToolOptions(const std::vector<std::string>& args, const std::vector<Engine::OptionRule>& rules);
 // The arguments of a command that takes nothing but `[--assets DIR]`: the
 // folder when given. Anything else is a UsageError.
 std::optional<std::filesystem::path> ParseAssetsOnly(const std::vector<std::string>& args);
