@@ -17,13 +17,12 @@
 // pressed and released between two frames likewise shows pressed on one frame
 // and released on the next.
 
-#include <array>
-#include <cstdint>
 #include <vector>
 
 #include <SDL_events.h>
 
 #include "engine/Input.h"
+#include "engine/PointerTracker.h"
 #include "platform/sdl/ScreenMapping.h"
 
 namespace Engine::Sdl {
@@ -45,38 +44,9 @@ public:
     void Fill(InputState& input);
 
 private:
-    struct Tracked {
-        bool fromMouse = false;
-        SDL_TouchID device = 0;
-        SDL_FingerID id = 0;
-        int finger = 0;
-        Vec2 downPosition;
-        Vec2 position;
-        Vec2 reported;  // the position the previous frame reported
-        bool begun = false;
-        bool lifted = false;
-        bool canceled = false;
-        bool endReported = false;
-    };
-    struct Button {
-        bool held = false;
-        bool pressed = false;
-        bool released = false;
-        bool releaseNextFrame = false;
-    };
-
-    int FreeFinger() const;
-    Tracked* Live(bool fromMouse, SDL_TouchID device, SDL_FingerID id);
-    void Begin(bool fromMouse, SDL_TouchID device, SDL_FingerID id, Vec2 position);
-    void ButtonDown(Button& button);
-    void ButtonUp(Button& button);
-
     bool mouseAsTouch_;
     ScreenMapping mapping_;
-    std::vector<Tracked> touches_;  // in the order they touched
-    bool mousePresent_ = false;
-    Vec2 mousePosition_;
-    std::array<Button, MouseState::BUTTON_COUNT> buttons_{};
+    PointerTracker pointers_;
     std::vector<KeyPress> keys_;  // since the last frame
     Vec2 wheel_;
 };

@@ -12,10 +12,8 @@
 // Positions arrive in the canvas's CSS pixels from its top-left corner and
 // are turned into drawable pixels from the bottom-left by the scale given.
 
-#include <array>
-#include <vector>
-
 #include "engine/Input.h"
+#include "engine/PointerTracker.h"
 
 namespace Engine::Web {
 
@@ -38,40 +36,15 @@ public:
     void Fill(InputState& input);
 
 private:
-    enum class Source { Touch, Mouse, Script };
-    struct Tracked {
-        Source source = Source::Touch;
-        long id = 0;
-        int finger = 0;
-        Vec2 downPosition;
-        Vec2 position;
-        Vec2 reported;
-        bool begun = false;
-        bool lifted = false;
-        bool canceled = false;
-        bool endReported = false;
-    };
-    struct Button {
-        bool held = false;
-        bool pressed = false;
-        bool released = false;
-        bool releaseNextFrame = false;
-    };
+    // Touch devices of the tracker: the page's fingers and the script's.
+    static constexpr std::int64_t PAGE_TOUCHES = 0;
+    static constexpr std::int64_t SCRIPT_TOUCHES = 1;
 
     Vec2 ToScreen(Vec2 css) const;
-    int FreeFinger() const;
-    Tracked* Live(Source source, long id);
-    void Begin(Source source, long id, Vec2 position);
-    void End(Source source, long id, Vec2 position, bool canceled);
-    static void ButtonDown(Button& button);
-    static void ButtonUp(Button& button);
 
     Vec2 scale_{1, 1};
     int height_ = 0;
-    std::vector<Tracked> touches_;
-    bool mousePresent_ = false;
-    Vec2 mousePosition_;
-    std::array<Button, MouseState::BUTTON_COUNT> buttons_{};
+    PointerTracker pointers_;
 };
 
 }  // namespace Engine::Web
