@@ -7,6 +7,7 @@
 #include <stb_image_write.h>
 
 #include "engine/Files.h"
+#include "engine/Log.h"
 
 namespace Engine::Gles {
 
@@ -50,6 +51,33 @@ bool SavePng(const RgbaImage& image, const std::filesystem::path& path, std::str
         return false;
     }
     return Files::WriteAtomically(path, bytes, error);
+}
+
+namespace {
+
+bool SaveLogged(const RgbaImage& image, const std::filesystem::path& path, const char* who) {
+    std::string error;
+    const bool saved = SavePng(image, path, &error);
+    if (!saved) Log::Error(std::string(who) + " cannot save the screenshot " + path.string() + ": " + error);
+    return saved;
+}
+
+}  // namespace
+
+bool SaveFramebuffer(Vec2i size, const std::filesystem::path& path, const char* who) {
+    return SaveLogged(ReadFramebuffer(size), path, who);
+}
+
+void SavePendingShots(std::vector<PendingShot>& shots, Vec2i size, const char* who) {
+    if (shots.empty()) return;
+    const RgbaImage image = ReadFramebuffer(size);
+    // A shot's callback may ask for the next one: that one waits for the next frame.
+    std::vector<PendingShot> taken = std::move(shots);
+    shots.clear();
+    for (PendingShot& shot : taken) {
+        const bool saved = SaveLogged(image, shot.path, who);
+        if (shot.done) shot.done(saved);
+    }
 }
 
 }  // namespace Engine::Gles

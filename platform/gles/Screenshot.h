@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,5 +30,19 @@ RgbaImage ReadFramebuffer(Vec2i size);
 // Writes a PNG atomically (never a half-written file in place of an old one).
 // False, with the reason in `error`, when encoding or writing fails.
 bool SavePng(const RgbaImage& image, const std::filesystem::path& path, std::string* error = nullptr);
+
+// A screenshot asked for, saved from the next frame drawn; `done` hears
+// whether it was written.
+struct PendingShot {
+    std::filesystem::path path;
+    std::function<void(bool)> done;
+};
+
+// Saves the drawable as drawn so far; when it cannot, logs why under the
+// backend's tag (`who`, e.g. "[Sdl]") and says false.
+bool SaveFramebuffer(Vec2i size, const std::filesystem::path& path, const char* who);
+
+// Saves every pending shot from one read of the drawable, and empties the list.
+void SavePendingShots(std::vector<PendingShot>& shots, Vec2i size, const char* who);
 
 }  // namespace Engine::Gles

@@ -140,7 +140,7 @@ bool SdlPlatform::HasVsync() const { return window_->HasVsync(); }
 int SdlPlatform::Multisamples() const { return renderer_->Multisamples(); }
 
 void SdlPlatform::RequestScreenshot(std::filesystem::path path, std::function<void(bool)> done) {
-    shots_.push_back(PendingShot{std::move(path), std::move(done)});
+    shots_.push_back(Gles::PendingShot{std::move(path), std::move(done)});
 }
 
 void SdlPlatform::Raise(Event<>& event, const char* name) {
@@ -276,7 +276,7 @@ void SdlPlatform::Present(Runtime& runtime) {
         return;
     }
     renderer_->DrawCollected(runtime, drawableSize_, "[Sdl]");
-    SaveScreenshots();
+    Gles::SavePendingShots(shots_, drawableSize_, "[Sdl]");
     window_->Swap();
     ReportFrame(true);
     renderer_->EndFrame();
@@ -290,24 +290,7 @@ bool SdlPlatform::SaveScreenshot(const std::filesystem::path& path) {
     DrawFrame(runtime_);
     // Drawn but not shown: the next frame presents whatever it holds.
     renderer_->Invalidate();
-    Gles::RgbaImage image = Gles::ReadFramebuffer(drawableSize_);
-    std::string error;
-    const bool saved = Gles::SavePng(image, path, &error);
-    if (!saved) Log::Error("[Sdl] cannot save the screenshot " + path.string() + ": " + error);
-    return saved;
-}
-
-void SdlPlatform::SaveScreenshots() {
-    if (shots_.empty()) return;
-    Gles::RgbaImage image = Gles::ReadFramebuffer(drawableSize_);
-    std::vector<PendingShot> shots = std::move(shots_);
-    shots_.clear();
-    for (PendingShot& shot : shots) {
-        std::string error;
-        bool saved = Gles::SavePng(image, shot.path, &error);
-        if (!saved) Log::Error("[Sdl] cannot save the screenshot " + shot.path.string() + ": " + error);
-        if (shot.done) shot.done(saved);
-    }
+    return Gles::SaveFramebuffer(drawableSize_, path, "[Sdl]");
 }
 
 }  // namespace Engine::Sdl

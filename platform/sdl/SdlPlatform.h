@@ -22,6 +22,7 @@
 
 #include "engine/Event.h"
 #include "engine/Platform.h"
+#include "platform/gles/Screenshot.h"
 #include "platform/sdl/FrameReport.h"
 #include "platform/sdl/TextRasterizer.h"
 
@@ -103,10 +104,6 @@ public:
     long FramesPresented() const { return report_.FramesPresented(); }
 
 private:
-    struct PendingShot {
-        std::filesystem::path path;
-        std::function<void(bool)> done;
-    };
 
     // Why the player is not here: the system sent the application to the
     // background, the window is minimised, or it lost the keyboard focus.
@@ -122,7 +119,6 @@ private:
     void HandleWindowKeys(InputState& input);
     void Raise(Event<>& event, const char* name);
     void DrawFrame(Runtime& runtime);
-    void SaveScreenshots();
     void ReportFrame(bool presented);
     // How long a frame waits while nothing is drawn (in the background,
     // minimised): the game goes on, slowly.
@@ -147,7 +143,7 @@ private:
     std::unique_ptr<Gles::FrameRenderer> renderer_;
     std::unique_ptr<SdlInput> input_;
     std::unique_ptr<SdlAudio> audio_;
-    std::vector<PendingShot> shots_;
+    std::vector<Gles::PendingShot> shots_;
     Vec2i drawableSize_;
     Vec2 scriptedFingerAt_;  // where the scripted finger went down, in SDL's fractions
     bool scriptedFingerDown_ = false;

@@ -170,7 +170,7 @@ void WebPlatform::PollInput(InputState& input) {
 void WebPlatform::Present(Runtime& runtime) {
     if (hidden_) return;
     renderer_->Draw(runtime, drawableSize_, "[Web]");
-    SaveShots();
+    Gles::SavePendingShots(shots_, drawableSize_, "[Web]");
     renderer_->EndFrame();
 }
 
@@ -206,28 +206,12 @@ void WebPlatform::SetHidden(bool hidden) {
 }
 
 void WebPlatform::RequestScreenshot(std::filesystem::path path, std::function<void(bool)> done) {
-    shots_.push_back(PendingShot{std::move(path), std::move(done)});
+    shots_.push_back(Gles::PendingShot{std::move(path), std::move(done)});
 }
 
 bool WebPlatform::SaveScreenshot(const std::filesystem::path& path) {
     renderer_->Draw(runtime_, drawableSize_, "[Web]");
-    std::string error;
-    const bool saved = Gles::SavePng(Gles::ReadFramebuffer(drawableSize_), path, &error);
-    if (!saved) Log::Error("[Web] cannot save the screenshot " + path.string() + ": " + error);
-    return saved;
-}
-
-void WebPlatform::SaveShots() {
-    if (shots_.empty()) return;
-    Gles::RgbaImage image = Gles::ReadFramebuffer(drawableSize_);
-    std::vector<PendingShot> shots = std::move(shots_);
-    shots_.clear();
-    for (PendingShot& shot : shots) {
-        std::string error;
-        const bool saved = Gles::SavePng(image, shot.path, &error);
-        if (!saved) Log::Error("[Web] cannot save the screenshot " + shot.path.string() + ": " + error);
-        if (shot.done) shot.done(saved);
-    }
+    return Gles::SaveFramebuffer(drawableSize_, path, "[Web]");
 }
 
 }  // namespace Engine::Web

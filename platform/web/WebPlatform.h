@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/Platform.h"
+#include "platform/gles/Screenshot.h"
 
 namespace Engine::Gles {
 class FrameRenderer;
@@ -71,12 +72,7 @@ public:
     void SetHidden(bool hidden);
 
 private:
-    struct PendingShot {
-        std::filesystem::path path;
-        std::function<void(bool)> done;
-    };
     void MeasureCanvas();
-    void SaveShots();
 
     Runtime& runtime_;
     WebOptions options_;
@@ -85,7 +81,7 @@ private:
     std::unique_ptr<Gles::FrameRenderer> renderer_;
     std::unique_ptr<WebInput> input_;
     std::unique_ptr<WebAudio> audio_;
-    std::vector<PendingShot> shots_;
+    std::vector<Gles::PendingShot> shots_;
     Vec2i drawableSize_{1, 1};
     double lastFrame_ = -1;
     bool hidden_ = false;
