@@ -22,6 +22,7 @@
 #include "engine/Time.h"
 #include "engine/support/TempFolder.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "support/CataloguePlay.h"
 #include "support/ScriptHost.h"
 
 namespace {
@@ -39,13 +40,8 @@ const nlohmann::ordered_json* LastHint(const nlohmann::ordered_json& transcript)
 }  // namespace
 
 TEST(HintPlay, FollowingHintsWinsEveryShippedLevelWithThreeStars) {
-    TestSupport::TempFolder data;
-    Engine::Runtime runtime{{.dataFolder = data.Path()}};
-    Engine::Headless::HeadlessPlatform headless{runtime};
-    Orvik::Scenes::GameContent::Register();
-    Orvik::Global::Main& main = Orvik::Global::Main::Instance();
-    main.TimerTest().SetIdentity(0);  // the play button starts the voyage
-    Orvik::Global::LevelsManager& levels = main.LevelsManager();
+    TestSupport::CataloguePlay game;
+    Orvik::Global::LevelsManager& levels = game.Levels();
 
     const auto& locations = levels.Config().Locations();
     ASSERT_FALSE(locations.empty());
@@ -53,15 +49,11 @@ TEST(HintPlay, FollowingHintsWinsEveryShippedLevelWithThreeStars) {
         for (std::size_t j = 0; j < locations[i].Levels().size(); ++j) {
             const auto& entry = locations[i].Levels()[j];
             SCOPED_TRACE(entry.LevelPath());
-            const Orvik::Global::LevelCoordination coords(static_cast<std::int32_t>(i), static_cast<std::int32_t>(j));
+            const auto coords = TestSupport::CataloguePlay::At(i, j);
             Orvik::Global::LevelFilePlay::OpenUpTo(levels, coords);
-            levels.SetSelectedLevel(levels.GetLevel(coords));
-            Engine::Time::SetScale(1.0f);
-            Engine::Scenes::Load(Orvik::Scenes::LevelScene::NAME);
-            headless.RunFrames(1);
-            ASSERT_EQ(Engine::Scenes::ActiveName(), Orvik::Scenes::LevelScene::NAME);
+            ASSERT_TRUE(game.Open(coords));
 
-            TestSupport::ScriptHost host(headless);
+            TestSupport::ScriptHost host(game.headless);
             ScriptRunner runner(host);
             for (std::size_t k = 0; k < entry.TutorPanels().size(); ++k) runner.Run(ScriptRunner::Step{"press", "TutorContinue"});
             std::size_t hintsSeen = 0;

@@ -30,6 +30,7 @@
 #include "engine/Time.h"
 #include "engine/support/TempFolder.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "support/CataloguePlay.h"
 #include "support/ScriptHost.h"
 
 namespace {
@@ -84,13 +85,8 @@ TEST(ShippedLevels, EachIsWonWithThreeStarsByTheSolversTurnsInPlayOrder) {
     const std::vector<Plan> plans = PlanCatalogue();
     ASSERT_FALSE(plans.empty());
 
-    TestSupport::TempFolder data;
-    Engine::Runtime runtime{{.dataFolder = data.Path()}};
-    Engine::Headless::HeadlessPlatform headless{runtime};
-    Orvik::Scenes::GameContent::Register();
-    Orvik::Global::Main& main = Orvik::Global::Main::Instance();
-    main.TimerTest().SetIdentity(0);  // the play button starts the voyage
-    Orvik::Global::LevelsManager& levels = main.LevelsManager();
+    TestSupport::CataloguePlay game;
+    Orvik::Global::LevelsManager& levels = game.Levels();
 
     std::size_t played = 0;
     const auto& locations = levels.Config().Locations();
@@ -98,21 +94,17 @@ TEST(ShippedLevels, EachIsWonWithThreeStarsByTheSolversTurnsInPlayOrder) {
         for (std::size_t j = 0; j < locations[i].Levels().size(); ++j, ++played) {
             const Plan& plan = plans[played];
             SCOPED_TRACE(plan.level);
-            const Orvik::Global::LevelCoordination coords(static_cast<std::int32_t>(i), static_cast<std::int32_t>(j));
+            const auto coords = TestSupport::CataloguePlay::At(i, j);
             // Three stars on every level before it open it, star gates included.
             ASSERT_NE(levels.GetLevelData(coords), nullptr) << "not open after three stars on every level before it";
-            levels.SetSelectedLevel(levels.GetLevel(coords));
-            Engine::Time::SetScale(1.0f);
-            Engine::Scenes::Load(Orvik::Scenes::LevelScene::NAME);
-            headless.RunFrames(1);
-            ASSERT_EQ(Engine::Scenes::ActiveName(), Orvik::Scenes::LevelScene::NAME);
+            ASSERT_TRUE(game.Open(coords));
 
             // The tutorial opens by itself on a level never won; its continue
             // button shows after two seconds.
             std::string script;
             for (std::size_t k = 0; k < plan.panels.size(); ++k) script += "wait 2.6; press TutorContinue; ";
             script += "wait 0.5; " + plan.taps + "wait 0.5; play; wait 0.2; play; run";
-            TestSupport::ScriptHost host(headless);
+            TestSupport::ScriptHost host(game.headless);
             Orvik::Scenes::ScriptRunner runner(host);
             runner.Run(Orvik::Scenes::ScriptRunner::Parse(script));
             const auto transcript = runner.Transcript();
