@@ -10,6 +10,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CommandLine.h"
@@ -18,12 +19,22 @@
 #include "LevelStart.h"
 #include "Global/Analytics/AnalyticManager.h"
 #include "Global/LevelFilePlay.h"
+#include "Scenes/Art/AppIcon.h"
 #include "engine/App.h"
 #include "engine/Assets.h"
 #include "engine/Runtime.h"
 #include "platform/sdl/SdlPlatform.h"
 
 namespace {
+
+// The window's icon: the drawing the desktop's icon theme installs, at a size
+// window systems scale down well for their task bars and switchers.
+constexpr int WINDOW_ICON_SIZE = 64;
+
+Engine::Gles::RgbaImage WindowIcon() {
+    Engine::Sprite icon = Orvik::Scenes::Art::AppIcon(WINDOW_ICON_SIZE, Orvik::Scenes::Art::IconGround::Clear);
+    return {icon.width, icon.height, std::move(icon.pixels)};
+}
 
 int Run(const Orvik::App::CommandLine& line) {
     // The game's data: --assets, else the usual search ending at the folder an
@@ -75,7 +86,8 @@ int Run(const Orvik::App::CommandLine& line) {
     }
     std::optional<Engine::Sdl::SdlPlatform> window;
     try {
-        window.emplace(runtime, Engine::Sdl::SdlOptions{.windowSize = line.windowSize, .fullScreen = line.fullScreen});
+        window.emplace(runtime, Engine::Sdl::SdlOptions{
+                                    .windowSize = line.windowSize, .fullScreen = line.fullScreen, .icon = WindowIcon()});
     } catch (const std::runtime_error& e) {
         std::fprintf(stderr, "orvik: no window: %s\n", e.what());
         return 1;

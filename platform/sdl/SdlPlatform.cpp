@@ -48,7 +48,8 @@ SdlPlatform::SdlPlatform(Runtime& runtime, SdlOptions options)
                                                          .fullScreen = options.fullScreen,
                                                          .vsync = options.vsync,
                                                          // the renderer's own target carries the samples
-                                                         .multisamples = 0});
+                                                         .multisamples = 0,
+                                                         .icon = std::move(options.icon)});
     pacer_ = std::make_unique<FramePacer>(window_->RefreshRate());
     rasterizer_ = std::make_unique<TextRasterizer>(std::move(options.fonts));
     renderer_ = std::make_unique<Gles::FrameRenderer>(*rasterizer_);

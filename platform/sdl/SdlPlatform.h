@@ -52,6 +52,7 @@ struct SdlOptions {
     int multisamples = DEVICE_MULTISAMPLES;
     bool mouseAsTouch = true;    // the mouse's left button is touch 0 as well (the desktop)
     FontFiles fonts = DefaultFontFiles();
+    Gles::RgbaImage icon;        // the window's icon (RGBA, rows from the top); empty: none
 };
 
 // The platform's own per-user data folder where it has one (SDL_GetPrefPath:

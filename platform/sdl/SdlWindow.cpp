@@ -55,6 +55,21 @@ bool SurfaceSize(Vec2i& out) {
     return true;
 }
 
+// SDL copies the pixels into the window system's own property, so the
+// surface can go at once. A malformed image is left out rather than read
+// past its end.
+void SetIcon(SDL_Window* window, const Gles::RgbaImage& icon) {
+    if (icon.width <= 0 || icon.height <= 0 ||
+        icon.pixels.size() != static_cast<std::size_t>(icon.width) * static_cast<std::size_t>(icon.height) * 4)
+        return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.pixels.data()),
+                                                              icon.width, icon.height, 32, icon.width * 4,
+                                                              SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
 }  // namespace
 
 SdlWindow::SdlWindow(const WindowOptions& options) {
@@ -111,6 +126,7 @@ SdlWindow::SdlWindow(const WindowOptions& options) {
         throw std::runtime_error("[Sdl] cannot open a window with an OpenGL ES 3.0 context: " + error);
     }
     SDL_GL_MakeCurrent(window_, context_);
+    SetIcon(window_, options.icon);
     // Leaving full screen later gives the window size asked for.
     if (options.fullScreen) SDL_SetWindowSize(window_, windowed.x, windowed.y);
 

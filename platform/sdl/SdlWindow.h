@@ -12,6 +12,7 @@
 #include <SDL.h>
 
 #include "engine/Math.h"
+#include "platform/gles/Screenshot.h"
 
 namespace Engine::Sdl {
 
@@ -22,6 +23,9 @@ struct WindowOptions {
     bool vsync = true;
     int multisamples = 4;  // 0 or 1: none
     int depthBits = 24;    // 0: no depth buffer
+    // What the window system shows for the window (task bar, switcher);
+    // empty: the system's default.
+    Gles::RgbaImage icon;
 };
 
 class SdlWindow {

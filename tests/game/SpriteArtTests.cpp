@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "Scenes/Art/AppIcon.h"
 #include "Scenes/Art/Canvas2D.h"
 #include "Scenes/Art/Shape2D.h"
 #include "Scenes/Art/SpriteArt.h"
@@ -81,6 +82,59 @@ TEST(Canvas2DTest, EdgesAreSmoothAndTheSpriteComesOutTopRowFirst) {
     EXPECT_FLOAT_EQ(sprite.PixelAt(10, 7).a, 1.0f);  // the bottom row of paint is the sprite's last row
     EXPECT_FLOAT_EQ(sprite.PixelAt(10, 0).a, 0.0f);
     EXPECT_EQ(sprite.borders, (Engine::SpriteBorders{2, 2, 2, 2}));
+}
+
+TEST(Canvas2DTest, AScaledCanvasPaintsTheDrawingAtItsOwnSize) {
+    // Two pixels to a unit: the drawing of the test above, twice as large.
+    Canvas2D canvas(60, 16, 2.0f);
+    EXPECT_EQ(canvas.Size(), (Vec2{30, 8}));
+    canvas.Fill(Shape2D::Rect({0, 0}, {20.25f, 4}), Color::Hex(0xFF0000));
+    EXPECT_FLOAT_EQ(canvas.At(39, 7).a, 1.0f);
+    EXPECT_NEAR(canvas.At(40, 7).a, 0.5f, 0.01f);  // the edge, 40.5 pixels in
+    EXPECT_FLOAT_EQ(canvas.At(41, 7).a, 0.0f);
+    EXPECT_FLOAT_EQ(canvas.At(20, 8).a, 0.0f);  // 4 units up is 8 pixels
+    // A shadow's softness is in units too: spread over two pixels each way.
+    Canvas2D soft(60, 16, 2.0f);
+    soft.Shadow(Shape2D::Rect({10, 0}, {20, 8}), Color(0, 0, 0, 1), {0, 0}, 1);
+    EXPECT_NEAR(soft.At(19, 8).a, 0.5f, 0.2f);
+    EXPECT_FLOAT_EQ(soft.At(16, 8).a, 0.0f);
+    EXPECT_THROW(Canvas2D(4, 4, 0.0f), std::invalid_argument);
+}
+
+// Every size is the same drawing: as much of the square covered, a clear
+// ground (or the sea's) at the corners, the emblem solid in the middle. A
+// small icon painted with one sample per pixel covers visibly more, its thin
+// lines thickened; a wrong scale crops or shrinks the disc.
+TEST(AppIconTest, EverySizeIsTheSameEmblem) {
+    auto coverage = [](const Engine::Sprite& icon) {
+        float sum = 0;
+        for (int y = 0; y < icon.height; ++y)
+            for (int x = 0; x < icon.width; ++x) sum += icon.PixelAt(x, y).a;
+        return sum / static_cast<float>(icon.width * icon.height);
+    };
+    const Engine::Sprite large = Art::AppIcon(256, Art::IconGround::Clear);
+    const float disc = coverage(large);
+    EXPECT_NEAR(disc, 0.71f, 0.02f);  // the ringed disc, 0.95 of the square across: pi/4 * 0.95^2
+    for (int size : {16, 22, 32, 48, 64, 127, 128}) {
+        SCOPED_TRACE(size);
+        const Engine::Sprite icon = Art::AppIcon(size, Art::IconGround::Clear);
+        ASSERT_EQ(icon.width, size);
+        ASSERT_EQ(icon.height, size);
+        EXPECT_EQ(icon.Problem(), "");
+        EXPECT_NEAR(coverage(icon), disc, 0.02f);
+        EXPECT_EQ(icon.PixelAt(0, 0).a, 0.0f);
+        EXPECT_EQ(icon.PixelAt(size - 1, size - 1).a, 0.0f);
+        EXPECT_GT(icon.PixelAt(size / 2, size / 2).a, 0.99f);
+    }
+    for (int size : {16, 192}) {
+        SCOPED_TRACE(size);
+        const Engine::Sprite icon = Art::AppIcon(size, Art::IconGround::Sea);
+        EXPECT_EQ(coverage(icon), 1.0f);
+        const Color corner = icon.PixelAt(0, size - 1), sea = Color::Hex(0x12263A);
+        EXPECT_NEAR(corner.r, sea.r, 0.01f);
+        EXPECT_NEAR(corner.b, sea.b, 0.01f);
+    }
+    EXPECT_THROW(Art::AppIcon(0, Art::IconGround::Clear), std::invalid_argument);
 }
 
 class SpriteArtTest : public TestSupport::EngineFixture {};

@@ -23,6 +23,13 @@ assets="$stage/root$datadir/orvik"
 for file in applications/org.orvik.orvik.desktop metainfo/org.orvik.orvik.metainfo.xml; do
   [ -f "$stage/root$datadir/$file" ] || fail "$datadir/$file not installed"
 done
+# The icon the menu entry names, at the icon theme's sizes.
+icon=$(sed -n 's/^Icon=//p' "$stage/root$datadir/applications/org.orvik.orvik.desktop")
+[ -n "$icon" ] || fail "the menu entry names no icon"
+for size in 16 22 24 32 48 64 128 256 512; do
+  file="$stage/root$datadir/icons/hicolor/${size}x${size}/apps/$icon.png"
+  [ -s "$file" ] || fail "no ${size}x${size} icon $icon.png installed"
+done
 cd "$stage/work"
 
 "$orvik" --help >help.txt || fail "--help failed"

@@ -31,6 +31,7 @@
 #include "engine/support/PngFile.h"
 #include "engine/support/TempFolder.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "window/WindowSystemIcon.h"
 
 using namespace Engine;
 
@@ -485,4 +486,23 @@ TEST_F(WindowTest, AScreenshotThatCannotBeWrittenIsReportedAsFailed) {
     ASSERT_TRUE(saved.has_value());
     EXPECT_FALSE(*saved);
     EXPECT_TRUE(log.Contains("cannot save the screenshot"));
+}
+
+// The icon given at start-up reaches the window system as the window's own.
+TEST(WindowIcon, TheWindowSystemShowsTheIconGiven) {
+    TestSupport::TempFolder folder;
+    Runtime runtime{{.dataFolder = folder.Path()}};
+    // Red on the left half, blue on the right, two rows.
+    Gles::RgbaImage icon{4, 2, {}};
+    for (int i = 0; i < 8; ++i) {
+        const bool left = i % 4 < 2;
+        icon.pixels.insert(icon.pixels.end(), {std::uint8_t(left ? 255 : 0), 0, std::uint8_t(left ? 0 : 255), 255});
+    }
+    Sdl::SdlPlatform window(runtime, Sdl::SdlOptions{.icon = icon});
+    const TestSupport::WindowSystemIcon shown = TestSupport::ReadWindowSystemIcon(SDL_GL_GetCurrentWindow());
+    EXPECT_EQ(shown.width, 4);
+    EXPECT_EQ(shown.height, 2);
+    ASSERT_EQ(shown.argb.size(), 8u);
+    EXPECT_EQ(shown.argb[0], 0xFFFF0000u);
+    EXPECT_EQ(shown.argb[7], 0xFF0000FFu);
 }

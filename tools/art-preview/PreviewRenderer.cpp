@@ -267,4 +267,8 @@ bool PreviewRenderer::WritePng(const std::string& path) const {
     return stbi_write_png(path.c_str(), width_, height_, 3, pixels.data(), width_ * 3) != 0;
 }
 
+bool PreviewRenderer::WritePng(const Engine::Sprite& sprite, const std::string& path) {
+    return stbi_write_png(path.c_str(), sprite.width, sprite.height, 4, sprite.pixels.data(), sprite.width * 4) != 0;
+}
+
 }  // namespace ArtPreview

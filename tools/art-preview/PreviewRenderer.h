@@ -66,6 +66,8 @@ public:
 
     // Writes the averaged picture; false when the file could not be written.
     bool WritePng(const std::string& path) const;
+    // Writes a sprite as it is, its alpha kept; false as above.
+    static bool WritePng(const Engine::Sprite& sprite, const std::string& path);
 
 private:
     struct Vertex {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "PreviewRenderer.h"
+#include "Scenes/Art/AppIcon.h"
 #include "Scenes/Art/SpriteArt.h"
 #include "engine/Sprite.h"
 
@@ -44,6 +45,15 @@ int WritePicture(const PreviewRenderer& renderer, const std::filesystem::path& p
     return 0;
 }
 
+int WriteSprite(const Engine::Sprite& sprite, const std::filesystem::path& path) {
+    if (!PreviewRenderer::WritePng(sprite, path.string())) {
+        std::fprintf(stderr, "art-preview: cannot write %s\n", path.string().c_str());
+        return 1;
+    }
+    std::printf("%s\n", path.string().c_str());
+    return 0;
+}
+
 int CloseUp(const std::filesystem::path& out, const std::string& name) {
     auto sprite = Engine::Sprites::Has(name) ? Engine::Sprites::Find(name) : nullptr;
     if (!sprite) {
@@ -64,19 +74,22 @@ int CloseUp(const std::filesystem::path& out, const std::string& name) {
 }  // namespace
 
 int AppIcons(const std::filesystem::path& out) {
-    Orvik::Scenes::Art::RegisterSprites();
-    const auto logo = Engine::Sprites::Find("Menu/StudioLogo");
-    if (!logo) {
-        std::fputs("art-preview: the emblem sprite Menu/StudioLogo is missing\n", stderr);
-        return 1;
-    }
     for (int size : {192, 512}) {
-        PreviewRenderer renderer(size, size, 2);
-        const Color sea = Color::Hex(0x12263A);
-        renderer.Clear(Viewport{0, 0, size, size}, sea, sea);
-        const int margin = size / 10;
-        renderer.Image(*logo, margin, margin, size - 2 * margin, size - 2 * margin);
-        if (int status = WritePicture(renderer, out / ("icon-" + std::to_string(size) + ".png")); status != 0)
+        const auto path = out / ("icon-" + std::to_string(size) + ".png");
+        if (int status = WriteSprite(Orvik::Scenes::Art::AppIcon(size, Orvik::Scenes::Art::IconGround::Sea), path);
+            status != 0)
+            return status;
+    }
+    return 0;
+}
+
+int ThemeIcons(const std::filesystem::path& out, const std::vector<int>& sizes, const std::string& name) {
+    for (int size : sizes) {
+        const auto folder = out / (std::to_string(size) + "x" + std::to_string(size)) / "apps";
+        std::filesystem::create_directories(folder);
+        if (int status = WriteSprite(Orvik::Scenes::Art::AppIcon(size, Orvik::Scenes::Art::IconGround::Clear),
+                                     folder / (name + ".png"));
+            status != 0)
             return status;
     }
     return 0;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace ArtPreview {
 
@@ -15,9 +16,12 @@ namespace ArtPreview {
 int SpriteSheet(const std::filesystem::path& out, const std::string& only = {});
 
 // Writes the web app's icons, DIR/icon-192.png and DIR/icon-512.png: the
-// game's emblem on a full square of the night sea's blue, within the middle
-// four fifths that a phone's round or squircle mask always keeps. Needs a
-// runtime. Returns the process's exit status.
+// game's icon on the sea's ground that a phone's mask cuts (Art::AppIcon).
+// Returns the process's exit status.
 int AppIcons(const std::filesystem::path& out);
+
+// Writes the desktop's icon theme folders: DIR/<N>x<N>/apps/NAME.png for each
+// size N, the icon on a clear ground. Returns the process's exit status.
+int ThemeIcons(const std::filesystem::path& out, const std::vector<int>& sizes, const std::string& name);
 
 }  // namespace ArtPreview

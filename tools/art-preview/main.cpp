@@ -4,6 +4,7 @@
 //   art-preview [--out DIR] [--assets DIR] [--backfaces] [--only NAME]
 //   art-preview --sprites [--out DIR] [--only SPRITE]
 //   art-preview --icons [--out DIR]
+//   art-preview --theme-icons SIZES --icon-name NAME [--out DIR]
 //
 // Writes DIR/contact-sheet.png (every mesh on its own), DIR/board-<palette>.png
 // (a sample board in each location's palette, seen from the game's camera
@@ -13,8 +14,11 @@
 // --sprites draws the 2D art instead: DIR/sprites.png and DIR/ui-mock.png
 // (sample menus built with the UI kit), or with --only one sprite enlarged
 // (see SpriteSheet.h, UiMock.h). --icons draws the web app's icons from the
-// game's emblem: DIR/icon-192.png and DIR/icon-512.png.
+// game's emblem: DIR/icon-192.png and DIR/icon-512.png. --theme-icons draws the
+// desktop's icons, DIR/<N>x<N>/apps/NAME.png for each of the comma-separated
+// SIZES (the build installs them into the hicolor theme).
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -49,6 +53,8 @@ struct Options {
     bool backFaces = false;
     bool sprites = false;
     bool icons = false;
+    std::vector<int> themeSizes;
+    std::string iconName;
     std::string only;  // one contact-sheet entry, drawn large
 };
 
@@ -251,6 +257,22 @@ int Board(const Options& options, const std::vector<Kind>& kinds, const Art::Pal
     return 0;
 }
 
+// "16,32,48": sizes from 1 to 1024 pixels; false for anything else.
+bool ParseSizes(const std::string& text, std::vector<int>& sizes) {
+    sizes.clear();
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find(',', start), text.size());
+        const std::string item = text.substr(start, end - start);
+        if (item.empty() || item.size() > 4 || item.find_first_not_of("0123456789") != std::string::npos) return false;
+        const int size = std::stoi(item);
+        if (size < 1 || size > 1024) return false;
+        sizes.push_back(size);
+        start = end + 1;
+    }
+    return !sizes.empty();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -267,10 +289,15 @@ int main(int argc, char** argv) {
             options.sprites = true;
         } else if (arg == "--icons") {
             options.icons = true;
+        } else if (arg == "--theme-icons" && i + 1 < argc && ParseSizes(argv[i + 1], options.themeSizes)) {
+            ++i;
+        } else if (arg == "--icon-name" && i + 1 < argc) {
+            options.iconName = argv[++i];
         } else {
             std::fputs("usage: art-preview [--out DIR] [--assets DIR] [--backfaces] [--only NAME]\n"
                        "       art-preview --sprites [--out DIR] [--only SPRITE]\n"
-                       "       art-preview --icons [--out DIR]\n",
+                       "       art-preview --icons [--out DIR]\n"
+                       "       art-preview --theme-icons SIZES --icon-name NAME [--out DIR]\n",
                        stderr);
             return arg == "--help" || arg == "-h" ? 0 : 2;
         }
@@ -279,6 +306,13 @@ int main(int argc, char** argv) {
         Engine::Runtime runtime({.assetRoot = options.assets});
         std::filesystem::create_directories(options.out);
         if (options.icons) return ArtPreview::AppIcons(options.out);
+        if (!options.themeSizes.empty()) {
+            if (options.iconName.empty()) {
+                std::fputs("art-preview: --theme-icons needs --icon-name\n", stderr);
+                return 2;
+            }
+            return ArtPreview::ThemeIcons(options.out, options.themeSizes, options.iconName);
+        }
         if (options.sprites) {
             if (int status = ArtPreview::SpriteSheet(options.out, options.only); status != 0 || !options.only.empty())
                 return status;

@@ -23,8 +23,9 @@ float SmoothStep(float edge0, float edge1, float x) {
 
 }  // namespace
 
-Canvas2D::Canvas2D(int width, int height) : width_(width), height_(height) {
+Canvas2D::Canvas2D(int width, int height, float scale) : width_(width), height_(height), scale_(scale) {
     if (width <= 0 || height <= 0) throw std::invalid_argument("Canvas2D needs a positive size");
+    if (!(scale > 0) || !std::isfinite(scale)) throw std::invalid_argument("Canvas2D needs a positive scale");
     pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), Color::Clear());
 }
 
@@ -38,13 +39,14 @@ void Canvas2D::Blend(std::size_t index, Color color, float coverage) {
 
 template <class Coverage>
 void Canvas2D::Paint(const Box2& box, const Coverage& coverage, const Art::Paint* paint, Color color) {
-    const int x0 = std::max(0, static_cast<int>(std::floor(box.min.x)) - 1);
-    const int y0 = std::max(0, static_cast<int>(std::floor(box.min.y)) - 1);
-    const int x1 = std::min(width_ - 1, static_cast<int>(std::ceil(box.max.x)) + 1);
-    const int y1 = std::min(height_ - 1, static_cast<int>(std::ceil(box.max.y)) + 1);
+    const int x0 = std::max(0, static_cast<int>(std::floor(box.min.x * scale_)) - 1);
+    const int y0 = std::max(0, static_cast<int>(std::floor(box.min.y * scale_)) - 1);
+    const int x1 = std::min(width_ - 1, static_cast<int>(std::ceil(box.max.x * scale_)) + 1);
+    const int y1 = std::min(height_ - 1, static_cast<int>(std::ceil(box.max.y * scale_)) + 1);
     for (int y = y0; y <= y1; ++y) {
         for (int x = x0; x <= x1; ++x) {
-            const Vec2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+            // The pixel's centre in drawing units.
+            const Vec2 p = Vec2{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f} / scale_;
             const float c = coverage(p);
             if (c <= 0) continue;
             Blend(static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x),
@@ -55,16 +57,16 @@ void Canvas2D::Paint(const Box2& box, const Coverage& coverage, const Art::Paint
 
 void Canvas2D::Fill(const Shape2D& shape, Color color) {
     Paint(
-        shape.Bounds(), [&shape](Vec2 p) { return EdgeCoverage(shape.DistanceAt(p)); }, nullptr, color);
+        shape.Bounds(), [&](Vec2 p) { return EdgeCoverage(shape.DistanceAt(p) * scale_); }, nullptr, color);
 }
 
 void Canvas2D::Fill(const Shape2D& shape, const Art::Paint& paint) {
     Paint(
-        shape.Bounds(), [&shape](Vec2 p) { return EdgeCoverage(shape.DistanceAt(p)); }, &paint, Color::White());
+        shape.Bounds(), [&](Vec2 p) { return EdgeCoverage(shape.DistanceAt(p) * scale_); }, &paint, Color::White());
 }
 
 void Canvas2D::Shadow(const Shape2D& shape, Color color, Vec2 offset, float softness) {
-    const float s = std::max(softness, 0.5f);
+    const float s = std::max(softness, 0.5f / scale_);
     Box2 box = shape.Bounds();
     box = {box.min + offset - Vec2{s, s}, box.max + offset + Vec2{s, s}};
     Paint(
@@ -72,24 +74,24 @@ void Canvas2D::Shadow(const Shape2D& shape, Color color, Vec2 offset, float soft
 }
 
 void Canvas2D::InnerRim(const Shape2D& shape, Color color, float width) {
-    const float w = std::max(width, 0.5f);
+    const float w = std::max(width, 0.5f / scale_);
     Paint(
         shape.Bounds(),
         [&](Vec2 p) {
             const float d = shape.DistanceAt(p);
             // Strongest at the edge, gone `w` pixels in; cut at the edge itself.
-            return EdgeCoverage(d) * SmoothStep(-w, 0.0f, d);
+            return EdgeCoverage(d * scale_) * SmoothStep(-w, 0.0f, d);
         },
         nullptr, color);
 }
 
 void Canvas2D::InnerShadow(const Shape2D& shape, Color color, Vec2 offset, float softness) {
-    const float s = std::max(softness, 0.5f);
+    const float s = std::max(softness, 0.5f / scale_);
     Paint(
         shape.Bounds(),
         [&](Vec2 p) {
             const float lit = 1.0f - SmoothStep(-s, s, shape.DistanceAt(p - offset));
-            return EdgeCoverage(shape.DistanceAt(p)) * (1.0f - lit);
+            return EdgeCoverage(shape.DistanceAt(p) * scale_) * (1.0f - lit);
         },
         nullptr, color);
 }

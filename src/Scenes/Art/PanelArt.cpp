@@ -263,10 +263,12 @@ Engine::Sprite MapShield(const std::string& name, ShieldLook look) {
     return canvas.ToSprite(name);
 }
 
+}  // namespace
+
 // A round emblem: a longship under a striped sail on night-blue water,
-// ringed in gold.
-Engine::Sprite StudioLogo(const std::string& name) {
-    Canvas2D canvas(320, 320);
+// ringed in gold. Drawn in a frame of 320 units, whatever the pixel size.
+Engine::Sprite Emblem(const std::string& name, int size) {
+    Canvas2D canvas(size, size, static_cast<float>(size) / 320.0f);
     const Vec2 c{160, 160};
     const Shape2D disc = Shape2D::Circle(c, 146);
     canvas.Shadow(disc, Color(0, 0, 0, 0.4f), {0, -6}, 10);
@@ -315,8 +317,6 @@ Engine::Sprite StudioLogo(const std::string& name) {
     return canvas.ToSprite(name);
 }
 
-}  // namespace
-
 std::vector<SpriteRecipe> PanelRecipes() {
     using namespace Sprites;
     return {
@@ -339,7 +339,7 @@ std::vector<SpriteRecipe> PanelRecipes() {
         {MAP_LEVEL, [] { return MapShield(MAP_LEVEL, ShieldLook::Open); }},
         {MAP_LEVEL_SELECTED, [] { return MapShield(MAP_LEVEL_SELECTED, ShieldLook::Selected); }},
         {MAP_LEVEL_LOCKED, [] { return MapShield(MAP_LEVEL_LOCKED, ShieldLook::Locked); }},
-        {STUDIO_LOGO, [] { return StudioLogo(STUDIO_LOGO); }},
+        {STUDIO_LOGO, [] { return Emblem(STUDIO_LOGO, 320); }},
     };
 }
 

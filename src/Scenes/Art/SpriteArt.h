@@ -23,6 +23,10 @@ const std::vector<SpriteRecipe>& SpriteRecipes();
 // any scene builder may call it (again) before it uses the art.
 void RegisterSprites();
 
+// The game's round emblem (the main menu's Menu/StudioLogo, at 320 pixels)
+// painted at size x size pixels, with a clear ground around the disc.
+Engine::Sprite Emblem(const std::string& name, int size);
+
 // The groups, for SpriteRecipes().
 std::vector<SpriteRecipe> IconRecipes();
 std::vector<SpriteRecipe> PanelRecipes();
