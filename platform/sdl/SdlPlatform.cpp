@@ -5,11 +5,13 @@
 #include <SDL.h>
 
 #include "engine/App.h"
+#include "engine/Assets.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Runtime.h"
 #include "platform/gles/FrameRenderer.h"
 #include "platform/gles/Screenshot.h"
+#include "platform/sdl/FontLookup.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlInput.h"
@@ -51,7 +53,8 @@ SdlPlatform::SdlPlatform(Runtime& runtime, SdlOptions options)
                                                          .multisamples = 0,
                                                          .icon = std::move(options.icon)});
     pacer_ = std::make_unique<FramePacer>(window_->RefreshRate());
-    rasterizer_ = std::make_unique<TextRasterizer>(std::move(options.fonts));
+    rasterizer_ = std::make_unique<TextRasterizer>(options.fonts ? std::move(*options.fonts)
+                                                                 : DefaultFontFiles(runtime.Assets().Root()));
     renderer_ = std::make_unique<Gles::FrameRenderer>(*rasterizer_);
     int samples = options.multisamples;
     if (samples == SdlOptions::DEVICE_MULTISAMPLES)

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,7 +52,9 @@ struct SdlOptions {
     static constexpr const char* MULTISAMPLES_PREF = "multisamples";
     int multisamples = DEVICE_MULTISAMPLES;
     bool mouseAsTouch = true;    // the mouse's left button is touch 0 as well (the desktop)
-    FontFiles fonts = DefaultFontFiles();
+    // Empty: the game's fonts as the system has them (DefaultFontFiles, with
+    // the runtime's asset root for the shipped copies).
+    std::optional<FontFiles> fonts;
     Gles::RgbaImage icon;        // the window's icon (RGBA, rows from the top); empty: none
 };
 

@@ -27,8 +27,6 @@ using SurfaceHandle = std::unique_ptr<SDL_Surface, SurfaceCloser>;
 
 }  // namespace
 
-FontFiles DefaultFontFiles() { return {{"Fonts/Main", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"}}; }
-
 void TextRasterizer::FontCloser::operator()(TTF_Font* font) const {
     if (font) TTF_CloseFont(font);
 }

@@ -21,14 +21,12 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace Engine::Sdl {
 
-// Font name -> file. The default maps the game's main font to DejaVu Sans,
-// which covers Latin and Cyrillic.
+// Font name -> file (FontLookup.h finds the game's).
 using FontFiles = std::map<std::string, std::filesystem::path, std::less<>>;
-FontFiles DefaultFontFiles();
 
 class TextRasterizer final : public Gles::TextSource {
 public:
-    explicit TextRasterizer(FontFiles files = DefaultFontFiles());
+    explicit TextRasterizer(FontFiles files);
     ~TextRasterizer() override;
     TextRasterizer(const TextRasterizer&) = delete;
     TextRasterizer& operator=(const TextRasterizer&) = delete;

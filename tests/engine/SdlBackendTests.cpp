@@ -9,6 +9,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include "engine/Log.h"
@@ -17,6 +19,7 @@
 #include "platform/gles/TextCache.h"
 #include "platform/gles/UiGeometry.h"
 #include "platform/sdl/ClipConversion.h"
+#include "platform/sdl/FontLookup.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/FrameReport.h"
 #include "platform/sdl/ScreenMapping.h"
@@ -205,7 +208,7 @@ TEST(SdlText, SplitsLinesAndPlacesThemByAlignment) {
 }
 
 TEST(SdlText, RendersLatinAndCyrillicWithTheMainFontAtTheMeasuredSize) {
-    TextRasterizer rasterizer;
+    TextRasterizer rasterizer(DefaultFontFiles({}));
     ASSERT_TRUE(rasterizer.Ready());
     for (std::string_view text : {"Play", "Играть", "Level 12\nTurns: 3"}) {
         SCOPED_TRACE(std::string(text));
@@ -241,6 +244,82 @@ TEST(SdlText, RendersLatinAndCyrillicWithTheMainFontAtTheMeasuredSize) {
             }
     EXPECT_GE(lastRowWithInk, 0);
     EXPECT_GT(firstInkColumn, block->width * 3 / 4);
+}
+
+// fontconfig run on a configuration of the test's own: one font folder that
+// holds what the case puts there, its cache in the test's folder as well.
+class FontLookupTest : public ::testing::Test {
+protected:
+    TestSupport::TempFolder folder;
+    std::filesystem::path fonts = folder.Path() / "fonts";
+    std::optional<std::string> previous;
+
+    static constexpr const char* SYSTEM_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    const FontRequest request{"Fonts/Main", "DejaVu Sans", "Aa\xD0\x96\xD0\xB6"};
+
+    void SetUp() override {
+        std::filesystem::create_directories(fonts);
+        const std::filesystem::path config = folder.Path() / "fonts.conf";
+        std::ofstream(config) << "<?xml version=\"1.0\"?>\n<fontconfig><dir>" << fonts.string() << "</dir><cachedir>"
+                              << (folder.Path() / "cache").string() << "</cachedir></fontconfig>\n";
+        if (const char* old = std::getenv("FONTCONFIG_FILE")) previous = old;
+        setenv("FONTCONFIG_FILE", config.c_str(), 1);
+    }
+    void TearDown() override {
+        if (previous)
+            setenv("FONTCONFIG_FILE", previous->c_str(), 1);
+        else
+            unsetenv("FONTCONFIG_FILE");
+    }
+    std::filesystem::path Copy(const std::filesystem::path& to) {
+        std::filesystem::create_directories(to.parent_path());
+        std::filesystem::copy_file(SYSTEM_FONT, to);
+        return to;
+    }
+};
+
+TEST_F(FontLookupTest, TheSystemsFontComesFirstThenTheShippedOneThenNothing) {
+    if (!std::filesystem::exists(SYSTEM_FONT)) GTEST_SKIP() << "needs fonts-dejavu-core (scripts/bootstrap)";
+    const std::filesystem::path shipped = folder.Path() / "assets" / "Fonts" / "Main.ttf";
+    {
+        // Nothing on the system, nothing shipped: no file, and the log says why.
+        LogCapture log;
+        EXPECT_EQ(FindFontFile(request, shipped), std::filesystem::path());
+        ASSERT_EQ(log.Lines().size(), 1u) << ::testing::PrintToString(log.Texts());
+        EXPECT_EQ(log.Lines()[0].level, LogLevel::Warning);
+        EXPECT_TRUE(log.Contains("texts will not show"));
+        EXPECT_TRUE(log.Contains(shipped.string()));
+    }
+    Copy(shipped);
+    {
+        LogCapture log;
+        EXPECT_EQ(FindFontFile(request, shipped), shipped);
+        ASSERT_EQ(log.Lines().size(), 1u) << ::testing::PrintToString(log.Texts());
+        EXPECT_EQ(log.Lines()[0].level, LogLevel::Warning);
+        EXPECT_TRUE(log.Contains("the game's own " + shipped.string()));
+        EXPECT_TRUE(log.Contains("fontconfig found no font"));
+        // The default for the game's main font takes the same shipped copy.
+        EXPECT_EQ(DefaultFontFiles(folder.Path() / "assets"), (FontFiles{{"Fonts/Main", shipped}}));
+    }
+    // A font on the system wins over the shipped copy.
+    const std::filesystem::path system = Copy(fonts / "DejaVuSans.ttf");
+    {
+        LogCapture log;
+        EXPECT_EQ(FindFontFile(request, shipped), system);
+        ASSERT_EQ(log.Lines().size(), 1u) << ::testing::PrintToString(log.Texts());
+        EXPECT_EQ(log.Lines()[0].level, LogLevel::Info);
+        EXPECT_TRUE(log.Contains(system.string()));
+    }
+    {
+        // Letters no font has: the shipped copy, else the system's with a warning.
+        const FontRequest runes{"Fonts/Runes", "DejaVu Sans", "\xE1\x9A\xA0"};
+        LogCapture log;
+        EXPECT_EQ(FindFontFile(runes, shipped), shipped);
+        std::filesystem::remove(shipped);
+        EXPECT_EQ(FindFontFile(runes, shipped), system);
+        EXPECT_TRUE(log.Contains("some letters will not show"));
+        EXPECT_EQ(log.Lines().size(), 2u) << ::testing::PrintToString(log.Texts());
+    }
 }
 
 TEST(SdlText, AMissingFontWarnsOnceAndDrawsNothing) {
