@@ -1,4 +1,7 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "engine/App.h"
 #include "engine/Assets.h"
@@ -6,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Runtime.h"
+#include "support/LogWatch.h"
 #include "support/TempFolder.h"
 #include "support/WritesFailPast.h"
 
@@ -212,4 +216,30 @@ TEST(App, FactsFromOptionsAndLocale) {
     const struct { const char* locale; const char* code; } cases[] = {
         {"en_GB.UTF-8", "en"}, {"C", "en"}, {"", "en"}, {"POSIX", "en"}, {"de", "de"}};
     for (auto c : cases) EXPECT_EQ(AppInfo::LanguageFromLocale(c.locale), c.code) << c.locale;
+}
+
+// The watch over a scene test's log: what it lets pass and what fails the test.
+TEST(LogWatch, FailsOnWarningsAndErrorsThatNoTestExpected) {
+    const auto watched = [](const std::function<void(TestSupport::LogWatch&)>& run) {
+        TestSupport::LogWatch watch;
+        run(watch);
+    };
+    // Infos, and lines the test expects, pass; an expectation may match often.
+    watched([](TestSupport::LogWatch& watch) {
+        watch.Expect("[Tutor] no panels");
+        Log::Info("[Storage] Loaded");
+        Log::Warning("[Tutor] no panels, twice");
+        Log::Error("[Tutor] no panels again");
+    });
+    // A line a nested capture takes is the capture's test's business.
+    watched([](TestSupport::LogWatch&) {
+        LogCapture capture;
+        Log::Error("read by the test");
+    });
+    EXPECT_NONFATAL_FAILURE(watched([](TestSupport::LogWatch&) { Log::Warning("[Analytics] keys are not set"); }),
+                            "unexpected log line: Warning: [Analytics] keys are not set");
+    EXPECT_NONFATAL_FAILURE(watched([](TestSupport::LogWatch&) { Log::Error("Can't find 'loc' key"); }),
+                            "unexpected log line: Error: Can't find 'loc' key");
+    EXPECT_NONFATAL_FAILURE(watched([](TestSupport::LogWatch& watch) { watch.Expect("a line that never comes"); }),
+                            "an expected log line never came: \"a line that never comes\"");
 }

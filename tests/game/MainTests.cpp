@@ -101,6 +101,9 @@ struct RootReader : Engine::Component {
 
 TEST_F(RootStartUp, RunsItsStepsInOrderForANewPlayer) {
     WriteSettingsFile(R"({"Sound": true, "Music": true, "Language": "Rus"})");
+    // A deployment without keys, so that back-end 1 says when it starts.
+    TestSupport::ScopedEnv noAppId{Orvik::Global::Analytics::StatsAnalytic::ENV_APP_ID, std::nullopt};
+    TestSupport::ScopedEnv noSecret{Orvik::Global::Analytics::StatsAnalytic::ENV_SECRET_KEY, std::nullopt};
     StartUpProbe probe(OutboxFile(Orvik::Global::Social::SocialSdk::OUTBOX_FILE));
     Main& root = Main::Instance();
 

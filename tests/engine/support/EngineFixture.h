@@ -1,11 +1,13 @@
 #pragma once
 // A fresh runtime on the headless backend, with its data folder in a
-// temporary folder: the starting point of every test that runs frames.
+// temporary folder: the starting point of every test that runs frames. A
+// warning or error in the log fails the test unless it expects it (LogWatch).
 
 #include <gtest/gtest.h>
 
 #include "engine/Runtime.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "LogWatch.h"
 #include "TempFolder.h"
 
 namespace TestSupport {
@@ -13,6 +15,7 @@ namespace TestSupport {
 class EngineFixture : public ::testing::Test {
 protected:
     TempFolder folder;
+    LogWatch logWatch;
     Engine::Runtime runtime{{.dataFolder = folder.Path()}};
     Engine::Headless::HeadlessPlatform headless{runtime};
 };

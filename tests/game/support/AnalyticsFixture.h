@@ -43,6 +43,14 @@ private:
     std::optional<std::string> previous_;
 };
 
+// The statistics keys of a made-up deployment, in the environment while this
+// lives. Tests of scenes play a game deployed as it should be, whose start-up
+// has nothing to warn about; the analytics tests make their own deployments.
+struct DeploymentKeys {
+    ScopedEnv appId{Orvik::Global::Analytics::StatsAnalytic::ENV_APP_ID, "6c1f0b2e-4d3a-4b8e-9f70-2a5c8d1e3b47"};
+    ScopedEnv secretKey{Orvik::Global::Analytics::StatsAnalytic::ENV_SECRET_KEY, "Tq4Vw8Xy2Zb6Cd0Ef3Gh7Jk1Lm5Np9Rs"};
+};
+
 // Every line of a file, as written.
 inline std::vector<std::string> ReadLines(const std::filesystem::path& file) {
     std::vector<std::string> lines;

@@ -14,13 +14,17 @@
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "engine/support/LogWatch.h"
 #include "engine/support/TempFolder.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "AnalyticsFixture.h"
 
 namespace TestSupport {
 
 struct CataloguePlay {
     TempFolder data;
+    DeploymentKeys deployment;
+    LogWatch logWatch;
     Engine::Runtime runtime{{.dataFolder = data.Path()}};
     Engine::Headless::HeadlessPlatform headless{runtime};
 

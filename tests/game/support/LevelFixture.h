@@ -38,6 +38,7 @@
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "engine/support/LogWatch.h"
 #include "engine/support/TempFolder.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "AnalyticsFixture.h"
@@ -225,8 +226,8 @@ protected:
     }
 
     TempFolder folder;
-    ScopedEnv noAppId{Orvik::Global::Analytics::StatsAnalytic::ENV_APP_ID, std::nullopt};
-    ScopedEnv noSecret{Orvik::Global::Analytics::StatsAnalytic::ENV_SECRET_KEY, std::nullopt};
+    DeploymentKeys deployment;
+    LogWatch logWatch;
     Engine::Runtime runtime{{.assetRoot = AssetRoot(), .dataFolder = folder.Path() / "data", .systemLocale = "en_US.UTF-8"}};
     Engine::Headless::HeadlessPlatform headless{runtime};
     std::vector<std::string> journal;

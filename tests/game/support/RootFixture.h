@@ -16,6 +16,7 @@
 #include "engine/Files.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
+#include "engine/support/LogWatch.h"
 #include "engine/support/TempFolder.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "AnalyticsFixture.h"
@@ -65,8 +66,8 @@ protected:
     void ForgetSounds() { heardMark = headless.AudioRecorder().Calls().size(); }
 
     TempFolder folder;
-    ScopedEnv noAppId{Orvik::Global::Analytics::StatsAnalytic::ENV_APP_ID, std::nullopt};
-    ScopedEnv noSecret{Orvik::Global::Analytics::StatsAnalytic::ENV_SECRET_KEY, std::nullopt};
+    DeploymentKeys deployment;
+    LogWatch logWatch;
     Engine::Runtime runtime{{.assetRoot = AssetRoot(), .dataFolder = DataFolder(), .systemLocale = "en_US.UTF-8"}};
     Engine::Headless::HeadlessPlatform headless{runtime};
     std::size_t heardMark = 0;
