@@ -66,6 +66,9 @@ int Run(const Orvik::App::CommandLine& line) {
     std::filesystem::path dataFolder = play ? play->DataFolder(line.dataDir) : dataDir;
     if (dataFolder.empty()) dataFolder = dataDir;
     if (line.noAnalytics) Orvik::Global::Analytics::AnalyticManager::ForbidThisRun();
+    // A player's game sends its analytics; a run that plays a script, takes
+    // a screenshot or stops after some frames is a test's, and only records them.
+    if (!line.script && !line.screenshot && !line.frames) Orvik::Global::Analytics::AnalyticManager::UploadThisRun();
     // The runtime's generator draws the analytics' installation and event ids:
     // seeded from the system's entropy, so two players never share an id.
     std::random_device entropy;

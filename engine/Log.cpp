@@ -1,6 +1,7 @@
 #include "engine/Log.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace Engine {
 
@@ -9,6 +10,10 @@ namespace {
 // work before any Runtime exists (argument parsing, start-up failures), so it
 // is not owned by the Runtime.
 LogSink* currentSink = nullptr;
+// Lines may come from other threads than the frame's (the analytics
+// uploader): one line at a time reaches the sink, and sinks come and go
+// under the same lock.
+std::mutex sinkMutex;
 
 const char* Prefix(LogLevel level) {
     switch (level) {
@@ -26,6 +31,7 @@ void ToStderr(LogLevel level, std::string_view text) {
 
 namespace Log {
 void Write(LogLevel level, std::string_view text) {
+    std::lock_guard lock(sinkMutex);
     if (currentSink) currentSink->Receive(level, text);
     else ToStderr(level, text);
 }
@@ -34,10 +40,15 @@ void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Error(std::string_view text) { Write(LogLevel::Error, text); }
 }  // namespace Log
 
-LogSink::LogSink() : previous_(currentSink) { currentSink = this; }
+LogSink::LogSink() {
+    std::lock_guard lock(sinkMutex);
+    previous_ = currentSink;
+    currentSink = this;
+}
 
 LogSink::~LogSink() {
     // Sinks are scoped objects and unwind in reverse order of installation.
+    std::lock_guard lock(sinkMutex);
     currentSink = previous_;
 }
 

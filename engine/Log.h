@@ -1,6 +1,8 @@
 #pragma once
 // The application log: one line per call, to stderr unless a sink is installed.
-// Tests install a LogCapture to read what was logged.
+// Tests install a LogCapture to read what was logged. Any thread may write a
+// line; a sink receives them one at a time (read a capture's lines once the
+// other threads that log are done).
 
 #include <functional>
 #include <string>

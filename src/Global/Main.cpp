@@ -86,6 +86,9 @@ void Main::StartUp() {
     dataManager_ = std::make_unique<DataManager>();
     TakeDataFolder();
     LoadData();
+    // Only the copy that holds the data folder sends its outboxes: two
+    // uploaders trimming one file would each undo the other's work.
+    if (Analytics::AnalyticManager::UploadsThisRun() && dataLock_ && dataLock_->Held()) analytic_->EnableUploads();
     analytic_->SetConsent(!ignoreEvents && data_->Settings().Analytics());
     levelsManager_ = std::make_unique<Global::LevelsManager>(data_->General(), *analytic_);
     InstallSources();

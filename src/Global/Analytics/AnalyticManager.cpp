@@ -6,11 +6,16 @@
 #include "Global/Analytics/AppAnalytic.h"
 #include "Global/Analytics/EventIds.h"
 #include "Global/Analytics/StatsAnalytic.h"
+#if defined(ORVIK_ANALYTICS_UPLOAD)
+#include "Global/Analytics/Upload/UploadSettings.h"
+#include "Global/Analytics/Upload/Uploader.h"
+#endif
 
 namespace Orvik::Global::Analytics {
 
 namespace {
 bool forbiddenThisRun = false;
+bool uploadsThisRun = false;
 }  // namespace
 
 bool AnalyticManager::AllowedThisRun() {
@@ -22,6 +27,10 @@ bool AnalyticManager::AllowedThisRun() {
 }
 
 void AnalyticManager::ForbidThisRun() { forbiddenThisRun = true; }
+
+void AnalyticManager::UploadThisRun() { uploadsThisRun = true; }
+
+bool AnalyticManager::UploadsThisRun() { return uploadsThisRun; }
 
 void AnalyticManager::EmptyOutboxes() {
     Outbox(Outbox::InDataFolder(StatsClient::OUTBOX_FILE)).Clear();
@@ -38,10 +47,14 @@ void AnalyticManager::SetConsent(bool consent) {
         return;
     }
     ignoreEvents_ = ignore;
+    // The uploader reads the outboxes: it goes before them.
+    StopUploads();
     stats_ = nullptr;
+    app_ = nullptr;
     analytics_.clear();
     if (ignore) EmptyOutboxes();
     else analytics_ = InitAnalytics();
+    StartUploads();
     levelProgress_->Bind(ignoreEvents_, stats_ ? &stats_->Service() : nullptr);
 }
 
@@ -50,7 +63,30 @@ AnalyticManager::AnalyticManager(bool isIgnore)
       analytics_(InitAnalytics()),
       levelProgress_(std::make_unique<LevelProgression>(ignoreEvents_, stats_ ? &stats_->Service() : nullptr)) {}
 
-AnalyticManager::~AnalyticManager() = default;
+AnalyticManager::~AnalyticManager() { StopUploads(); }
+
+void AnalyticManager::EnableUploads(Upload::Timing timing) {
+    uploadTiming_ = timing;
+    StopUploads();
+    StartUploads();
+}
+
+#if defined(ORVIK_ANALYTICS_UPLOAD)
+void AnalyticManager::StartUploads() {
+    if (ignoreEvents_ || !uploadTiming_ || !stats_ || !app_) return;
+    auto channels = Upload::UploadSettings::Channels(stats_->Service(), app_->Service());
+    if (channels.empty()) return;
+    uploader_ = std::make_unique<Upload::Uploader>(std::move(channels), *uploadTiming_);
+}
+
+void AnalyticManager::StopUploads() { uploader_.reset(); }
+
+bool AnalyticManager::Uploading() const { return uploader_ != nullptr; }
+#else
+void AnalyticManager::StartUploads() {}
+void AnalyticManager::StopUploads() {}
+bool AnalyticManager::Uploading() const { return false; }
+#endif
 
 std::vector<std::unique_ptr<IAnalytic>> AnalyticManager::InitAnalytics() {
     std::vector<std::unique_ptr<IAnalytic>> backEnds;
@@ -58,7 +94,9 @@ std::vector<std::unique_ptr<IAnalytic>> AnalyticManager::InitAnalytics() {
     auto stats = std::make_unique<StatsAnalytic>();
     stats_ = stats.get();
     backEnds.push_back(std::move(stats));
-    backEnds.push_back(std::make_unique<AppAnalytic>());
+    auto app = std::make_unique<AppAnalytic>();
+    app_ = app.get();
+    backEnds.push_back(std::move(app));
     return backEnds;
 }
 

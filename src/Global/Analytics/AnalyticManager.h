@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,10 +9,17 @@
 #include "Global/Analytics/AnalyticParam.h"
 #include "Global/Analytics/IAnalytic.h"
 #include "Global/Analytics/LevelProgression.h"
+#include "Global/Analytics/Upload/Timing.h"
 
 namespace Orvik::Global::Analytics {
 
+class AppAnalytic;
 class StatsAnalytic;
+#if defined(ORVIK_ANALYTICS_UPLOAD)
+namespace Upload {
+class Uploader;
+}
+#endif
 
 // The one entry point of game code into analytics: each event goes to every
 // back-end, in order (statistics first, then app analytics), synchronously.
@@ -21,6 +29,12 @@ class StatsAnalytic;
 // this run allows them: `orvik --no-analytics` and ORVIK_ANALYTICS=0 forbid
 // them for the run. Switching them off removes the outboxes and the
 // installation id, so nothing recorded before is kept or sent later.
+//
+// Only the game itself uploads (UploadThisRun, in orvik's own play): the
+// level tools and tests record but never send, unless a test enables uploads
+// on a manager of its own, towards its own server. Uploads run while analytics
+// are on and stop, before the outboxes are emptied, when they go off. A build
+// with ORVIK_ANALYTICS_UPLOAD off has no uploader at all.
 class AnalyticManager {
 public:
     static constexpr const char* ENV_SWITCH = "ORVIK_ANALYTICS";
@@ -54,13 +68,31 @@ public:
     // installation id from the data folder.
     static void EmptyOutboxes();
 
+    // The game's own play (not a script, a screenshot or a tool): set before the root starts.
+    static void UploadThisRun();
+    static bool UploadsThisRun();
+    // Uploads the outboxes to the deployment's endpoints whenever analytics
+    // are on, from now on (nothing in a build without the uploader).
+    void EnableUploads(Upload::Timing timing = {});
+    // Whether an uploader is running now: analytics on, uploads enabled and
+    // at least one endpoint usable.
+    bool Uploading() const;
+
 private:
     std::vector<std::unique_ptr<IAnalytic>> InitAnalytics();
+    void StartUploads();
+    void StopUploads();
 
     bool ignoreEvents_;
     StatsAnalytic* stats_ = nullptr;  // back-end 1 inside analytics_, for the progression reports
+    AppAnalytic* app_ = nullptr;      // back-end 2 inside analytics_, for the uploader
     std::vector<std::unique_ptr<IAnalytic>> analytics_;
     std::unique_ptr<LevelProgression> levelProgress_;
+    std::optional<Upload::Timing> uploadTiming_;  // set once uploads are enabled
+#if defined(ORVIK_ANALYTICS_UPLOAD)
+    // Reads the back-ends' outboxes: declared after them, so it stops first.
+    std::unique_ptr<Upload::Uploader> uploader_;
+#endif
 };
 
 }  // namespace Orvik::Global::Analytics

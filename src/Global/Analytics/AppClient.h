@@ -35,6 +35,8 @@ public:
     void SetUserProperty(const std::string& key, const std::string& value);
 
     const std::filesystem::path& OutboxPath() const { return outbox_.FilePath(); }
+    // The outbox the uploader sends from.
+    Outbox& Records() { return outbox_; }
 
 private:
     Outbox outbox_;

@@ -1,27 +1,11 @@
 #include "Global/Analytics/StatsAnalytic.h"
 
 #include <cctype>
-#include <cstdlib>
 #include <stdexcept>
 
-#include "engine/App.h"
-#include "engine/Files.h"
-#include "engine/Json.h"
 #include "engine/Log.h"
 
 namespace Orvik::Global::Analytics {
-
-namespace {
-std::string FromEnvironment(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? std::string(value) : std::string();
-}
-
-std::string FromSettings(const nlohmann::ordered_json& settings, const char* key) {
-    auto it = settings.find(key);
-    return it != settings.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-}  // namespace
 
 StatsAnalytic::StatsAnalytic() : service_(Outbox::InDataFolder(StatsClient::OUTBOX_FILE)) {
     PlatformKeys keys = InitPlatformKeys();
@@ -39,18 +23,7 @@ StatsAnalytic::StatsAnalytic() : service_(Outbox::InDataFolder(StatsClient::OUTB
 }
 
 StatsAnalytic::PlatformKeys StatsAnalytic::InitPlatformKeys() {
-    PlatformKeys keys{FromEnvironment(ENV_APP_ID), FromEnvironment(ENV_SECRET_KEY)};
-    if (!keys.applicationId.empty() && !keys.secretKey.empty()) return keys;
-
-    const auto text = Engine::Files::ReadAll(Engine::App::DataFolder() / SETTINGS_FILE);
-    if (!text) return keys;
-    // Parsed without exceptions: a parser's message quotes the text around the
-    // error, and that text may be a key.
-    const auto settings = Engine::Json::TryParse(*text);
-    if (!settings.is_object()) return keys;
-    if (keys.applicationId.empty()) keys.applicationId = FromSettings(settings, SETTINGS_APP_ID);
-    if (keys.secretKey.empty()) keys.secretKey = FromSettings(settings, SETTINGS_SECRET_KEY);
-    return keys;
+    return {Deployment::Setting(ENV_APP_ID, SETTINGS_APP_ID), Deployment::Setting(ENV_SECRET_KEY, SETTINGS_SECRET_KEY)};
 }
 
 bool StatsAnalytic::IsApplicationId(std::string_view text) {

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Global/Analytics/Deployment.h"
 #include "Global/Analytics/IAnalytic.h"
 #include "Global/Analytics/StatsClient.h"
 
@@ -15,7 +16,7 @@ namespace Orvik::Global::Analytics {
 // They never appear in code, in the log or in the outbox.
 class StatsAnalytic final : public IAnalytic {
 public:
-    static constexpr const char* SETTINGS_FILE = "analytics.json";
+    static constexpr const char* SETTINGS_FILE = Deployment::SETTINGS_FILE;
     static constexpr const char* SETTINGS_APP_ID = "statsApplicationId";
     static constexpr const char* SETTINGS_SECRET_KEY = "statsSecretKey";
     static constexpr const char* ENV_APP_ID = "ORVIK_STATS_APP_ID";

@@ -62,6 +62,10 @@ public:
     void EndProgression(const std::string& name, bool success, const Resources& spent, const Resources& earned);
 
     const std::filesystem::path& OutboxPath() const { return outbox_.FilePath(); }
+    // The outbox the uploader sends from, and the keys it signs with.
+    Outbox& Records() { return outbox_; }
+    const std::string& ApplicationId() const { return applicationId_; }
+    const std::string& SecretKey() const { return secretKey_; }
 
 private:
     Outbox outbox_;
