@@ -1,9 +1,11 @@
 #include "platform/gles/ScenePainter.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/Entity.h"
 #include "engine/Log.h"
 #include "engine/MeshView.h"
-#include "platform/gles/Shaders.h"
 
 namespace Engine::Gles {
 
@@ -18,16 +20,43 @@ void NormalMatrix(const Matrix4& model, float out[9]) {
             out[column * 3 + row] = inverse ? inverse->At(column, row) : model.At(row, column);
 }
 
+using Shaders::MeshVariant;
+
+constexpr std::array MESH_VARIANTS{
+    MeshVariant{MaterialKind::Lit, false, false},   MeshVariant{MaterialKind::Lit, true, false},
+    MeshVariant{MaterialKind::Unlit, false, false}, MeshVariant{MaterialKind::Unlit, true, false},
+    MeshVariant{MaterialKind::Water, false, false}, MeshVariant{MaterialKind::Water, false, true},
+};
+
+const char* MaterialName(MaterialKind material) {
+    switch (material) {
+        case MaterialKind::Lit: return "lit";
+        case MaterialKind::Unlit: return "unlit";
+        case MaterialKind::Water: return "water";
+    }
+    return "?";
+}
+
+// Water takes no texture; only water is stirred, by a view that says where.
+MeshVariant VariantOf(const MeshDraw& draw, bool textured) {
+    const bool water = draw.material == MaterialKind::Water;
+    const bool stirred = water && std::any_of(draw.properties.begin(), draw.properties.end(),
+                                              [](const VectorProperty& p) { return p.name == "_StartPosition"; });
+    return {draw.material, textured && !water, stirred};
+}
+
 }  // namespace
 
 ScenePainter::ScenePainter(SpriteTextures& sprites)
     : sprites_(sprites),
-      lit_("mesh lit", Shaders::MeshVertex(MaterialKind::Lit), Shaders::MeshFragment(MaterialKind::Lit)),
-      unlit_("mesh unlit", Shaders::MeshVertex(MaterialKind::Unlit), Shaders::MeshFragment(MaterialKind::Unlit)),
-      water_("mesh water", Shaders::MeshVertex(MaterialKind::Water), Shaders::MeshFragment(MaterialKind::Water)),
       line_("line", Shaders::LineVertex(), Shaders::LineFragment()),
       ribbonArray_(MakeVertexArray()),
       ribbonBuffer_(MakeBuffer()) {
+    meshPrograms_.reserve(MESH_VARIANTS.size());
+    for (const MeshVariant& variant : MESH_VARIANTS)
+        meshPrograms_.emplace_back(std::string("mesh ") + MaterialName(variant.material) +
+                                       (variant.textured ? " textured" : "") + (variant.stirred ? " stirred" : ""),
+                                   Shaders::MeshVertex(variant), Shaders::MeshFragment(variant));
     glBindVertexArray(ribbonArray_.Id());
     glBindBuffer(GL_ARRAY_BUFFER, ribbonBuffer_.Id());
     glEnableVertexAttribArray(0);
@@ -39,13 +68,9 @@ ScenePainter::ScenePainter(SpriteTextures& sprites)
     glBindVertexArray(0);
 }
 
-const GlProgram& ScenePainter::ProgramFor(MaterialKind material) const {
-    switch (material) {
-        case MaterialKind::Lit: return lit_;
-        case MaterialKind::Unlit: return unlit_;
-        case MaterialKind::Water: return water_;
-    }
-    return lit_;
+const GlProgram& ScenePainter::ProgramFor(const MeshVariant& variant) const {
+    const auto found = std::find(MESH_VARIANTS.begin(), MESH_VARIANTS.end(), variant);
+    return meshPrograms_[found == MESH_VARIANTS.end() ? 0 : static_cast<std::size_t>(found - MESH_VARIANTS.begin())];
 }
 
 void ScenePainter::SetFrame(const RenderList& list, float time) {
@@ -59,19 +84,19 @@ void ScenePainter::SetFrame(const RenderList& list, float time) {
         if (direction.SqrLength() == 0) direction = {0, -1, 0};
         light = list.light->color * list.light->intensity;
     }
-    for (const GlProgram* program : {&lit_, &unlit_, &water_}) {
-        program->Use();
-        glUniformMatrix4fv(program->Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.Data());
-        glUniform3f(program->Uniform("uLightDirection"), direction.x, direction.y, direction.z);
-        glUniform3f(program->Uniform("uLightColor"), light.r, light.g, light.b);
-        glUniform3f(program->Uniform("uAmbient"), list.ambient.r, list.ambient.g, list.ambient.b);
-        glUniform3f(program->Uniform("uCameraPosition"), camera.position.x, camera.position.y, camera.position.z);
-        glUniform1f(program->Uniform("uTime"), time);
-        glUniform1i(program->Uniform("uTexture"), 0);
-        glUniform1i(program->Uniform("uHasHaze"), list.haze ? 1 : 0);
+    for (const GlProgram& program : meshPrograms_) {
+        program.Use();
+        glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.Data());
+        glUniform3f(program.Uniform("uLightDirection"), direction.x, direction.y, direction.z);
+        glUniform3f(program.Uniform("uLightColor"), light.r, light.g, light.b);
+        glUniform3f(program.Uniform("uAmbient"), list.ambient.r, list.ambient.g, list.ambient.b);
+        glUniform3f(program.Uniform("uCameraPosition"), camera.position.x, camera.position.y, camera.position.z);
+        glUniform1f(program.Uniform("uTime"), time);
+        glUniform1i(program.Uniform("uTexture"), 0);
+        glUniform1i(program.Uniform("uHasHaze"), list.haze ? 1 : 0);
         if (list.haze) {
-            glUniform3f(program->Uniform("uHazeColor"), list.haze->color.r, list.haze->color.g, list.haze->color.b);
-            glUniform2f(program->Uniform("uHazeRange"), list.haze->nearDistance, list.haze->farDistance);
+            glUniform3f(program.Uniform("uHazeColor"), list.haze->color.r, list.haze->color.g, list.haze->color.b);
+            glUniform2f(program.Uniform("uHazeRange"), list.haze->nearDistance, list.haze->farDistance);
         }
     }
     line_.Use();
@@ -80,33 +105,48 @@ void ScenePainter::SetFrame(const RenderList& list, float time) {
 }
 
 void ScenePainter::DrawMesh(const MeshDraw& draw, const GpuMesh& gpu, GLuint texture) {
-    const GlProgram& program = ProgramFor(draw.material);
+    // A view whose sprite is missing draws with the white texel: plain.
+    const bool textured = texture != sprites_.White().id;
+    const GlProgram& program = ProgramFor(VariantOf(draw, textured));
     program.Use();
     glUniformMatrix4fv(program.Uniform("uModel"), 1, GL_FALSE, draw.world.Data());
     float normal[9];
     NormalMatrix(draw.world, normal);
     glUniformMatrix3fv(program.Uniform("uNormalMatrix"), 1, GL_FALSE, normal);
     glUniform4f(program.Uniform("uColor"), draw.tint.r, draw.tint.g, draw.tint.b, draw.tint.a);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture);
+    if (textured) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, texture);
+    }
     // The view's own properties hold for this draw only: set, drawn, reset.
-    for (const VectorProperty& property : draw.properties) {
+    for (const VectorProperty& property : draw.properties)
         glUniform4f(program.Uniform(property.name), property.value.x, property.value.y, property.value.z,
                     property.value.w);
-        glUniform1i(program.Uniform(Shaders::PresenceUniform(property.name)), 1);
-    }
     gpu.Draw();
-    for (const VectorProperty& property : draw.properties) {
-        glUniform4f(program.Uniform(property.name), 0, 0, 0, 0);
-        glUniform1i(program.Uniform(Shaders::PresenceUniform(property.name)), 0);
-    }
+    for (const VectorProperty& property : draw.properties) glUniform4f(program.Uniform(property.name), 0, 0, 0, 0);
 }
 
-void ScenePainter::DrawRibbon(const std::vector<RibbonVertex>& vertices) {
-    if (vertices.size() < 4) return;
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(RibbonVertex)), vertices.data(),
-                 GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, static_cast<GLsizei>(vertices.size()));
+void ScenePainter::DrawRibbons(const RenderList& list) {
+    // All of the frame's ribbons in one upload (see UiPainter.h for why),
+    // each drawn as its own strip.
+    ribbonVertices_.clear();
+    ribbonStrips_.clear();
+    for (const std::vector<RibbonDraw>* ribbons : {&list.lines, &list.trails}) {
+        for (const RibbonDraw& ribbon : *ribbons) {
+            std::vector<RibbonVertex> strip = BuildRibbon(list.PointsOf(ribbon), list.camera->position);
+            if (strip.size() < 4) continue;
+            ribbonStrips_.push_back({static_cast<GLint>(ribbonVertices_.size()), static_cast<GLsizei>(strip.size())});
+            ribbonVertices_.insert(ribbonVertices_.end(), strip.begin(), strip.end());
+        }
+    }
+    if (ribbonStrips_.empty()) return;
+    line_.Use();
+    glBindVertexArray(ribbonArray_.Id());
+    glBindBuffer(GL_ARRAY_BUFFER, ribbonBuffer_.Id());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ribbonVertices_.size() * sizeof(RibbonVertex)),
+                 ribbonVertices_.data(), GL_STREAM_DRAW);
+    for (const Strip& strip : ribbonStrips_) glDrawArrays(GL_TRIANGLE_STRIP, strip.first, strip.count);
+    glBindVertexArray(0);
 }
 
 void ScenePainter::Draw(const RenderList& list, SpriteRegistry& sprites, float time) {
@@ -150,12 +190,7 @@ void ScenePainter::Draw(const RenderList& list, SpriteRegistry& sprites, float t
 
     // Ribbons have no front or back.
     glDisable(GL_CULL_FACE);
-    line_.Use();
-    glBindVertexArray(ribbonArray_.Id());
-    glBindBuffer(GL_ARRAY_BUFFER, ribbonBuffer_.Id());
-    for (const std::vector<RibbonDraw>* ribbons : {&list.lines, &list.trails})
-        for (const RibbonDraw& ribbon : *ribbons) DrawRibbon(BuildRibbon(list.PointsOf(ribbon), list.camera->position));
-    glBindVertexArray(0);
+    DrawRibbons(list);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }

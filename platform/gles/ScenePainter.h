@@ -3,6 +3,9 @@
 // their material kind (lit, unlit, water), tint, texture and vector
 // properties, then the lines and trails as ribbons facing the camera.
 //
+// Each view is drawn with the mesh program of its variant (Shaders.h): its
+// material, whether it has a texture, whether its water is stirred.
+//
 // Opaque meshes go first, in list order, writing depth, opaque water last of
 // them: the sea lies under everything and fills the screen, and drawn after
 // the board it is shaded only where nothing covers it. Meshes that are not
@@ -20,6 +23,7 @@
 #include "platform/gles/GlProgram.h"
 #include "platform/gles/MeshCache.h"
 #include "platform/gles/Ribbon.h"
+#include "platform/gles/Shaders.h"
 #include "platform/gles/SpriteTextures.h"
 
 namespace Engine::Gles {
@@ -36,10 +40,10 @@ public:
     MeshCache& Meshes() { return meshes_; }
 
 private:
-    const GlProgram& ProgramFor(MaterialKind material) const;
+    const GlProgram& ProgramFor(const Shaders::MeshVariant& variant) const;
     void SetFrame(const RenderList& list, float time);
     void DrawMesh(const MeshDraw& draw, const GpuMesh& gpu, GLuint texture);
-    void DrawRibbon(const std::vector<RibbonVertex>& vertices);
+    void DrawRibbons(const RenderList& list);
 
     // A mesh whose drawing waits for a later pass of the frame.
     struct Pending {
@@ -49,9 +53,8 @@ private:
     };
 
     SpriteTextures& sprites_;
-    GlProgram lit_;
-    GlProgram unlit_;
-    GlProgram water_;
+    // One per entry of MESH_VARIANTS (ScenePainter.cpp), in its order.
+    std::vector<GlProgram> meshPrograms_;
     GlProgram line_;
     MeshCache meshes_;
     GlVertexArray ribbonArray_;
@@ -60,6 +63,12 @@ private:
     // Refilled every frame, keeping their storage.
     std::vector<Pending> laterWater_;
     std::vector<Pending> blended_;
+    struct Strip {
+        GLint first;
+        GLsizei count;
+    };
+    std::vector<RibbonVertex> ribbonVertices_;
+    std::vector<Strip> ribbonStrips_;
 };
 
 }  // namespace Engine::Gles

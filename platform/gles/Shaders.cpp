@@ -4,6 +4,13 @@ namespace Engine::Gles::Shaders {
 
 namespace {
 
+// Every surface is lit, tinted and hazed at its vertices, and its pixels only
+// blend what the vertices worked out: meshes are flat-faceted (every vertex
+// of a face carries the face's normal), so a directional light gives each
+// face one colour either way, and the haze changes slowly across a facet.
+// On a software renderer the pixels are most of a frame's cost, and a phone's
+// GPU is glad of the saving too.
+//
 // Uniforms both stages read carry the same precision in both (GLSL ES
 // requires it): highp, the vertex stage's default.
 constexpr std::string_view MESH_VERTEX = R"(
@@ -17,29 +24,37 @@ uniform mat4 uViewProjection;
 // The inverse transpose of the model matrix's turn and scale: normals stay
 // square to their surfaces under any scale.
 uniform mat3 uNormalMatrix;
-
-out vec3 vWorldPosition;
-out vec3 vNormal;
-out vec4 vColor;
-out vec2 vUv;
-
-#if defined(WATER)
+uniform vec4 uColor;
+// The way the light travels, in world space, unit length.
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-uniform float uTime;
 uniform vec3 uCameraPosition;
+uniform float uTime;
+// The backdrop's distance haze: surfaces turn toward uHazeColor between the
+// near and the far distance from the camera (uHazeRange).
 uniform bool uHasHaze;
+uniform vec3 uHazeColor;
 uniform vec2 uHazeRange;
-// The highlight, added over the lit colour; how far the haze has turned
-// this point toward the haze colour.
-out vec3 vGlint;
-out float vHaze;
 
-// Water is lit at its vertices, not its pixels: the sea covers most of the
-// screen, and its light varies slowly across a facet. Slow ripples of light
-// run across the surface, with a highlight where the light glints toward the
-// camera.
+// The surface's colour, lit and tinted; hazed too, except where a pixel
+// still has work of its own (a texture, stirred water).
+out vec4 vColor;
+#if defined(TEXTURED)
+// The haze's share of the final colour: vColor.rgb is already scaled down
+// by what the haze takes, so a pixel adds this after its texel.
+out vec3 vHaze;
+out vec2 vUv;
+#endif
+#if defined(STIRRED)
+out vec3 vWorldPosition;
+out vec3 vGlint;
+out float vHazeAmount;
+#endif
+
+#if defined(WATER)
+// Slow ripples of light run across the surface, with a highlight where the
+// light glints toward the camera.
 vec3 WaterLight(vec3 world, vec3 normal) {
     float ripple = sin(uTime * 1.7 + world.x * 2.3 + world.z * 1.9) *
                    sin(uTime * 1.3 - world.x * 1.1 + world.z * 2.7);
@@ -56,18 +71,33 @@ vec3 WaterGlint(vec3 world, vec3 normal) {
 
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
-    vWorldPosition = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
-    vColor = aColor;
-#if defined(WATER)
-    vec3 normal = normalize(vNormal);
-    vColor.rgb = aColor.rgb * WaterLight(world.xyz, normal);
-    vGlint = WaterGlint(world.xyz, normal);
-    vHaze = uHasHaze ? smoothstep(uHazeRange.x, uHazeRange.y, distance(uCameraPosition, world.xyz)) : 0.0;
+    vec3 normal = normalize(uNormalMatrix * aNormal);
+    vec4 base = aColor * uColor;
+    vec3 glint = vec3(0.0);
+#if defined(LIT)
+    base.rgb *= uAmbient + uLightColor * max(dot(normal, -uLightDirection), 0.0);
+#elif defined(WATER)
+    base.rgb *= WaterLight(world.xyz, normal);
+    glint = WaterGlint(world.xyz, normal);
 #endif
+    float haze = uHasHaze ? smoothstep(uHazeRange.x, uHazeRange.y, distance(uCameraPosition, world.xyz)) : 0.0;
+#if defined(STIRRED)
+    // The foam goes over the glint and under the haze, so the pixel mixes.
+    vColor = base;
+    vGlint = glint;
+    vHazeAmount = haze;
+    vWorldPosition = world.xyz;
+#elif defined(TEXTURED)
+    vColor = vec4(base.rgb * (1.0 - haze), base.a);
+    vHaze = uHazeColor * haze;
+#else
+    vColor = vec4(mix(base.rgb + glint, uHazeColor, haze), base.a);
+#endif
+#if defined(TEXTURED)
     // Texture rows are uploaded from the top; uv (0, 0) is the picture's
     // bottom-left corner, as on UI quads.
     vUv = vec2(aUv.x, 1.0 - aUv.y);
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
@@ -75,67 +105,41 @@ void main() {
 constexpr std::string_view MESH_FRAGMENT = R"(
 precision mediump float;
 
-in vec3 vWorldPosition;
-in vec3 vNormal;
 in vec4 vColor;
+#if defined(TEXTURED)
+in vec3 vHaze;
 in vec2 vUv;
-
-uniform vec4 uColor;
-// White where the view has no texture.
 uniform sampler2D uTexture;
-// The way the light travels, in world space, unit length.
-uniform highp vec3 uLightDirection;
-uniform highp vec3 uLightColor;
-uniform highp vec3 uAmbient;
-uniform highp vec3 uCameraPosition;
-// Where the water is stirred up, for surfaces that take it (a ship's plume);
-// w = 0 and a zero position when nobody set it.
-uniform vec4 _StartPosition;
-uniform bool uHasStartPosition;
-// The backdrop's distance haze: surfaces turn toward uHazeColor between the
-// near and the far distance from the camera (uHazeRange).
-uniform bool uHasHaze;
-uniform vec3 uHazeColor;
-uniform highp vec2 uHazeRange;
+#endif
 
-#if defined(WATER)
+#if defined(STIRRED)
+in vec3 vWorldPosition;
 in vec3 vGlint;
-in float vHaze;
+in float vHazeAmount;
+uniform highp vec3 uHazeColor;
+// Where the water is stirred up (a ship's plume); set on every view that
+// gets this program.
+uniform vec4 _StartPosition;
 #endif
 
 out vec4 fragColor;
 
-vec3 Lit(vec3 albedo, vec3 normal) {
-    float diffuse = max(dot(normal, -uLightDirection), 0.0);
-    return albedo * (uAmbient + uLightColor * diffuse);
-}
-
 void main() {
-#if defined(WATER)
-    // Lit at the vertices already.
-    vec4 base = vColor * uColor;
+#if defined(STIRRED)
+    // Foam fades with the distance from the point that stirs it.
+    vec4 base = vColor;
     base.rgb += vGlint;
-    if (uHasStartPosition) {
-        // Foam fades with the distance from the point that stirs it.
-        float d = distance(vWorldPosition.xz, _StartPosition.xz);
-        float foam = exp(-d * 1.5);
-        base.rgb = mix(base.rgb, vec3(1.0), 0.5 * foam);
-        base.a *= clamp(0.25 + foam, 0.0, 1.0);
-    }
-    base.rgb = mix(base.rgb, uHazeColor, vHaze);
+    float d = distance(vWorldPosition.xz, _StartPosition.xz);
+    float foam = exp(-d * 1.5);
+    base.rgb = mix(base.rgb, vec3(1.0), 0.5 * foam);
+    base.a *= clamp(0.25 + foam, 0.0, 1.0);
+    fragColor = vec4(mix(base.rgb, uHazeColor, vHazeAmount), base.a);
+#elif defined(TEXTURED)
+    vec4 texel = texture(uTexture, vUv);
+    fragColor = vec4(vColor.rgb * texel.rgb + vHaze, vColor.a * texel.a);
 #else
-    vec4 base = vColor * uColor * texture(uTexture, vUv);
-#if defined(LIT)
-    vec3 normal = normalize(vNormal);
-    if (!gl_FrontFacing) normal = -normal;
-    base.rgb = Lit(base.rgb, normal);
+    fragColor = vColor;
 #endif
-    if (uHasHaze) {
-        float far = smoothstep(uHazeRange.x, uHazeRange.y, distance(uCameraPosition, vWorldPosition));
-        base.rgb = mix(base.rgb, uHazeColor, far);
-    }
-#endif
-    fragColor = base;
 }
 )";
 
@@ -181,22 +185,20 @@ void main() { fragColor = texture(uTexture, vUv) * uColor; }
 }  // namespace
 
 namespace {
-std::string WithMaterial(MaterialKind material, std::string_view body) {
+std::string WithVariant(const MeshVariant& variant, std::string_view body) {
     std::string source = "#version 300 es\n";
-    if (material == MaterialKind::Lit) source += "#define LIT 1\n";
-    if (material == MaterialKind::Water) source += "#define WATER 1\n";
+    if (variant.material == MaterialKind::Lit) source += "#define LIT 1\n";
+    if (variant.material == MaterialKind::Water) source += "#define WATER 1\n";
+    // Water shows no texture; stirring is water's only.
+    if (variant.textured && variant.material != MaterialKind::Water) source += "#define TEXTURED 1\n";
+    if (variant.stirred && variant.material == MaterialKind::Water) source += "#define STIRRED 1\n";
     source += body;
     return source;
 }
 }  // namespace
 
-std::string MeshVertex(MaterialKind material) { return WithMaterial(material, MESH_VERTEX); }
-std::string MeshFragment(MaterialKind material) { return WithMaterial(material, MESH_FRAGMENT); }
-
-std::string PresenceUniform(std::string_view property) {
-    while (!property.empty() && property.front() == '_') property.remove_prefix(1);
-    return "uHas" + std::string(property);
-}
+std::string MeshVertex(const MeshVariant& variant) { return WithVariant(variant, MESH_VERTEX); }
+std::string MeshFragment(const MeshVariant& variant) { return WithVariant(variant, MESH_FRAGMENT); }
 
 std::string_view LineVertex() { return LINE_VERTEX; }
 std::string_view LineFragment() { return LINE_FRAGMENT; }

@@ -4,6 +4,11 @@
 // the text cache), tinted by their colours and alpha-blended in list order.
 // Screen items are drawn over everything in screen pixels; world items with
 // the 3D scene, depth-tested against it but not hiding each other.
+//
+// Each pass gathers the triangles of all its items first and hands them to GL
+// in one upload, then draws them item by item: a software renderer finishes
+// the frame drawn so far before a buffer it still reads is filled again, so
+// one upload per item would split the frame into dozens of small ones.
 
 #include <memory>
 
@@ -25,14 +30,35 @@ public:
     // The screen-space items over everything.
     void DrawScreen(const UiDrawList& items, Vec2i screen);
 private:
-    void DrawItem(const UiDrawItem& item, const Matrix4& transform);
-    void DrawTriangles(const std::vector<UiVertex>& vertices, GLuint texture, Color color, const Matrix4& transform);
+    // One item's share of a pass: a run of the pass's vertices.
+    struct Batch {
+        GLint first;
+        GLsizei count;
+        GLuint texture;
+        Color color;
+        Matrix4 transform;
+    };
+    // A vertex array over its own buffer, so that the two passes of a frame
+    // never refill a buffer the frame still reads.
+    struct Pass {
+        GlVertexArray array;
+        GlBuffer buffer;
+    };
+
+    Pass MakePass() const;
+    void QueueItem(const UiDrawItem& item, const Matrix4& transform);
+    void Queue(const std::vector<UiVertex>& vertices, GLuint texture, Color color, const Matrix4& transform);
+    // Uploads what was queued and draws it in order.
+    void DrawQueued(const Pass& pass);
 
     TextCache& texts_;
     SpriteTextures& sprites_;
     GlProgram program_;
-    GlVertexArray array_;
-    GlBuffer buffer_;
+    Pass world_;
+    Pass screen_;
+    // Refilled every pass, keeping their storage.
+    std::vector<UiVertex> vertices_;
+    std::vector<Batch> batches_;
 };
 
 }  // namespace Engine::Gles
