@@ -3,6 +3,7 @@
 // and what happens when the server fails.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <future>
 #include <map>
 #include <mutex>
@@ -61,7 +62,10 @@ protected:
     // The ids of an outbox's records, oldest first.
     static std::vector<std::string> Ids(const Outbox& outbox) {
         std::vector<std::string> ids;
-        for (const auto& line : TestSupport::ReadLines(outbox.FilePath())) ids.push_back(json::parse(line)["id"]);
+        for (const auto& line : TestSupport::ReadLines(outbox.FilePath())) {
+            const auto record = json::parse(line, nullptr, false);
+            if (record.is_object()) ids.push_back(record["id"]);
+        }
         return ids;
     }
     static bool Empty(const Outbox& outbox) { return TestSupport::ReadLines(outbox.FilePath()).empty(); }
@@ -165,7 +169,9 @@ TEST_F(Uploads, BatchesArriveInOrderSignedAndLeaveTheOutboxOnlyOnceAcknowledged)
     timing.batchSize = 2;
     auto uploader = Start(outbox, server.Url("/stats"), timing);
     ASSERT_TRUE(Eventually([&] { return Empty(outbox) && outbox.Dropped() == 0; }));
-    // Records written while the uploader runs go in a later batch.
+    // Records written while the uploader runs go in a later batch; a line
+    // torn by a killed process before them is never sent, and goes with them.
+    std::ofstream(outbox.FilePath(), std::ios::app) << R"({"time":"2024-01-01T00:00:00.000Z","call":"ev)";
     for (int n = 7; n < 9; ++n) ASSERT_TRUE(outbox.Append(Event(n)));
     const auto later = Ids(outbox);
     expected.insert(expected.end(), later.begin(), later.end());

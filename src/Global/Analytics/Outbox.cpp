@@ -153,8 +153,10 @@ void Outbox::Remove(const std::vector<std::string>& ids, std::uint64_t reportedD
     for (auto& line : ReadLines()) {
         const auto record = Engine::Json::TryParse(line);
         const auto id = record.is_object() ? record.find("id") : record.end();
-        const bool acknowledged = id != record.end() && id->is_string() && gone.count(id->get<std::string>());
-        if (!acknowledged) kept.push_back(std::move(line));
+        // A line torn by a killed process can never be sent: it goes too,
+        // rather than sit in the outbox for ever.
+        if (id == record.end() || !id->is_string() || gone.count(id->get<std::string>())) continue;
+        kept.push_back(std::move(line));
     }
     if (!Rewrite(kept)) return;
     if (reportedDrops) {

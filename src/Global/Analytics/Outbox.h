@@ -48,6 +48,7 @@ public:
     // The oldest records that parse, at most `count`; torn lines are skipped.
     std::vector<nlohmann::ordered_json> Oldest(std::size_t count) const;
     // Removes the records with these ids (those a server acknowledged) and
+    // lines that are no record with an id (torn by a killed process), and
     // takes `reportedDrops` off the dropped count; other lines stay as written.
     void Remove(const std::vector<std::string>& ids, std::uint64_t reportedDrops = 0);
     // Removes the outbox and its dropped count: analytics were switched off.
