@@ -21,7 +21,7 @@ int TimeKeeper::BeginFrame(float realDelta) {
     unscaledDelta_ = realDelta;
     delta_ = realDelta * scale_;
     unscaledElapsed_ += realDelta;
-    if (scale_ > 0) ambientElapsed_ += realDelta;
+    if (scale_ > 0 && !reducedMotion_) ambientElapsed_ += realDelta;
     elapsed_ += delta_;
     // The accumulator runs in double and forgives a rounding error far below
     // a step, so that 50 frames of 0.02 s make exactly 50 steps.
@@ -45,6 +45,8 @@ float UnscaledElapsed() { return Runtime::Current().Time().UnscaledElapsed(); }
 float Scale() { return Runtime::Current().Time().Scale(); }
 void SetScale(float scale) { Runtime::Current().Time().SetScale(scale); }
 std::int64_t FrameCount() { return Runtime::Current().Time().FrameCount(); }
+bool ReducedMotion() { return Runtime::Exists() && Runtime::Current().Time().ReducedMotion(); }
+float Decorative(float seconds) { return ReducedMotion() ? 0.0f : seconds; }
 }  // namespace Time
 
 }  // namespace Engine

@@ -21,6 +21,10 @@ public:
     // ambient motion such as the sea's ripples, which stands still while the
     // game is paused and does not race when the game is fast-forwarded.
     float AmbientElapsed() const { return static_cast<float>(ambientElapsed_); }
+    // The viewer asked for less motion: the ambient clock stands still, and
+    // animations that only decorate ask here to keep still or be brief.
+    bool ReducedMotion() const { return reducedMotion_; }
+    void SetReducedMotion(bool reduced) { reducedMotion_ = reduced; }
     // A negative scale is refused (logged); the scale stays as it was.
     void SetScale(float scale);
     // The current frame's number, from 1 in the first frame; 0 before it.
@@ -41,6 +45,7 @@ private:
     float scale_ = 1;
     std::int64_t frameCount_ = 0;
     bool inFixedStep_ = false;
+    bool reducedMotion_ = false;
 };
 
 namespace Time {
@@ -51,6 +56,10 @@ float UnscaledElapsed();
 float Scale();
 void SetScale(float scale);
 std::int64_t FrameCount();
+bool ReducedMotion();
+// How long an animation that only decorates lasts: `seconds`, or nothing
+// (it lands at its end at once) while motion is reduced.
+float Decorative(float seconds);
 constexpr float FixedDelta() { return TimeKeeper::FIXED_DELTA; }
 }  // namespace Time
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <string>
 
 #include "engine/Entity.h"
 #include "engine/Input.h"
@@ -210,7 +211,7 @@ UiDrawList UiSystem::CollectDrawItems() {
                         item.color = text->color;
                         item.text = text->text;
                         item.font = text->font;
-                        item.textSize = text->FittedSize(frame.rect.Size()) * item.unitScale.y;
+                        item.textSize = text->FittedSize(frame.rect.Size(), textScale_) * item.unitScale.y;
                         item.alignment = text->alignment;
                         spriteNames.emplace_back();
                     }
@@ -233,7 +234,17 @@ UiDrawList UiSystem::CollectDrawItems() {
     return items;
 }
 
+void UiSystem::SetTextScale(float scale) {
+    if (!(scale > 0.0f)) {
+        Log::Warning("[Ui] Refused text scale " + std::to_string(scale) + ": it must be above 0");
+        return;
+    }
+    textScale_ = scale;
+}
+
 namespace Ui {
+float TextScale() { return Runtime::Current().Ui().TextScale(); }
+void SetTextScale(float scale) { Runtime::Current().Ui().SetTextScale(scale); }
 bool IsPointerOver(int pointer) { return Runtime::Current().Ui().IsPointerOver(pointer); }
 Entity* ElementAt(Vec2 screenPoint) { return Runtime::Current().Ui().ElementAt(screenPoint); }
 void CancelPresses() { Runtime::Current().Ui().CancelPresses(); }

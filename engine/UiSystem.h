@@ -56,6 +56,12 @@ public:
     // What shows, in drawing order.
     UiDrawList CollectDrawItems();
 
+    // The viewer's text size: every text is drawn this many times its own
+    // size, as long as it fits its rectangle (see Text::FittedSize). 1 by
+    // default; a value that is not above 0 is refused (logged).
+    float TextScale() const { return textScale_; }
+    void SetTextScale(float scale);
+
 private:
     struct Hit {
         Entity* element = nullptr;
@@ -76,6 +82,7 @@ private:
     Runtime& runtime_;
     std::vector<UiCanvas*> canvases_;
     std::uint64_t nextSequence_ = 1;
+    float textScale_ = 1.0f;
     std::map<int, Press> presses_;
     std::set<std::string, std::less<>> missingSprites_;  // warned about once each
 };
@@ -89,6 +96,8 @@ bool IsPointerOver(int pointer);
 Entity* ElementAt(Vec2 screenPoint);
 void CancelPresses();
 UiDrawList DrawList();
+float TextScale();
+void SetTextScale(float scale);
 }  // namespace Ui
 
 }  // namespace Engine

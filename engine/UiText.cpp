@@ -19,15 +19,17 @@ Vec2 Text::Measure() const {
     return measure;
 }
 
-float Text::FittedSize(Vec2 box) const {
-    if (!(box.x > 0.0f) || !(box.y > 0.0f) || text.empty()) return size;
+float Text::FittedSize(Vec2 box, float scale) const {
+    const float wanted = size * scale;
+    if (!(box.x > 0.0f) || !(box.y > 0.0f) || text.empty()) return wanted;
+    // Measured at its own size: a text grows and shrinks in proportion.
     const Vec2 measure = Measure();
-    float fitted = size;
-    if (measure.x > box.x) fitted = std::min(fitted, size * box.x / measure.x);
-    if (measure.y > box.y) fitted = std::min(fitted, size * box.y / measure.y);
+    float fitted = wanted;
+    if (measure.x * scale > box.x) fitted = std::min(fitted, size * box.x / measure.x);
+    if (measure.y * scale > box.y) fitted = std::min(fitted, size * box.y / measure.y);
     // Glyphs rounded to whole pixels may come out a little wider than the
     // scaled measure says: a shrunk text keeps a hair of room.
-    return fitted < size ? fitted * 0.97f : size;
+    return fitted < wanted ? fitted * 0.97f : wanted;
 }
 
 Vec2 ApproximateTextSize(float size, std::string_view text) {

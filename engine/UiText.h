@@ -40,9 +40,10 @@ public:
     // widest line by its lines' height).
     Vec2 Measure() const;
     // The size it is drawn at in a rectangle of `box` reference pixels: its
-    // own size, or less when that would overflow the box. A box without
-    // width or height (an element that sizes to nothing) leaves it as is.
-    float FittedSize(Vec2 box) const;
+    // own size times `scale` (the viewer's text size), or less when that
+    // would overflow the box. A box without width or height (an element that
+    // sizes to nothing) leaves it at the scaled size.
+    float FittedSize(Vec2 box, float scale = 1.0f) const;
 
 private:
     // The last measure, kept while text, font and size stay the same:

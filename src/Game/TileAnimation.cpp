@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Game/Visual/TilePresenter.h"
+#include "engine/Time.h"
 #include "engine/TweenTransform.h"
 
 namespace Orvik::Game {
@@ -31,6 +32,15 @@ void TileAnimation::ShowTurn(const TileRotateAnimationData& animData) {
 
     killSequece(rotateSequence);
     rotateSequence = Engine::Tweens::NewSequence();
+    if (Engine::Time::ReducedMotion()) {
+        // The new rotation shows at once, without the lift; the turn still
+        // lasts as long, since the route and the counters wait for its end.
+        transform.SetWorldPosition(startPosition);
+        transform.SetWorldRotation(orientation);
+        rotateSequence.ThenWait(2 * HALF_TURN_SECONDS).BindTo(GetEntity().Lifetime());
+        rotateSequence.OnDone([this] { EndRotate(); });
+        return;
+    }
     rotateSequence.Then(Engine::Tweens::MoveTo(transform, lifted, HALF_TURN_SECONDS))
         .With(Engine::Tweens::RotateTo(transform, orientation, HALF_TURN_SECONDS))
         .Then(Engine::Tweens::MoveTo(transform, startPosition, HALF_TURN_SECONDS));

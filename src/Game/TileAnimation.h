@@ -5,7 +5,9 @@
 // A turn is a move played on the value (PointyHexMap::Play): the rotation
 // changes at once and the tile is marked turning; the animation then
 // announces it (OnRotateStarted), plays a 0.2 s lift-turn-drop and, at its
-// end, marks the tile at rest and announces that (OnRotateFinished). While it
+// end, marks the tile at rest and announces that (OnRotateFinished). With
+// reduced motion the tile shows its new rotation at once, in place, and the
+// turn still lasts 0.2 s. While it
 // plays the tile counts as moving, and the path search stops in front of it.
 // Turns are re-entrant: a second turn during the first advances the rotation
 // again and replaces the running animation, and a single OnRotateFinished

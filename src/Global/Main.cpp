@@ -9,6 +9,7 @@
 #include "Global/Analytics/EventIds.h"
 #include "Global/AudioManager.h"
 #include "Global/DataManager.h"
+#include "Global/DisplaySettings.h"
 #include "Global/GameData.h"
 #include "Global/ISoundPlayer.h"
 #include "Global/LevelsManager.h"
@@ -95,6 +96,7 @@ void Main::StartUp() {
     languageSubscription_ = Localization::Localizator::Instance().OnLanguageChanged.SubscribeScoped(
         [this](Localization::Languages language) { LanguageChanged(language); });
     audioManager->Init(data_->Settings());
+    DisplaySettings::Apply(data_->Settings());
     // A phone may kill an app in the background without another word: what the
     // player switched in the menus must be on disk before that.
     // The same on the desktop when the window loses the focus, and when the

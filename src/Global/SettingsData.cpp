@@ -27,7 +27,13 @@ Languages LanguageFromName(const std::string& name) {
     throw std::invalid_argument("unknown language '" + name + "'");
 }
 
+// A name this version does not know (a newer game's size) reads as the
+// normal size, and the rest of the settings still load.
+TextSize TextSizeFromName(const std::string& name) { return name == "Large" ? TextSize::Large : TextSize::Normal; }
+
 }  // namespace
+
+const char* TextSizeName(TextSize size) { return size == TextSize::Large ? "Large" : "Normal"; }
 
 void to_json(nlohmann::ordered_json& json, const SettingsData& data) {
     json = nlohmann::ordered_json::object();
@@ -35,6 +41,8 @@ void to_json(nlohmann::ordered_json& json, const SettingsData& data) {
     json["Music"] = data.Music();
     json["Language"] = StoredLanguageName(data.Language());
     json["Analytics"] = data.Analytics();
+    json["TextSize"] = TextSizeName(data.GetTextSize());
+    json["ReducedMotion"] = data.ReducedMotion();
 }
 
 void from_json(const nlohmann::ordered_json& json, SettingsData& data) {
@@ -43,8 +51,10 @@ void from_json(const nlohmann::ordered_json& json, SettingsData& data) {
     if (RecordJson::Read(json, "Sound", flag)) data.SetSound(flag);
     if (RecordJson::Read(json, "Music", flag)) data.SetMusic(flag);
     if (RecordJson::Read(json, "Analytics", flag)) data.SetAnalytics(flag);
-    std::string language;
-    if (RecordJson::Read(json, "Language", language)) data.SetLanguage(LanguageFromName(language));
+    if (RecordJson::Read(json, "ReducedMotion", flag)) data.SetReducedMotion(flag);
+    std::string name;
+    if (RecordJson::Read(json, "Language", name)) data.SetLanguage(LanguageFromName(name));
+    if (RecordJson::Read(json, "TextSize", name)) data.SetTextSize(TextSizeFromName(name));
 }
 
 }  // namespace Orvik::Global

@@ -1,7 +1,8 @@
 #pragma once
 // The player's settings, kept as readable JSON:
-// { "Sound": true, "Music": true, "Language": "En", "Analytics": true }. The language is stored
-// by name, never by number.
+// { "Sound": true, "Music": true, "Language": "En", "Analytics": true,
+//   "TextSize": "Normal", "ReducedMotion": false }.
+// The language and the text size are stored by name, never by number.
 
 #include <string>
 
@@ -10,6 +11,9 @@
 #include "Localization/Languages.h"
 
 namespace Orvik::Global {
+
+// How large the UI's texts are drawn (see DisplaySettings).
+enum class TextSize { Normal, Large };
 
 class SettingsData {
 public:
@@ -30,6 +34,11 @@ public:
     // The player lets the game record and send analytics.
     bool Analytics() const { return analytics_; }
     void SetAnalytics(bool analytics) { analytics_ = analytics; }
+    TextSize GetTextSize() const { return textSize_; }
+    void SetTextSize(TextSize size) { textSize_ = size; }
+    // Decorative motion kept still or brief.
+    bool ReducedMotion() const { return reducedMotion_; }
+    void SetReducedMotion(bool reduced) { reducedMotion_ = reduced; }
 
     // What the storage log line shows for a loaded record.
     std::string ToString() const { return TYPE_NAME; }
@@ -43,7 +52,12 @@ private:
     bool music_ = true;
     Localization::Languages language_ = Localization::Languages::En;
     bool analytics_ = true;
+    TextSize textSize_ = TextSize::Normal;
+    bool reducedMotion_ = false;
 };
+
+// "Normal", "Large".
+const char* TextSizeName(TextSize size);
 
 void to_json(nlohmann::ordered_json& json, const SettingsData& data);
 void from_json(const nlohmann::ordered_json& json, SettingsData& data);

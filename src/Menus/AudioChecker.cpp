@@ -1,5 +1,6 @@
 #include "Menus/AudioChecker.h"
 
+#include "engine/Time.h"
 #include "engine/TweenTransform.h"
 #include "engine/UiButton.h"
 #include "engine/UiImage.h"
@@ -24,11 +25,11 @@ void AudioChecker::UpdateState() {
     if (value) {
         tick->SetActive(true);
         tickTransform.SetLocalScale({0, 0, 0});
-        tickTween = Engine::Tweens::ScaleTo(tickTransform, 1.0f, SHOW_DURATION)
+        tickTween = Engine::Tweens::ScaleTo(tickTransform, 1.0f, Engine::Time::Decorative(SHOW_DURATION))
                         .Easing(Engine::Ease::OutElastic)
                         .Unscaled();
     } else {
-        tickTween = Engine::Tweens::ScaleTo(tickTransform, 0.0f, HIDE_DURATION)
+        tickTween = Engine::Tweens::ScaleTo(tickTransform, 0.0f, Engine::Time::Decorative(HIDE_DURATION))
                         .Easing(Engine::Ease::InCirc)
                         .Unscaled()
                         .OnDone([this] { tick->SetActive(value); });

@@ -4,6 +4,7 @@
 
 #include "Global/LevelsManager.h"
 #include "Global/Main.h"
+#include "engine/Time.h"
 #include "engine/TweenTransform.h"
 #include "engine/UiButton.h"
 #include "engine/UiImage.h"
@@ -25,7 +26,7 @@ void MapLevel::SetIsSelected(bool value) {
     isSelected = value;
     UpdateView();
     scaleTween.Kill();
-    scaleTween = Engine::Tweens::ScaleTo(GetTransform(), value ? SELECTED_SCALE : 1.0f, SELECT_DURATION)
+    scaleTween = Engine::Tweens::ScaleTo(GetTransform(), value ? SELECTED_SCALE : 1.0f, Engine::Time::Decorative(SELECT_DURATION))
                      .Easing(Engine::Ease::OutBounce);
 }
 
@@ -65,7 +66,7 @@ void MapLevel::Refuse() {
     // walk it away.
     refuseTween.Kill();
     GetTransform().SetLocalPosition({0, 0, 0});
-    refuseTween = Engine::Tweens::ShakePosition(GetTransform(), REFUSE_TIME,
+    refuseTween = Engine::Tweens::ShakePosition(GetTransform(), Engine::Time::Decorative(REFUSE_TIME),
                                                 {.strength = {14, 0, 0}, .vibrato = 24, .randomness = 0, .fadeOut = true});
 }
 

@@ -13,7 +13,7 @@ namespace Orvik::Menus {
 
 // The slide of a menu's window between its off-screen offset and its place
 // (local position 0, where its layout puts it): 0.1 s with flash easing, on
-// game time.
+// game time; with reduced motion it takes no time.
 class MenuWindow {
 public:
     static constexpr float SLIDE_DURATION = 0.1f;

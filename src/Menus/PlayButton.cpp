@@ -1,11 +1,13 @@
 #include "Menus/PlayButton.h"
 
+#include "Global/DisplaySettings.h"
+#include "engine/Entity.h"
 #include "engine/TweenTransform.h"
 
 namespace Orvik::Menus {
 
 void PlayButton::OnBegin() {
-    Engine::Tweens::NewSequence()
+    pulse = Engine::Tweens::NewSequence()
         .ThenWait(PAUSE)
         .Then(Engine::Tweens::ScaleTo(GetTransform(), PULSE_SCALE, PULSE_HALF)
                   .Easing(Engine::Ease::InSine)
@@ -13,5 +15,7 @@ void PlayButton::OnBegin() {
         .ThenWait(PAUSE)
         .Loop(Engine::EndlessLoops, Engine::LoopMode::Restart);
 }
+
+void PlayButton::OnFrame() { Global::DisplaySettings::HoldLoopWhileStill(pulse, GetTransform(), {1, 1, 1}); }
 
 }  // namespace Orvik::Menus

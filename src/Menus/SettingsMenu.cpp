@@ -3,12 +3,15 @@
 #include <utility>
 
 #include "Global/AudioManager.h"
+#include "Global/DisplaySettings.h"
 #include "Global/GameData.h"
 #include "Global/Main.h"
 #include "Menus/AudioChecker.h"
 #include "Menus/AudioSwitches.h"
 #include "Menus/MenuManager.h"
 #include "Menus/MenuWindow.h"
+#include "Localization/LocaleString.h"
+#include "Localization/LocaleText.h"
 #include "Scenes/UiKit.h"
 #include "engine/UiButton.h"
 
@@ -19,6 +22,8 @@ void SettingsMenu::OnCreate() {
     soundSubscription = soundChecker->OnValueChnaged.SubscribeScoped([this](bool value) { SoundChangeValue(value); });
     analyticsSubscription =
         analyticsChecker->OnValueChnaged.SubscribeScoped([this](bool value) { AnalyticsChangeValue(value); });
+    motionSubscription = motionChecker->OnValueChnaged.SubscribeScoped([this](bool value) { MotionChangeValue(value); });
+    textSizeSubscription = textSizeButton->Clicked.SubscribeScoped([this] { TextSizeClick(); });
     backSubscription = backButton->Clicked.SubscribeScoped([this] { BackClick(); });
 }
 
@@ -26,6 +31,14 @@ void SettingsMenu::OnEnable() {
     AudioSwitches::ShowSettings(*musicChecker, *soundChecker);
     analyticsChecker->SetValue(Global::Main::Instance().Data().Settings().Analytics());
     analyticsChecker->UpdateState();
+    motionChecker->SetValue(Global::Main::Instance().Data().Settings().ReducedMotion());
+    motionChecker->UpdateState();
+    ShowTextSize();
+}
+
+void SettingsMenu::ShowTextSize() {
+    const bool large = Global::Main::Instance().Data().Settings().GetTextSize() == Global::TextSize::Large;
+    textSizeLabel->SetTextLocale(Localization::LocaleString(large ? "settings_text_large" : "settings_text_normal"));
 }
 
 void SettingsMenu::Open() {
@@ -48,6 +61,23 @@ void SettingsMenu::AnalyticsChangeValue(bool value) {
     Global::Main& main = Global::Main::Instance();
     main.Audio().PlayClick();
     main.SetAnalyticsConsent(value);
+}
+
+void SettingsMenu::TextSizeClick() {
+    Global::Main& main = Global::Main::Instance();
+    main.Audio().PlayClick();
+    Global::SettingsData& settings = main.Data().Settings();
+    settings.SetTextSize(settings.GetTextSize() == Global::TextSize::Large ? Global::TextSize::Normal
+                                                                           : Global::TextSize::Large);
+    Global::DisplaySettings::Apply(settings);
+    ShowTextSize();
+}
+
+void SettingsMenu::MotionChangeValue(bool value) {
+    Global::Main& main = Global::Main::Instance();
+    main.Audio().PlayClick();
+    main.Data().Settings().SetReducedMotion(value);
+    Global::DisplaySettings::Apply(main.Data().Settings());
 }
 
 void SettingsMenu::BackClick() {

@@ -127,25 +127,28 @@ UiKit::Window WindowMenu(Entity& menus, std::string name, Vec2 size, const std::
 }
 
 // One row of the settings window on a lighter inset: an icon, the caption
-// and, on the right, whatever the row controls.
-Entity& SettingsRow(Entity& content, std::string name, const char* icon, const std::string& key, float y) {
+// and, on the right, whatever the row controls. The caption takes the row's
+// width left of that control.
+constexpr float CAPTION_BESIDE_BUTTON = 275;
+constexpr float CAPTION_BESIDE_TOGGLE = 370;
+Entity& SettingsRow(Entity& content, std::string name, const char* icon, const std::string& key, float y,
+                    float captionWidth = CAPTION_BESIDE_BUTTON) {
     Engine::Image& inset = UiKit::MakeImage(content, std::move(name), Sprites::WINDOW_INSET, {700, 150});
     UiKit::Place(inset.GetEntity(), {0.5f, 0.5f}, {0, y}, {700, 150});
     Engine::Image& picture = UiKit::MakeImage(inset.GetEntity(), "Icon", icon, {100, 100});
     picture.color = UiStyle::INK;
     UiKit::Place(picture.GetEntity(), {0, 0.5f}, {30, 0}, {100, 100});
-    // As wide as the row allows left of the language button.
-    UiKit::LabelStyle style = Style(48, UiStyle::INK, {275, 80});
+    UiKit::LabelStyle style = Style(48, UiStyle::INK, {captionWidth, 80});
     style.alignment.horizontal = Engine::HorizontalAlign::Left;
     UiKit::Place(LocalizedLabel(inset.GetEntity(), "Caption", key, style).GetEntity(), {0, 0.5f}, {150, 0},
-                 {275, 80});
+                 {captionWidth, 80});
     return inset.GetEntity();
 }
 
 // A switch's row; its icon is crossed out while the switch is off.
 Menus::AudioChecker& ToggleRow(Entity& content, const std::string& name, const char* icon, const char* offIcon,
                                const std::string& key, float y) {
-    Entity& row = SettingsRow(content, name + "Row", icon, key, y);
+    Entity& row = SettingsRow(content, name + "Row", icon, key, y, CAPTION_BESIDE_TOGGLE);
     UiKit::Toggle toggle = UiKit::MakeToggle(row, name);
     UiKit::Place(*toggle.entity, {1, 0.5f}, {-40, 0}, {112, 112});
     auto& checker = toggle.entity->Add<Menus::AudioChecker>();
@@ -157,19 +160,27 @@ Menus::AudioChecker& ToggleRow(Entity& content, const std::string& name, const c
 }
 
 Menus::SettingsMenu& BuildSettings(Entity& menus, const Texts& texts) {
-    UiKit::Window window = WindowMenu(menus, "Settings", {900, 1170}, "settings_title", texts);
+    UiKit::Window window = WindowMenu(menus, "Settings", {900, 1510}, "settings_title", texts);
     Entity& content = *window.content;
     auto& menu = window.wrapper->Parent()->Add<Menus::SettingsMenu>();
     menu.windowWrapper = window.wrapper;
     menu.windowWrapperOffset = WINDOW_OFFSET;
-    menu.musicChecker = &ToggleRow(content, "Music", Sprites::ICON_MUSIC, Sprites::ICON_MUSIC_OFF, "settings_music", 335);
-    menu.soundChecker = &ToggleRow(content, "Sound", Sprites::ICON_SOUND, Sprites::ICON_SOUND_OFF, "settings_sound", 165);
+    menu.musicChecker = &ToggleRow(content, "Music", Sprites::ICON_MUSIC, Sprites::ICON_MUSIC_OFF, "settings_music", 505);
+    menu.soundChecker = &ToggleRow(content, "Sound", Sprites::ICON_SOUND, Sprites::ICON_SOUND_OFF, "settings_sound", 335);
     menu.analyticsChecker = &ToggleRow(content, "Analytics", Sprites::ICON_INFO, Sprites::ICON_INFO_OFF,
-                                       "settings_analytics", -5);
-    Entity& languageRow = SettingsRow(content, "LanguageRow", Sprites::ICON_LANGUAGE, "settings_language", -175);
+                                       "settings_analytics", 165);
+    Entity& languageRow = SettingsRow(content, "LanguageRow", Sprites::ICON_LANGUAGE, "settings_language", -5);
     UiKit::TextButton language = TextButton(languageRow, "Language", "settings_language_name", ButtonColor::Secondary,
                                             {1, 0.5f}, {-24, 0}, {250, 104}, 40);
     language.entity->Add<Menus::LanguageButton>();
+    Entity& textSizeRow = SettingsRow(content, "TextSizeRow", Sprites::ICON_TEXT_SIZE, "settings_text_size", -175);
+    UiKit::TextButton textSize = TextButton(textSizeRow, "TextSize", "settings_text_normal", ButtonColor::Secondary,
+                                            {1, 0.5f}, {-24, 0}, {250, 104}, 40);
+    menu.textSizeButton = textSize.button;
+    menu.textSizeLabel = textSize.label->GetEntity().Get<Localization::LocaleText>();
+    // The motion icon is never crossed out: the switch's tick says it is on.
+    menu.motionChecker = &ToggleRow(content, "Motion", Sprites::ICON_MOTION, Sprites::ICON_MOTION,
+                                    "settings_reduced_motion", -345);
     menu.backButton =
         TextButton(content, "Back", "menu_back", ButtonColor::Primary, {0.5f, 0}, {0, 10}, {420, 150}).button;
     return menu;

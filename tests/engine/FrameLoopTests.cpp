@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "engine/Entity.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/Scene.h"
+#include "engine/Runtime.h"
 #include "engine/Time.h"
 #include "support/EngineFixture.h"
 
@@ -51,6 +53,30 @@ TEST(FrameLoop, FixedStepsFollowScaledTime) {
         for (float d : counter.physicsDeltas) ASSERT_FLOAT_EQ(d, Time::FixedDelta());
         for (float d : counter.frameDeltas) ASSERT_NEAR(d, c.scale / 60.0f, 1e-6f);
         EXPECT_NEAR(Time::UnscaledDelta(), 1.0f / 60.0f, 1e-7f);
+    }
+}
+
+// The clock of the sea's ripples: real time while the game runs, standing
+// still while it is paused or the viewer asked for reduced motion.
+TEST(FrameLoop, TheAmbientClockRunsOnlyWhileTheGameRunsWithFullMotion) {
+    TestSupport::TempFolder folder;
+    Runtime runtime({.dataFolder = folder.Path()});
+    HeadlessPlatform headless(runtime);
+    headless.SetFrameTime(0.1f);
+    TimeKeeper& time = runtime.Time();
+    const struct {
+        float scale;
+        bool reduced;
+        float advance;
+    } frames[] = {{1, false, 0.1f}, {10, false, 0.1f}, {0, false, 0}, {1, true, 0}, {1, false, 0.1f}};
+    for (const auto& frame : frames) {
+        SCOPED_TRACE(std::to_string(frame.scale) + (frame.reduced ? " reduced" : ""));
+        Time::SetScale(frame.scale);
+        time.SetReducedMotion(frame.reduced);
+        EXPECT_EQ(Time::ReducedMotion(), frame.reduced);
+        const float before = time.AmbientElapsed();
+        headless.RunFrames(1);
+        EXPECT_NEAR(time.AmbientElapsed() - before, frame.advance, 1e-6f);
     }
 }
 

@@ -584,27 +584,38 @@ TEST_F(UiTest, ATextTooLargeForItsRectangleIsDrawnAsLargeAsFits) {
     Text& text = label.Add<Text>();
     text.size = 40;
     // Headless: each code point half the size wide, lines 1.2 sizes high.
+    // The viewer's text scale grows every text only as far as its box allows.
     const struct {
         const char* text;
         Vec2 box;
+        float scale;
         float drawn;
     } cases[] = {
-        {"Victory!", {400, 60}, 40},              // 160 x 48: fits as it is
-        {"Поражение", {120, 60}, 40 * 120.0f / 180.0f * 0.97f},  // too wide
-        {"two\nlines", {400, 60}, 40 * 60.0f / 96.0f * 0.97f},  // too tall
-        {"", {10, 10}, 40},
-        {"sized to nothing", {0, 0}, 40},          // no box to fit: as it is
+        {"Victory!", {400, 60}, 1, 40},                             // 160 x 48: fits as it is
+        {"Поражение", {120, 60}, 1, 40 * 120.0f / 180.0f * 0.97f},  // too wide
+        {"two\nlines", {400, 60}, 1, 40 * 60.0f / 96.0f * 0.97f},  // too tall
+        {"", {10, 10}, 1, 40},
+        {"sized to nothing", {0, 0}, 1, 40},  // no box to fit: as it is
+        {"Victory!", {400, 60}, 1.25f, 50},   // 200 x 60: just fits, grown
+        {"Victory!", {400, 90}, 2, 40 * 90.0f / 48.0f * 0.97f},  // 320 x 96: as tall as fits
+        {"Поражение", {120, 60}, 1.25f, 40 * 120.0f / 180.0f * 0.97f},  // already shrunk: no larger
+        {"sized to nothing", {0, 0}, 1.25f, 50},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(std::string(c.text) + " at " + std::to_string(c.scale));
         text.text = c.text;
         rect.size = c.box;
+        Ui::SetTextScale(c.scale);
         const UiDrawList items = Ui::DrawList();
         const UiDrawItem* item = ItemOf(items, label, UiDrawItem::Kind::Text);
         ASSERT_NE(item, nullptr);
         EXPECT_NEAR(item->textSize, c.drawn, 1e-3f);
         EXPECT_EQ(text.size, 40) << "the text's own size is kept";
     }
+    LogCapture log;
+    Ui::SetTextScale(0);
+    EXPECT_EQ(Ui::TextScale(), 1.25f) << "a scale of nothing is refused";
+    EXPECT_TRUE(log.Contains("[Ui] Refused text scale"));
 }
 
 TEST_F(UiTest, SpritesAreMadeOnFirstUseAndReachTheDrawItems) {

@@ -16,6 +16,7 @@
 #include "Scenes/MainMenuScene.h"
 #include "Scenes/ScriptRunner.h"
 #include "Scenes/SoundLibrary.h"
+#include "engine/Time.h"
 #include "engine/Entity.h"
 #include "engine/Ui.h"
 #include "engine/Input.h"
@@ -140,23 +141,28 @@ TEST_F(LevelMapTest, TheMapShowsTheStarsCollectedOfAll) {
 
 TEST_F(LevelMapTest, ALockedLevelShakesKnocksAndSaysWhatOpensIt) {
     StartWithFourLevels();
+    // With reduced motion the knock and the line say it all, without the shake.
     const struct {
         int location, level;
         const char* line;
+        bool reducedMotion;
     } cases[] = {
-        {1, 5, "10 stars open this level: you have 7"},
-        {1, 6, "Win the level before it first"},
+        {1, 5, "10 stars open this level: you have 7", false},
+        {1, 6, "Win the level before it first", false},
+        {1, 5, "10 stars open this level: you have 7", true},
     };
     EXPECT_FALSE(Map().lockedMessage->GetEntity().ActiveInHierarchy()) << "nothing to say before a tap";
     std::size_t knocks = 0;
     for (const auto& c : cases) {
-        SCOPED_TRACE(Button(c.location, c.level));
+        SCOPED_TRACE(Button(c.location, c.level) + (c.reducedMotion ? " with reduced motion" : ""));
+        runtime.Time().SetReducedMotion(c.reducedMotion);
         TapOn(Button(c.location, c.level));
         EXPECT_EQ(Heard(SoundLibrary::LOCKED), ++knocks);
         EXPECT_TRUE(Map().lockedMessage->GetEntity().ActiveInHierarchy());
         EXPECT_EQ(Map().lockedMessage->text, c.line);
         headless.RunFrames(3);
-        EXPECT_NE(Find(Button(c.location, c.level)).GetTransform().LocalPosition().x, 0.0f) << "it shakes";
+        EXPECT_EQ(Find(Button(c.location, c.level)).GetTransform().LocalPosition().x != 0.0f, !c.reducedMotion)
+            << "it shakes";
         RunSeconds(MapLevel::REFUSE_TIME);
         EXPECT_NEAR(Find(Button(c.location, c.level)).GetTransform().LocalPosition().x, 0.0f, 1e-3f)
             << "and comes to rest where it stood";

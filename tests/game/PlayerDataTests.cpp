@@ -111,7 +111,8 @@ TEST(PlayerDataDefaults, FirstStartTakesTheLanguageFromTheSystemAndWritesNothing
 TEST_F(PlayerData, SettingsAreIndentedJsonWithTheLanguageByName) {
     DataManager manager;
     manager.SaveSettings(SettingsData(true, false, Languages::Rus));
-    EXPECT_EQ(Read("SET"), "{\n  \"Sound\": true,\n  \"Music\": false,\n  \"Language\": \"Rus\",\n  \"Analytics\": true\n}");
+    EXPECT_EQ(Read("SET"), "{\n  \"Sound\": true,\n  \"Music\": false,\n  \"Language\": \"Rus\",\n  \"Analytics\": true,\n"
+                           "  \"TextSize\": \"Normal\",\n  \"ReducedMotion\": false\n}");
     auto loaded = manager.LoadSettings();
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(*loaded, SettingsData(true, false, Languages::Rus));
@@ -119,13 +120,19 @@ TEST_F(PlayerData, SettingsAreIndentedJsonWithTheLanguageByName) {
 
     SettingsData refused(false, true, Languages::En);
     refused.SetAnalytics(false);
+    refused.SetTextSize(Orvik::Global::TextSize::Large);
+    refused.SetReducedMotion(true);
     manager.SaveSettings(refused);
-    EXPECT_EQ(Read("SET"),
-              "{\n  \"Sound\": false,\n  \"Music\": true,\n  \"Language\": \"En\",\n  \"Analytics\": false\n}");
+    EXPECT_EQ(Read("SET"), "{\n  \"Sound\": false,\n  \"Music\": true,\n  \"Language\": \"En\",\n  \"Analytics\": false,\n"
+                           "  \"TextSize\": \"Large\",\n  \"ReducedMotion\": true\n}");
     EXPECT_EQ(*manager.LoadSettings(), refused);
 }
 
 TEST_F(PlayerData, SettingsFilesAreReadByMemberName) {
+    SettingsData large(true, true, Languages::En);
+    large.SetTextSize(Orvik::Global::TextSize::Large);
+    SettingsData still(false, true, Languages::Rus);
+    still.SetReducedMotion(true);
     const struct {
         const char* text;
         bool readable;
@@ -136,6 +143,14 @@ TEST_F(PlayerData, SettingsFilesAreReadByMemberName) {
         // A member the file lacks is as for a new player; unknown ones are ignored.
         {R"({"Language": "Rus"})", true, {true, true, Languages::Rus}},
         {R"({"Sound": false, "Volume": 3})", true, {false, true, Languages::En}},
+        // Files from before the text size and motion settings: normal text, full motion.
+        {R"({"Sound": true, "Music": true, "Language": "En", "Analytics": true})", true, {true, true, Languages::En}},
+        {R"({"TextSize": "Large"})", true, large},
+        {R"({"Sound": false, "Language": "Rus", "ReducedMotion": true})", true, still},
+        // A size a newer game knows reads as normal; the rest still loads.
+        {R"({"Language": "Rus", "Sound": false, "ReducedMotion": true, "TextSize": "Huge"})", true, still},
+        {R"({"TextSize": 2})", false, {}},
+        {R"({"ReducedMotion": "yes"})", false, {}},
         {R"({"Language": "De"})", false, {}},
         {R"({"Language": 1})", false, {}},
         {R"({"Sound": "yes"})", false, {}},

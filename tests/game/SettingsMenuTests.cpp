@@ -14,6 +14,7 @@
 #include "Global/Analytics/AppClient.h"
 #include "Global/Analytics/StatsClient.h"
 #include "Global/AudioManager.h"
+#include "Global/DisplaySettings.h"
 #include "Global/GameData.h"
 #include "Global/Main.h"
 #include "Global/SceneName.h"
@@ -26,6 +27,7 @@
 #include "engine/AudioPlayer.h"
 #include "engine/Entity.h"
 #include "engine/Files.h"
+#include "engine/Time.h"
 #include "engine/Ui.h"
 #include "support/MainMenuFixture.h"
 
@@ -45,6 +47,8 @@ protected:
     const std::string sound = window + "SoundRow/Sound";
     const std::string language = window + "LanguageRow/Language";
     const std::string analytics = window + "AnalyticsRow/Analytics";
+    const std::string textSize = window + "TextSizeRow/TextSize";
+    const std::string motion = window + "MotionRow/Motion";
 
     void OpenSettings() { OpenWindow("SettingsButton", SETTINGS); }
     std::optional<nlohmann::json> SavedSettings() const {
@@ -76,7 +80,60 @@ TEST_F(SettingsMenuTest, BackSavesTheSwitchesAndTheLanguage) {
     const std::optional<nlohmann::json> saved = SavedSettings();
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(*saved,
-              nlohmann::json::parse(R"({"Sound": true, "Music": false, "Language": "Rus", "Analytics": true})"));
+              nlohmann::json::parse(R"({"Sound": true, "Music": false, "Language": "Rus", "Analytics": true,
+                                         "TextSize": "Normal", "ReducedMotion": false})"));
+}
+
+// The drawn size of a text this frame, in screen pixels.
+float DrawnSize(const Engine::Entity& label) {
+    for (const Engine::UiDrawItem& item : Engine::Ui::DrawList())
+        if (item.entity == &label && item.kind == Engine::UiDrawItem::Kind::Text) return item.textSize;
+    return 0;
+}
+
+TEST_F(SettingsMenuTest, TextSizeAndReducedMotionApplyAtOnceAndAreSavedWithTheSettings) {
+    StartMenu();
+    OpenSettings();
+    const Engine::Entity& caption = Find(window + "MusicRow/Caption");
+    const float normal = DrawnSize(caption);
+    ASSERT_GT(normal, 0);
+    EXPECT_EQ(TextOf(textSize + "/Label"), "Normal");
+    ForgetSounds();
+    TapOn(textSize);
+    EXPECT_EQ(Heard(SoundLibrary::CLICK), 1u);
+    EXPECT_EQ(Main::Instance().Data().Settings().GetTextSize(), Orvik::Global::TextSize::Large);
+    EXPECT_EQ(TextOf(textSize + "/Label"), "Large");
+    EXPECT_NEAR(DrawnSize(caption), normal * Orvik::Global::DisplaySettings::LARGE_TEXT_SCALE, 1e-3f)
+        << "a short caption grows at once";
+
+    EXPECT_FALSE(Engine::Time::ReducedMotion());
+    TapOn(motion);
+    EXPECT_TRUE(Get<AudioChecker>(motion).Value());
+    EXPECT_TRUE(Main::Instance().Data().Settings().ReducedMotion());
+    EXPECT_TRUE(Engine::Time::ReducedMotion()) << "decorative motion stops at once";
+
+    TapOn(window + "Back");
+    RunUntilOpen(MAIN, 1);
+    const std::optional<nlohmann::json> saved = SavedSettings();
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ((*saved)["TextSize"], "Large");
+    EXPECT_EQ((*saved)["ReducedMotion"], true);
+
+    // Back to normal: the caption returns to its size.
+    OpenSettings();
+    EXPECT_EQ(TextOf(textSize + "/Label"), "Large");
+    TapOn(textSize);
+    EXPECT_NEAR(DrawnSize(caption), normal, 1e-3f);
+}
+
+TEST_F(SettingsMenuTest, StoredTextSizeAndReducedMotionHoldFromTheStart) {
+    WriteSettingsFile(R"({"Sound": true, "Music": true, "Language": "Rus", "TextSize": "Large", "ReducedMotion": true})");
+    StartMenu();
+    EXPECT_EQ(Engine::Ui::TextScale(), Orvik::Global::DisplaySettings::LARGE_TEXT_SCALE);
+    EXPECT_TRUE(Engine::Time::ReducedMotion());
+    OpenSettings();
+    EXPECT_TRUE(Get<AudioChecker>(motion).Value());
+    EXPECT_EQ(TextOf(textSize + "/Label"), "Крупный");
 }
 
 TEST_F(SettingsMenuTest, LeavingTheSceneWithoutBackLeavesTheFileAsItWas) {

@@ -2,6 +2,7 @@
 // freezing) and its rotation (the turn, its events and its animation).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "Game/Core/Transitions.h"
 #include "Game/TileAnimation.h"
 #include "Game/Visual/TilePresenter.h"
+#include "engine/Runtime.h"
 #include "engine/Time.h"
 #include "support/BoardFixture.h"
 
@@ -170,6 +172,44 @@ TEST_F(TileTest, OneTurnLiftsTurnsAndDropsInAFifthOfASecond) {
     EXPECT_NEAR(finishedAt[0] - started, 0.2f, 1.5f / 60.0f);
     ExpectNear(tile.GetTransform().WorldPosition(), rest);
     EXPECT_FALSE(tile.Animation().AnimationPlaying());
+}
+
+// Reduced motion takes the lift and the spin away, never the turn's timing:
+// the route through the tile and the counters still wait the fifth of a second.
+TEST_F(TileTest, WithReducedMotionATurnShowsAtOnceInPlaceAndStillLastsAFifthOfASecond) {
+    TilePresenter& tile = Single("curve_sharp");
+    const Vec3 rest = tile.GetTransform().WorldPosition();
+    std::vector<float> finishedAt;
+    tile.Animation().OnRotateFinished.Subscribe([&](TilePresenter&) { finishedAt.push_back(Engine::Time::Elapsed()); });
+    runtime.Time().SetReducedMotion(true);
+
+    const float started = Engine::Time::Elapsed();
+    StartTurn(tile);
+    EXPECT_NEAR(YawOf(tile.GetTransform()), 60.0f, 0.01f) << "turned at once";
+    float highest = rest.y;
+    while (finishedAt.empty() && Engine::Time::Elapsed() - started < 1) {
+        headless.RunFrames(1);
+        highest = std::max(highest, tile.GetTransform().WorldPosition().y);
+        EXPECT_NEAR(YawOf(tile.GetTransform()), 60.0f, 0.01f);
+        if (finishedAt.empty()) {
+            EXPECT_TRUE(tile.Animation().AnimationPlaying());
+        }
+    }
+    ASSERT_EQ(finishedAt.size(), 1u);
+    EXPECT_NEAR(finishedAt[0] - started, 0.2f, 1.5f / 60.0f);
+    EXPECT_NEAR(highest, rest.y, 1e-5f) << "never lifted";
+    ExpectNear(tile.GetTransform().WorldPosition(), rest);
+
+    // A second turn during the first still ends once, a fifth of a second after it.
+    finishedAt.clear();
+    StartTurn(tile);
+    headless.RunFrames(3);
+    const float second = Engine::Time::Elapsed();
+    StartTurn(tile);
+    EXPECT_NEAR(YawOf(tile.GetTransform()), 180.0f, 0.01f);
+    headless.RunFrames(60);
+    ASSERT_EQ(finishedAt.size(), 1u);
+    EXPECT_NEAR(finishedAt[0] - second, 0.2f, 1.5f / 60.0f);
 }
 
 TEST_F(TileTest, SecondTurnDuringTheFirstReplacesItAndEndsOnce) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "Localization/LocaleText.h"
+#include "engine/Time.h"
 #include "engine/TweenTransform.h"
 
 namespace Orvik::Game::UI {
@@ -17,7 +18,7 @@ void GameEndBanner::SetStars(int starsCount) {
         flags->GetEntity().SetActive(starsCount > 0);
         flags->SetLocalScale({0, 0, 0});
         flagsTween =
-            Engine::Tweens::ScaleTo(*flags, 1.0f, FLAGS_TIME).Easing(Engine::Ease::OutBounce).Unscaled();
+            Engine::Tweens::ScaleTo(*flags, 1.0f, Engine::Time::Decorative(FLAGS_TIME)).Easing(Engine::Ease::OutBounce).Unscaled();
     }
     if (starsRow) starsRow->SetActive(starsCount > 0);
     if (titleTextLocale) titleTextLocale->SetTextLocale(starsCount > 0 ? victoryLocaleText : defeatLocaleText);
@@ -32,7 +33,13 @@ void GameEndBanner::SetStars(int starsCount) {
             continue;
         }
         star.SetActive(true);
-        if (starsCount == 3) {
+        if (Engine::Time::ReducedMotion()) {
+            // Each star appears in its place at the pace it would land, so the
+            // stars still come one by one, but nothing flies, bounces or shakes.
+            transform.SetLocalScale({0, 0, 0});
+            stepByStep.ThenCall([&transform] { transform.SetLocalScale({1, 1, 1}); })
+                .ThenWait(starsCount == 3 ? FLY_TIME + SHAKE_TIME : POP_TIME);
+        } else if (starsCount == 3) {
             const Engine::Vec3 place = transform.LocalPosition();
             transform.SetLocalPosition(i < starsOffset.size() ? starsOffset[i] : place);
             transform.SetLocalScale({0, 0, 0});
@@ -51,6 +58,7 @@ void GameEndBanner::SetStars(int starsCount) {
         OnAnimationEnded.Raise();
     });
     stepByStep.Unscaled();
+    stepByStep.BindTo(GetEntity().Lifetime());
     sequence = stepByStep;
 }
 

@@ -2,8 +2,9 @@
 // The level-end screen's banner: the victory or defeat title, the flag
 // ornament and up to three stars. Earned stars appear one after another:
 // with all three each flies in from its own offset, growing, and lands with
-// a short shake of the banner; with one or two each pops in. Everything runs
-// on unscaled time, as the game is frozen behind the screen.
+// a short shake of the banner; with one or two each pops in. With reduced
+// motion each simply appears at the same pace. Everything runs on unscaled
+// time, as the game is frozen behind the screen.
 
 #include <vector>
 

@@ -14,6 +14,7 @@
 #include "Global/LevelsManager.h"
 #include "Global/Main.h"
 #include "Scenes/ButtonPress.h"
+#include "engine/Time.h"
 #include "engine/TweenTransform.h"
 #include "engine/Ui.h"
 
@@ -107,19 +108,19 @@ void GameEndMenu::OpenAnimation() {
     if (currentData.starsCount == 3) {
         window.SetLocalPosition({0, 0, 0});
         window.SetLocalScale({0, 0, 0});
-        windowTween = Engine::Tweens::ScaleTo(window, 1.0f, BOUNCE_IN_TIME).Easing(Engine::Ease::OutBounce).Unscaled();
+        windowTween = Engine::Tweens::ScaleTo(window, 1.0f, Engine::Time::Decorative(BOUNCE_IN_TIME)).Easing(Engine::Ease::OutBounce).Unscaled();
     } else {
         window.SetLocalScale({1, 1, 1});
         window.SetLocalPosition(windowWrapperOffset);
         windowTween =
-            Engine::Tweens::LocalMoveTo(window, {0, 0, 0}, SLIDE_IN_TIME).Easing(Engine::Ease::Flash).Unscaled();
+            Engine::Tweens::LocalMoveTo(window, {0, 0, 0}, Engine::Time::Decorative(SLIDE_IN_TIME)).Easing(Engine::Ease::Flash).Unscaled();
     }
 }
 
 void GameEndMenu::BannerAnimationEnd() {
     buttonsTween.Kill();
     buttonsContainer->GetTransform().SetLocalScale({0, 0, 0});
-    buttonsTween = Engine::Tweens::ScaleTo(buttonsContainer->GetTransform(), 1.0f, BUTTONS_TIME).Unscaled();
+    buttonsTween = Engine::Tweens::ScaleTo(buttonsContainer->GetTransform(), 1.0f, Engine::Time::Decorative(BUTTONS_TIME)).Unscaled();
 }
 
 void GameEndMenu::Press(Engine::Button* button, std::function<void()> action) {

@@ -6,6 +6,7 @@
 #include "Game/GameBehaviour.h"
 #include "Game/PointyHexMap.h"
 #include "Game/Visual/TilePresenter.h"
+#include "Global/DisplaySettings.h"
 #include "Levels/LevelHint.h"
 #include "engine/Camera.h"
 #include "engine/TweenTransform.h"
@@ -45,7 +46,12 @@ void HintMarker::Hide() {
 bool HintMarker::Shown() const { return GetEntity().ActiveSelf(); }
 
 void HintMarker::OnLateFrame() {
-    if (!Follow()) Hide();
+    if (!Follow()) {
+        Hide();
+        return;
+    }
+    // The ring stays on its tile but stops breathing while motion is reduced.
+    Global::DisplaySettings::HoldLoopWhileStill(pulse, GetTransform(), Engine::Vec3::One());
 }
 
 bool HintMarker::Follow() {

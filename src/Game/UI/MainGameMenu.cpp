@@ -13,6 +13,7 @@
 #include "Game/Visual/TilePresenter.h"
 #include "Global/Analytics/AnalyticEvents.h"
 #include "Global/Analytics/AnalyticManager.h"
+#include "Global/DisplaySettings.h"
 #include "Global/LevelsManager.h"
 #include "Global/Main.h"
 #include "Inputs/KeyCommands.h"
@@ -70,8 +71,9 @@ void MainGameMenu::Slide(Engine::Vec3 topTo, Engine::Vec3 downTo, std::function<
     // A slide over an unfinished one takes over from where the bars are.
     topTween.Kill();
     downTween.Kill();
-    topTween = Engine::Tweens::LocalMoveTo(*topMenu, topTo, SLIDE_TIME).Easing(Engine::Ease::Flash).Unscaled();
-    downTween = Engine::Tweens::LocalMoveTo(*downMenu, downTo, SLIDE_TIME).Easing(Engine::Ease::Flash).Unscaled();
+    const float time = Engine::Time::Decorative(SLIDE_TIME);
+    topTween = Engine::Tweens::LocalMoveTo(*topMenu, topTo, time).Easing(Engine::Ease::Flash).Unscaled();
+    downTween = Engine::Tweens::LocalMoveTo(*downMenu, downTo, time).Easing(Engine::Ease::Flash).Unscaled();
     if (done) downTween.OnDone(std::move(done));
 }
 
@@ -186,6 +188,8 @@ void MainGameMenu::HideNotice() {
 
 void MainGameMenu::OnFrame() {
     if (Inputs::KeyCommandPressed(Inputs::KeyCommand::Undo)) UndoClick();
+    // The info button's call for attention keeps still while motion is reduced.
+    Global::DisplaySettings::HoldLoopWhileStill(infoPulse, infoButton->GetTransform(), Engine::Vec3::One());
     if (noticeLeft > 0) {
         noticeLeft -= Engine::Time::UnscaledDelta();
         if (noticeLeft <= 0) HideNotice();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Game/DrakkarMoveable.h"
+#include "engine/Time.h"
 #include "engine/TweenTransform.h"
 #include "engine/Ui.h"
 
@@ -33,6 +34,7 @@ void MoveCounterUI::DrakkarMoveCount(int time) {
     pulse.Kill();
     Engine::Transform& object = countText->GetTransform();
     object.SetLocalScale(restScale);
+    if (Engine::Time::ReducedMotion()) return;
     pulse = Engine::Tweens::ScaleTo(object, PULSE_SCALE, PULSE_TIME)
                 .Easing(Engine::Ease::Flash)
                 .Loop(PULSE_LOOPS, Engine::LoopMode::BackAndForth);

@@ -8,6 +8,7 @@
 #include "Menus/AudioSwitches.h"
 #include "Scenes/UiKit.h"
 #include "engine/Entity.h"
+#include "engine/Time.h"
 #include "engine/TweenTransform.h"
 #include "engine/Ui.h"
 
@@ -39,7 +40,8 @@ void PauseGameMenu::Slide(Engine::Vec3 target, std::function<void()> done) {
     // A new slide replaces one still running (and its callback with it), so a
     // window reopened while it slides out stays open.
     slide.Kill();
-    slide = Engine::Tweens::LocalMoveTo(windowWrapper->GetTransform(), target, SLIDE_DURATION)
+    const float duration = Engine::Time::Decorative(SLIDE_DURATION);
+    slide = Engine::Tweens::LocalMoveTo(windowWrapper->GetTransform(), target, duration)
                 .Easing(Engine::Ease::Flash)
                 .Unscaled();
     if (done) slide.OnDone(std::move(done));

@@ -9,6 +9,7 @@
 #include "Global/LevelsManager.h"
 #include "engine/Log.h"
 #include "engine/TweenManager.h"
+#include "engine/Time.h"
 #include "engine/TweenTransform.h"
 #include "engine/Ui.h"
 #include "engine/UiTween.h"
@@ -103,7 +104,7 @@ void TurnsCounterUI::TurnsValueChanged(int value) {
         const auto i = static_cast<std::size_t>(index);
         starPanelsImage[i]->sprite = sprite;
         panelTweens[i].Kill();
-        panelTweens[i] = Engine::Tweens::ScaleTo(starPanels[i]->GetTransform(), to, panelAnimationTime)
+        panelTweens[i] = Engine::Tweens::ScaleTo(starPanels[i]->GetTransform(), to, Engine::Time::Decorative(panelAnimationTime))
                              .Easing(Engine::Ease::OutBounce);
     };
     scale(panel, highlightPanel, HIGHLIGHT_SCALE);

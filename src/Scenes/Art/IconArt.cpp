@@ -131,6 +131,24 @@ Shape2D GlobeGlyph() {
     return lines & disc.Grown(4.5f);
 }
 
+// A letter A, its feet on `base`, `height` tall.
+Shape2D LetterA(Vec2 base, float height, float stroke) {
+    const float half = height * 0.42f;
+    const Vec2 top = base + Vec2{0, height};
+    return Shape2D::Polyline({base + Vec2{-half, 0}, top, base + Vec2{half, 0}}, stroke) |
+           Shape2D::Segment(base + Vec2{-half * 0.5f, height * 0.38f}, base + Vec2{half * 0.5f, height * 0.38f},
+                            stroke * 0.8f);
+}
+
+// A large and a small letter: the size of the text.
+Shape2D TextSizeGlyph() { return LetterA({40, 26}, 76, 15) | LetterA({104, 26}, 42, 10); }
+
+// A ball running to the right, trailing speed lines.
+Shape2D MotionGlyph() {
+    return Shape2D::Circle({88, 64}, 24) | Shape2D::Segment({18, 84}, {52, 84}, 11) |
+           Shape2D::Segment({10, 64}, {52, 64}, 11) | Shape2D::Segment({18, 44}, {52, 44}, 11);
+}
+
 Shape2D LockGlyph() {
     const Shape2D shackle = Shape2D::Arc({64, 72}, 22, 0, 180, 13) | Shape2D::Segment({42, 72}, {42, 62}, 13) |
                             Shape2D::Segment({86, 72}, {86, 62}, 13);
@@ -213,6 +231,8 @@ std::vector<SpriteRecipe> IconRecipes() {
         Icon(Sprites::ICON_SOUND, SoundGlyph),
         Icon(Sprites::ICON_SOUND_OFF, SoundOffGlyph),
         Icon(Sprites::ICON_LANGUAGE, GlobeGlyph),
+        Icon(Sprites::ICON_TEXT_SIZE, TextSizeGlyph),
+        Icon(Sprites::ICON_MOTION, MotionGlyph),
         Icon(Sprites::ICON_LOCK, LockGlyph),
         Icon(Sprites::ICON_CHECK, CheckGlyph),
         {Sprites::ICON_CROSS_OUT, [] { return CrossOut(Sprites::ICON_CROSS_OUT); }},

@@ -35,6 +35,8 @@ inline constexpr const char* ICON_MUSIC_OFF = "Ui/IconMusicOff";
 inline constexpr const char* ICON_SOUND = "Ui/IconSound";
 inline constexpr const char* ICON_SOUND_OFF = "Ui/IconSoundOff";
 inline constexpr const char* ICON_LANGUAGE = "Ui/IconLanguage";
+inline constexpr const char* ICON_TEXT_SIZE = "Ui/IconTextSize";
+inline constexpr const char* ICON_MOTION = "Ui/IconMotion";
 inline constexpr const char* ICON_LOCK = "Ui/IconLock";
 inline constexpr const char* ICON_CHECK = "Ui/IconCheck";
 // A red slash to lay over any icon: "switched off".
