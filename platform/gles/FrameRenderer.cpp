@@ -7,6 +7,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/Log.h"
+#include "engine/Prefs.h"
 #include "engine/Runtime.h"
 #include "engine/Time.h"
 #include "engine/UiSystem.h"
@@ -70,7 +71,10 @@ void FrameRenderer::DrawCollected(Runtime& runtime, Vec2i drawable, std::string_
     drawnValid_ = true;
 
     // A GL error means a bug of the renderer; said once, not every frame.
-    if (GLenum error = glGetError(); error != GL_NO_ERROR && !glErrorLogged_) {
+    if (!errorChecks_)
+        errorChecks_ = runtime.Prefs().GetInt(GL_ERROR_CHECKS_PREF, GL_ERROR_CHECKS_BY_DEFAULT ? 1 : 0) != 0;
+    if (!*errorChecks_ || glErrorLogged_) return;
+    if (GLenum error = glGetError(); error != GL_NO_ERROR) {
         glErrorLogged_ = true;
         char code[16];
         std::snprintf(code, sizeof code, "0x%04X", error);

@@ -46,9 +46,9 @@ public:
     // its size, the water's clock where water shows). A backend that gets
     // false may leave the screen as it is and present nothing.
     bool Collect(Runtime& runtime, Vec2i drawable);
-    // Draws what the last Collect gathered. A GL error after it is logged
-    // once, naming `backend` ("[Sdl]"), since it means a bug of the renderer,
-    // not of a frame.
+    // Draws what the last Collect gathered. With error checks on, a GL error
+    // after it is logged once, naming `backend` ("[Sdl]"), since it means a
+    // bug of the renderer, not of a frame.
     void DrawCollected(Runtime& runtime, Vec2i drawable, std::string_view backend);
     // The screen's pixels were lost (a window shown again, uncovered): the
     // next Collect says the frame changed.
@@ -60,6 +60,17 @@ public:
     // the context offers. See MultisampleTarget.
     void SetMultisamples(int samples) { target_.SetSamples(samples); }
     int Multisamples() const { return target_.Samples(); }
+
+    // Asking for GL errors waits for the GPU to catch up with every call
+    // before it (on WebGL, a round trip to the browser's GPU process), so a
+    // frame asks only in debug builds, or where the preference
+    // GL_ERROR_CHECKS_PREF (1 on, 0 off) says so; it is read at the first frame.
+    static constexpr const char* GL_ERROR_CHECKS_PREF = "glErrorChecks";
+#ifdef NDEBUG
+    static constexpr bool GL_ERROR_CHECKS_BY_DEFAULT = false;
+#else
+    static constexpr bool GL_ERROR_CHECKS_BY_DEFAULT = true;
+#endif
 
     // "OpenGL ES 3.2 Mesa … on llvmpipe", for the start-up log line.
     static std::string DescribeContext();
@@ -83,6 +94,7 @@ private:
     Frame drawn_;
     bool drawnValid_ = false;
     Color clearColor_{0.08f, 0.11f, 0.15f, 1.0f};  // until a scene has a backdrop
+    std::optional<bool> errorChecks_;  // until the first frame read the preference
     bool glErrorLogged_ = false;
 };
 
