@@ -21,6 +21,14 @@ add_library(Threads::Threads INTERFACE IMPORTED)
 # the next (symmetric transfer), which WebAssembly does with tail calls.
 add_compile_options(-fwasm-exceptions -mtail-call)
 add_link_options(-fwasm-exceptions -mtail-call)
+# Those hand-overs are the only tail calls. From -O2 up, this compiler (clang
+# 14) also makes a tail call of any call that ends a function, and where that
+# call passes a struct by value (a Vec3, a Quat) it copies the struct into the
+# caller's stack frame, frees the frame and only then jumps, so the callee's
+# own frame overwrites the copy: ray casts read a wrong origin. Without
+# optional tail calls the required ones (the hand-overs) are still made.
+# docs/decisions.md has the details.
+add_compile_options(-fno-optimize-sibling-calls)
 # This toolchain's C++ library has coroutines only under std::experimental
 # (engine/Coroutine.h picks it); its compiler warns that the next one will not.
 add_compile_options(-Wno-deprecated-experimental-coroutine)
