@@ -41,6 +41,9 @@ public:
     // browser page cannot and goes on.
     void RequestQuit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
+    // A backend that cannot end answers the request its own way and forgets
+    // it, so that the next one is seen too.
+    void ClearQuitRequest() { quitRequested_ = false; }
 
     // The version of this build: `git describe` of its source when it was
     // built from a checkout, else the project's version number. Defined in

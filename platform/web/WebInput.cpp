@@ -1,5 +1,7 @@
 #include "platform/web/WebInput.h"
 
+#include <utility>
+
 namespace Engine::Web {
 
 void WebInput::SetMapping(Vec2 pixelsPerCssPixel, int drawableHeight) {
@@ -36,7 +38,8 @@ void WebInput::ScriptedUp() {
 void WebInput::CancelAll() { pointers_.CancelAll(); }
 
 void WebInput::Fill(InputState& input) {
-    input.keys.clear();
+    input.keys = std::move(keys_);
+    keys_.clear();
     input.wheel = {};
     input.mouseIsTouch = true;
     pointers_.Fill(input);

@@ -11,6 +11,12 @@
 //
 // Positions arrive in the canvas's CSS pixels from its top-left corner and
 // are turned into drawable pixels from the bottom-left by the scale given.
+//
+// Keys come from the page's key events as the desktop names them (Escape,
+// Enter, the arrows, Ctrl+Z...); the browser's back (a phone's back gesture)
+// arrives as the Back key.
+
+#include <vector>
 
 #include "engine/Input.h"
 #include "engine/PointerTracker.h"
@@ -27,6 +33,8 @@ public:
     void TouchUp(long id, Vec2 css, bool canceled);
     void MouseMove(Vec2 css);
     void MouseButton(int button, bool down, Vec2 css);  // 0 left, 2 right (the browser's numbers)
+    // A key went down (or repeated) this frame.
+    void KeyDown(KeyPress press) { keys_.push_back(press); }
     // A scripted finger, already in drawable pixels.
     void ScriptedDown(Vec2 screen);
     void ScriptedUp();
@@ -45,6 +53,7 @@ private:
     Vec2 scale_{1, 1};
     int height_ = 0;
     PointerTracker pointers_;
+    std::vector<KeyPress> keys_;
 };
 
 }  // namespace Engine::Web

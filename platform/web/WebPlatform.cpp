@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <optional>
 #include <stdexcept>
+#include <string_view>
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
@@ -42,7 +44,71 @@ EM_JS(void, OrvikSyncData, (), {
     };
     if (sync.running) sync.again = true; else run();
 });
+// The browser's back (a phone's back gesture or button, a desktop's back
+// button) is the game's back key while the game can step back: one entry of
+// the page's own history stays on top of the page's, and going back below it
+// counts a press instead of leaving. Browsers let a page add entries only
+// once the player has touched it, so the entry is added on a touch or key.
+// Module.orvikBack.presses counts the presses the game has not taken yet.
+EM_JS(void, OrvikWatchBack, (), {
+    const back = Module.orvikBack = { presses: 0, guarded: false };
+    back.guard = () => {
+        if (back.guarded) return;
+        back.guarded = true;
+        if (!(history.state && history.state.orvikBack)) history.pushState({ orvikBack: true }, "");
+    };
+    addEventListener("popstate", event => {
+        // Forward again onto the page's entry: guarded as before.
+        if (event.state && event.state.orvikBack) { back.guarded = true; return; }
+        if (!back.guarded) return;
+        back.guarded = false;
+        back.presses++;
+    });
+    for (const type of ["pointerdown", "touchstart", "keydown"]) addEventListener(type, back.guard, true);
+});
+
+EM_JS(int, OrvikTakeBackPresses, (), {
+    const presses = Module.orvikBack.presses;
+    Module.orvikBack.presses = 0;
+    return presses;
+});
+
+// The game took the press and stays: the next back goes to it too.
+EM_JS(void, OrvikGuardBack, (), { Module.orvikBack.guard(); });
+
+// The game has nothing to step back to (its first menu): the press goes on to
+// the browser, which leaves the page for the one before it.
+EM_JS(void, OrvikLeavePage, (), { history.back(); });
 // clang-format on
+
+std::optional<Key> KeyOf(const EmscriptenKeyboardEvent& event) {
+    const std::string_view key = event.key;
+    if (key == "Escape") return Key::Escape;
+    if (key == "GoBack" || key == "BrowserBack") return Key::Back;
+    if (key == "Enter") return Key::Enter;
+    if (key == " ") return Key::Space;
+    if (key == "Backspace") return Key::Backspace;
+    if (key == "ArrowUp") return Key::Up;
+    if (key == "ArrowDown") return Key::Down;
+    if (key == "ArrowLeft") return Key::Left;
+    if (key == "ArrowRight") return Key::Right;
+    if (key == "z" || key == "Z") return Key::Z;
+    // F11 and the rest stay the browser's (full screen, reload, its tools).
+    return std::nullopt;
+}
+
+EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* event, void* user) {
+    const std::optional<Key> key = KeyOf(*event);
+    if (!key) return EM_FALSE;
+    unsigned mods = KEY_MOD_NONE;
+    // The command key stands for Ctrl where the system has one.
+    if (event->ctrlKey || event->metaKey) mods |= KEY_MOD_CTRL;
+    if (event->altKey) mods |= KEY_MOD_ALT;
+    if (event->shiftKey) mods |= KEY_MOD_SHIFT;
+    static_cast<WebPlatform*>(user)->Input().KeyDown({*key, mods, event->repeat != 0});
+    // Taken: Space does not scroll, Backspace does not go back.
+    return EM_TRUE;
+}
 
 Vec2 CssPoint(long x, long y) { return {static_cast<float>(x), static_cast<float>(y)}; }
 
@@ -113,6 +179,8 @@ WebPlatform::WebPlatform(Runtime& runtime, WebOptions options) : runtime_(runtim
     emscripten_set_mouseup_callback(canvas, this, EM_TRUE, OnMouse);
     emscripten_set_mousemove_callback(canvas, this, EM_TRUE, OnMouse);
     emscripten_set_visibilitychange_callback(this, EM_TRUE, OnVisibility);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnKeyDown);
+    OrvikWatchBack();
 
     Log::Info("[Web] " + Gles::FrameRenderer::DescribeContext() + ", " + std::to_string(drawableSize_.x) + "x" +
               std::to_string(drawableSize_.y) + " pixels" + (HasSound() ? "" : ", no sound"));
@@ -130,6 +198,7 @@ WebPlatform::~WebPlatform() {
     emscripten_set_mouseup_callback(canvas, nullptr, EM_TRUE, nullptr);
     emscripten_set_mousemove_callback(canvas, nullptr, EM_TRUE, nullptr);
     emscripten_set_visibilitychange_callback(nullptr, EM_TRUE, nullptr);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
     audio_.reset();
     renderer_.reset();
     text_.reset();
@@ -149,7 +218,7 @@ void WebPlatform::MeasureCanvas() {
     double cssHeight = 0;
     const char* canvas = options_.canvas.c_str();
     emscripten_get_element_css_size(canvas, &cssWidth, &cssHeight);
-    const double ratio = std::max(0.5, emscripten_get_device_pixel_ratio());
+    const double ratio = std::max(0.5, std::min(emscripten_get_device_pixel_ratio(), options_.maxPixelRatio));
     const Vec2i size{std::max(1, static_cast<int>(std::lround(cssWidth * ratio))),
                      std::max(1, static_cast<int>(std::lround(cssHeight * ratio)))};
     if (size != drawableSize_) {
@@ -164,7 +233,26 @@ void WebPlatform::PollInput(InputState& input) {
     // Measured once a frame, at its start: the game lays out, casts and
     // draws this frame at one size.
     MeasureCanvas();
+    AnswerBack();
     input_->Fill(input);
+}
+
+void WebPlatform::AnswerBack() {
+    // A page cannot end: asked to (back at the first menu), it leaves for the
+    // page before it when the browser's back asked, and otherwise goes on.
+    const bool leave = runtime_.App().QuitRequested();
+    runtime_.App().ClearQuitRequest();
+    if (backDelivered_) {
+        backDelivered_ = false;
+        if (leave)
+            OrvikLeavePage();
+        else
+            OrvikGuardBack();
+    }
+    for (int presses = OrvikTakeBackPresses(); presses > 0; --presses) {
+        input_->KeyDown({Key::Back, KEY_MOD_NONE, false});
+        backDelivered_ = true;
+    }
 }
 
 void WebPlatform::Present(Runtime& runtime) {

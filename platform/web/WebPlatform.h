@@ -9,9 +9,12 @@
 //     Engine::Web::WebPlatform window(runtime);
 //     // each animation frame: Engine::Tick(runtime, window);
 //
+// Keys and the browser's back reach the game as the desktop's keys; back at
+// the game's first menu leaves the page (see WebPlatform.cpp).
 // The canvas fills the page's layout box; the drawable is that box times the
-// device's pixel ratio, measured at the start of every frame, so a rotation or
-// a resize reaches the game on the next frame. A hidden page raises the game's
+// device's pixel ratio (at most WebOptions::maxPixelRatio), measured at the
+// start of every frame, so a rotation or a resize reaches the game on the next
+// frame. A hidden page raises the game's
 // ToBackground (the game saves) and goes quiet; shown again, ToForeground.
 // Construction throws std::runtime_error when there is no WebGL 2.
 
@@ -37,6 +40,11 @@ class WebInput;
 struct WebOptions {
     std::string canvas = "#canvas";  // CSS selector of the page's canvas
     bool audio = true;
+    // The most drawable pixels per CSS pixel. Phones of three or four device
+    // pixels a point would fill 2.25 to 4 times the pixels of two, for a
+    // picture the eye barely tells apart at arm's length; the browser scales
+    // the canvas up to the screen.
+    double maxPixelRatio = 2.0;
 };
 
 class WebPlatform final : public Platform {
@@ -73,6 +81,7 @@ public:
 
 private:
     void MeasureCanvas();
+    void AnswerBack();
 
     Runtime& runtime_;
     WebOptions options_;
@@ -86,6 +95,7 @@ private:
     double lastFrame_ = -1;
     bool hidden_ = false;
     bool quitRequested_ = false;
+    bool backDelivered_ = false;  // the browser's back reached the game last frame
 };
 
 }  // namespace Engine::Web

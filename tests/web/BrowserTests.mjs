@@ -57,11 +57,37 @@ function desktopPlays(level, dataDir, script) {
   return run;
 }
 
+// The parchment of a window over the middle of the screen (the level-end
+// screen, the pause window).
+const parchmentShare = image => shareOf(image, [0.2, 0.35, 0.8, 0.6],
+                                        ([r, g, b]) => r > 200 && g > 170 && b > 110 && r - b > 40);
+
+// Waits until the page's picture passes a test.
+async function untilPicture(page, test, what) {
+  const deadline = Date.now() + 30_000;
+  for (;;) {
+    const share = parchmentShare(decodePng(await page.screenshot()));
+    if (test(share)) return;
+    if (Date.now() > deadline) throw new Error(`${what}: ${share.toFixed(2)} parchment after 30 s`);
+    await page.waitForTimeout(300);
+  }
+}
+
 let webProgress;  // the first level's progress as the page wrote it
 
 test("a phone plays the first level by touch and script, and the page keeps it over a reload", { skip },
      async () => {
   const context = await browser.newContext(PHONE);
+  // Asking WebGL for errors stalls the page on the GPU: a release build asks
+  // never, so every call is counted.
+  await context.addInitScript(() => {
+    window.glErrorQueries = 0;
+    const getError = WebGL2RenderingContext.prototype.getError;
+    WebGL2RenderingContext.prototype.getError = function () {
+      ++window.glErrorQueries;
+      return getError.call(this);
+    };
+  });
   const page = await context.newPage();
   const log = [];
   page.on("console", message => log.push(message.text()));
@@ -84,9 +110,10 @@ test("a phone plays the first level by touch and script, and the page keeps it o
   assert.equal(transcript.events.at(-1).type, "end");
 
   // The level-end screen: its parchment window over the middle of the board.
-  const end = decodePng(await page.screenshot({ path: path.join(scratch, "end.png") }));
-  const parchment = shareOf(end, [0.2, 0.35, 0.8, 0.6], ([r, g, b]) => r > 200 && g > 170 && b > 110 && r - b > 40);
+  const parchment = parchmentShare(decodePng(await page.screenshot({ path: path.join(scratch, "end.png") })));
   assert.ok(parchment > 0.3, `the level-end window fills the middle (${parchment.toFixed(2)} parchment)`);
+
+  assert.equal(await page.evaluate(() => window.glErrorQueries), 0, "no GL error queries in a release build");
 
   // Every save went on to the browser's storage.
   await page.waitForFunction(() => orvik.savesStored() > 0, null, { timeout: 10_000 });
@@ -99,6 +126,42 @@ test("a phone plays the first level by touch and script, and the page keeps it o
   const settings = JSON.parse((await readDataFile(page, "Data/SET.save")).toString());
   assert.equal(Object.values(settings).includes(false), true, `the music stays off: ${JSON.stringify(settings)}`);
   assert.ok(log.some(line => /Loaded from: \/data\/Data\/DAT\.save, instance: (?!null)/.test(line)));
+  await context.close();
+});
+
+test("Escape and the browser's back step back as the desktop's back key does; three pixels a point draw at two",
+     { skip }, async () => {
+  const context = await browser.newContext({ ...PHONE, deviceScaleFactor: 3 });
+  const page = await context.newPage();
+  const levelUrl = scriptUrl("press Level 1-1; press Play; press TutorContinue; press TutorContinue; wait 0.5");
+  await page.goto(levelUrl);
+  await transcriptOf(page, LEVEL_TIMEOUT);
+  await page.click("#transcript");  // read: out of the way
+  assert.deepEqual(await page.evaluate(() => [Module.canvas.width, Module.canvas.height]), [780, 1688],
+                   "the drawable is two pixels a point");
+
+  const paused = share => share > 0.3;
+  const playing = share => share < 0.05;
+  await page.keyboard.press("Escape");
+  await untilPicture(page, paused, "Escape pauses the level");
+  await page.keyboard.press("Escape");
+  await untilPicture(page, playing, "Escape closes the pause window");
+  // The player has pressed a key: the page keeps an entry for the back
+  // gesture, which goes to the game as long as it can step back.
+  await page.goBack();
+  await untilPicture(page, paused, "back pauses the level");
+  await page.goBack();
+  await untilPicture(page, playing, "back closes the pause window");
+  assert.equal(page.url(), levelUrl, "the page stays");
+
+  // At the first menu back leaves the page, as it ends the desktop's game.
+  await page.goto(server.url);
+  await page.waitForFunction(() => orvik.frames().gameSeconds > 3, null, { timeout: 60_000 });
+  await page.keyboard.press("Escape");  // the page stays for a key: only the browser's back leaves
+  await page.waitForTimeout(1000);
+  assert.equal(page.url(), server.url);
+  await page.goBack();
+  await page.waitForURL(levelUrl, { timeout: 30_000 });
   await context.close();
 });
 
