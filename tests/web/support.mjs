@@ -30,9 +30,10 @@ export function missingPieces() {
   return missing.length ? missing.join(", ") : null;
 }
 
-// scripts/serve-web on a free port of this machine only.
-export async function serveSite() {
-  const server = spawn("python3", [path.join(root, "scripts/serve-web"), "--host", "127.0.0.1", "--port", "0", "--dir", site],
+// scripts/serve-web on a free port of this machine only: the site, or
+// another folder with an index.html (the benchmark's floor page).
+export async function serveSite(folder = site) {
+  const server = spawn("python3", [path.join(root, "scripts/serve-web"), "--host", "127.0.0.1", "--port", "0", "--dir", folder],
                        { env: { ...process.env, ORVIK_SERVE_QUIET: "1" }, stdio: ["ignore", "pipe", "inherit"] });
   const url = await new Promise((resolve, reject) => {
     let text = "";
