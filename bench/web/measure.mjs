@@ -66,9 +66,27 @@ async function frameRate(page) {
   return { fps: frames / seconds, wallMs: (seconds * 1000) / frames, workMs: costs[Math.floor(costs.length / 2)] };
 }
 
-const gameServer = await serveSite();
-const floorServer = await serveSite(FLOOR);
-const browser = await launchBrowser();
+// The game's site in one folder: its first visits, its main menu, and a
+// voyage of level 1-1.
+async function measureGame(folder) {
+  const server = await serveSite(folder);
+  try {
+    const visit = await visits(server, folder);
+    // The main menu is up (its title and level map slid in) a few seconds in.
+    await visit.page.waitForFunction(() => orvik.frames().gameSeconds > 3, null, { timeout: 120_000, polling: 100 });
+    const menu = await frameRate(visit.page);
+
+    await visit.page.goto(`${server.url}?script=${encodeURIComponent(SAIL)}`);
+    // The ship sets off once the game has run the script's taps and play.
+    await visit.page.waitForFunction(() => orvik.frames().gameSeconds > 4, null, { timeout: 120_000, polling: 100 });
+    const sail = await frameRate(visit.page);
+    await visit.context.close();
+    return { bytes: visit.bytes, firstFrame: visit.firstFrame, menu, sail };
+  } finally {
+    server.stop();
+  }
+}
+
 // The median first frame of fresh visits, and the last visit, left open.
 async function visits(server, folder) {
   const times = [];
@@ -82,26 +100,21 @@ async function visits(server, folder) {
   return { ...visit, firstFrame: times[Math.floor(times.length / 2)] };
 }
 
+// node measure.mjs [BEFORE]: BEFORE, another build's site folder, is measured
+// as well, in the same run.
+const before = process.argv[2];
+const floorServer = await serveSite(FLOOR);
+const browser = await launchBrowser();
 try {
   await (await firstVisit(browser, floorServer, FLOOR)).context.close();
   const floorVisit = await visits(floorServer, FLOOR);
   await floorVisit.page.waitForTimeout(1000);
   const floor = { bytes: floorVisit.bytes, firstFrame: floorVisit.firstFrame, idle: await frameRate(floorVisit.page) };
   await floorVisit.context.close();
-
-  const visit = await visits(gameServer, site);
-  // The main menu is up (its title and level map slid in) a few seconds in.
-  await visit.page.waitForFunction(() => orvik.frames().gameSeconds > 3, null, { timeout: 120_000, polling: 100 });
-  const menu = await frameRate(visit.page);
-
-  await visit.page.goto(`${gameServer.url}?script=${encodeURIComponent(SAIL)}`);
-  // The ship sets off once the game has run the script's taps and play.
-  await visit.page.waitForFunction(() => orvik.frames().gameSeconds > 4, null, { timeout: 120_000, polling: 100 });
-  const sail = await frameRate(visit.page);
-  await visit.context.close();
-  console.log(JSON.stringify({ game: { bytes: visit.bytes, firstFrame: visit.firstFrame, menu, sail }, floor }));
+  const result = { floor, game: await measureGame(site) };
+  if (before) result.before = await measureGame(path.resolve(before));
+  console.log(JSON.stringify(result));
 } finally {
   await browser.close();
-  gameServer.stop();
   floorServer.stop();
 }
