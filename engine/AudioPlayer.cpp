@@ -45,7 +45,7 @@ void AudioPlayer::OnDestroy() {
 void AudioPlayer::PlayOnce(ClipRef clip, float volume) {
     if (!clip) return;
     if (!IsSwitchedOn()) {
-        Log::Warning("[Audio] \"" + GetEntity().Name() + "\" is switched off; \"" + clip->name + "\" is not played");
+        Log::Warning("[Audio] \"" + GetEntity().Name() + "\" is switched off; \"" + clip->Name() + "\" is not played");
         return;
     }
     DropEndedOneShots();

@@ -1,23 +1,66 @@
 #pragma once
-// A sound: PCM samples in memory. The game's clips are synthesised by code.
+// A sound: 16-bit PCM at its own rate, mono or interleaved stereo.
+//
+// A clip either holds its samples from the start or is given a recipe that
+// makes them, together with its length. Such a clip's length is known at
+// once, so everything that only times sound (a player waiting for an effect
+// to end, the headless recorder) works without the samples ever being made;
+// the recipe runs the first time the samples are asked for, once, and a
+// backend may ask from a thread of its own. The game's clips are synthesised
+// by code, and a run that never plays a sound never pays for making it.
 
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 namespace Engine {
 
-struct Clip {
+class Clip {
+public:
     static constexpr int DEFAULT_SAMPLE_RATE = 44100;
 
-    std::string name;
-    int sampleRate = DEFAULT_SAMPLE_RATE;
-    int channels = 1;  // 1 mono, 2 interleaved stereo
-    std::vector<std::int16_t> samples;
+    using Recipe = std::function<std::vector<std::int16_t>()>;
 
-    std::size_t FrameCount() const { return channels > 0 ? samples.size() / static_cast<std::size_t>(channels) : 0; }
-    float Length() const { return sampleRate > 0 ? static_cast<float>(FrameCount()) / static_cast<float>(sampleRate) : 0.0f; }
+    // A clip of these samples.
+    Clip(std::string name, std::vector<std::int16_t> samples, int channels = 1, int sampleRate = DEFAULT_SAMPLE_RATE);
+    // A clip of `frames` frames whose samples `recipe` makes on first use. The
+    // length is the one given here: samples the recipe makes past it are cut
+    // off, and any it falls short by are silence.
+    Clip(std::string name, std::size_t frames, Recipe recipe, int channels = 1, int sampleRate = DEFAULT_SAMPLE_RATE);
+    Clip(const Clip&) = delete;
+    Clip& operator=(const Clip&) = delete;
+
+    const std::string& Name() const { return name_; }
+    int SampleRate() const { return sampleRate_; }
+    int Channels() const { return channels_; }  // 1 mono, 2 interleaved stereo
+    // Known without making the samples.
+    std::size_t FrameCount() const { return frames_; }
+    float Length() const {
+        return sampleRate_ > 0 ? static_cast<float>(frames_) / static_cast<float>(sampleRate_) : 0.0f;
+    }
+
+    // The samples (frames × channels of them once made), made now if they
+    // were not yet; a caller on another thread while they are being made
+    // waits for them. A recipe that throws leaves them unmade, and the next
+    // call tries again.
+    const std::vector<std::int16_t>& Samples() const;
+    // Made already: Samples() returns at once.
+    bool SamplesReady() const { return ready_.load(std::memory_order_acquire); }
+
+private:
+    std::string name_;
+    int channels_;
+    int sampleRate_;
+    std::size_t frames_;
+    Recipe recipe_;
+    mutable std::once_flag made_;
+    mutable std::atomic<bool> ready_{false};
+    mutable std::vector<std::int16_t> samples_;
 };
 
 // Clips are shared between the players that play them and the scene data that names them.

@@ -113,7 +113,7 @@ std::size_t HeadlessAudio::PlayingCount() const {
 }
 
 void HeadlessAudio::Record(AudioOp op, VoiceId id, const Voice& voice) {
-    calls_.push_back({voice.player, op, voice.clip->name, voice.volume, voice.loop, voice.oneShot, id});
+    calls_.push_back({voice.player, op, voice.clip->Name(), voice.volume, voice.loop, voice.oneShot, id});
 }
 
 }  // namespace Engine::Headless

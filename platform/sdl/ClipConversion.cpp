@@ -5,29 +5,33 @@
 namespace Engine::Sdl {
 
 std::string ClipProblem(const Clip& clip) {
-    if (clip.channels != 1 && clip.channels != 2)
-        return "it has " + std::to_string(clip.channels) + " channels (1 or 2 can be played)";
-    if (clip.sampleRate <= 0) return "its sample rate " + std::to_string(clip.sampleRate) + " is not positive";
-    if (clip.samples.size() % static_cast<std::size_t>(clip.channels) != 0)
-        return "its " + std::to_string(clip.samples.size()) + " samples do not fill whole frames";
+    if (clip.Channels() != 1 && clip.Channels() != 2)
+        return "it has " + std::to_string(clip.Channels()) + " channels (1 or 2 can be played)";
+    if (clip.SampleRate() <= 0) return "its sample rate " + std::to_string(clip.SampleRate()) + " is not positive";
+    // A clip made by a recipe fills its frames by construction; only given
+    // samples can fall short, and asking them here makes nothing.
+    if (clip.SamplesReady() && clip.Samples().size() % static_cast<std::size_t>(clip.Channels()) != 0)
+        return "its " + std::to_string(clip.Samples().size()) + " samples do not fill whole frames";
     return {};
 }
 
 std::vector<std::uint8_t> ConvertClip(const Clip& clip, const DeviceFormat& device) {
-    if (!ClipProblem(clip).empty() || clip.samples.empty()) return {};
+    if (!ClipProblem(clip).empty()) return {};
+    const std::vector<std::int16_t>& samples = clip.Samples();
+    if (samples.empty()) return {};
     SDL_AudioCVT cvt;
-    int built = SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip.channels), clip.sampleRate,
+    int built = SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip.Channels()), clip.SampleRate(),
                                   device.format, static_cast<Uint8>(device.channels), device.frequency);
     if (built < 0) return {};
-    const std::size_t bytes = clip.samples.size() * sizeof(std::int16_t);
+    const std::size_t bytes = samples.size() * sizeof(std::int16_t);
     if (built == 0) {
         std::vector<std::uint8_t> same(bytes);
-        std::memcpy(same.data(), clip.samples.data(), bytes);
+        std::memcpy(same.data(), samples.data(), bytes);
         return same;
     }
     cvt.len = static_cast<int>(bytes);
     std::vector<std::uint8_t> buffer(bytes * static_cast<std::size_t>(cvt.len_mult));
-    std::memcpy(buffer.data(), clip.samples.data(), bytes);
+    std::memcpy(buffer.data(), samples.data(), bytes);
     cvt.buf = buffer.data();
     if (SDL_ConvertAudio(&cvt) != 0) return {};
     buffer.resize(static_cast<std::size_t>(cvt.len_cvt));

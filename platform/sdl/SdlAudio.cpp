@@ -78,8 +78,8 @@ Mix_Chunk* SdlAudio::ChunkFor(const ClipRef& clip) {
     }
     std::string problem = ClipProblem(*clip);
     if (!problem.empty()) {
-        if (warned_.insert(clip->name).second)
-            Log::Warning("[Sdl] the clip \"" + clip->name + "\" cannot be played: " + problem);
+        if (warned_.insert(clip->Name()).second)
+            Log::Warning("[Sdl] the clip \"" + clip->Name() + "\" cannot be played: " + problem);
         return nullptr;
     }
     CachedChunk cached;

@@ -171,8 +171,8 @@ int WebAudio::BufferOf(const ClipRef& clip) {
     auto found = buffers_.find(clip.get());
     if (found != buffers_.end()) return found->second.buffer;
     const int id = nextBuffer_++;
-    OrvikAudioUpload(id, clip->samples.data(), static_cast<int>(clip->FrameCount()), clip->channels > 1 ? 2 : 1,
-                     clip->sampleRate);
+    OrvikAudioUpload(id, clip->Samples().data(), static_cast<int>(clip->FrameCount()), clip->Channels() > 1 ? 2 : 1,
+                     clip->SampleRate());
     buffers_.emplace(clip.get(), Uploaded{clip, id});
     return id;
 }

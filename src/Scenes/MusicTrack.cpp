@@ -167,15 +167,13 @@ void PlayLyre(SampleBuffer& out) {
 
 }  // namespace
 
-Engine::Clip MusicTrack::Build() {
-    const float seconds = Seconds();
+std::vector<std::int16_t> MusicTrack::Build(SampleBuffer& out) {
     // The tune and the lyre share an echo, as if played under a hall's roof;
     // the bass and the drums stay dry and close.
-    SampleBuffer voices(seconds, 2, true);
+    SampleBuffer voices(out.Seconds(), 2, true);
     Flute().Play(voices, Score::Parse(MELODY), BEAT, 0.0f, 0.42f, 0.2f, 0.92f);
     PlayLyre(voices);
 
-    SampleBuffer out(seconds, 2, true);
     out.MixDelayed(voices, 0, 1.0f);
     out.MixDelayed(voices, out.FrameAt(0.75f * BEAT), 0.2f, 1.0f);
     out.MixDelayed(voices, out.FrameAt(1.5f * BEAT), 0.1f, 0.0f);
@@ -186,7 +184,7 @@ Engine::Clip MusicTrack::Build() {
     out.Normalize(1.0f);
     out.SoftLimit(0.75f);
     out.Normalize(0.8f);
-    return out.ToClip("");
+    return out.ToSamples();
 }
 
 }  // namespace Orvik::Scenes

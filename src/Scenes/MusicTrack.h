@@ -1,8 +1,13 @@
 #pragma once
 
-#include "engine/Clip.h"
+#include <cstdint>
+#include <vector>
 
 namespace Orvik::Scenes {
+
+namespace Synth {
+class SampleBuffer;
+}
 
 // The background music: a calm tune in D Dorian, as a flute and a lyre might
 // pass the time on a long crossing, over a bass and a frame drum. Sixteen
@@ -17,7 +22,9 @@ public:
 
     static float Seconds() { return BARS * BEATS_PER_BAR * 60.0f / BEATS_PER_MINUTE; }
 
-    static Engine::Clip Build();
+    // Plays the track into `out`, an empty circular stereo buffer of Seconds(),
+    // and returns the finished samples.
+    static std::vector<std::int16_t> Build(Synth::SampleBuffer& out);
 };
 
 }  // namespace Orvik::Scenes

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "Scenes/Synth/Filter.h"
@@ -28,13 +29,13 @@ constexpr float RATE = static_cast<float>(Engine::Clip::DEFAULT_SAMPLE_RATE);
 // The last steps every effect goes through: no offset, peaks tamed above
 // `knee` (relative to the loudest sample), the level set to `peak`, and a few
 // milliseconds of fade at both ends so that no player ever clicks.
-Engine::Clip Finish(SampleBuffer& buffer, float peak, float knee = 0.95f) {
+std::vector<std::int16_t> Finish(SampleBuffer& buffer, float peak, float knee = 0.95f) {
     buffer.RemoveDc();
     buffer.Normalize(1.0f);
     buffer.SoftLimit(knee);
     buffer.Normalize(peak);
     buffer.FadeEdges(0.0005f, 0.006f);
-    return buffer.ToClip("");
+    return buffer.ToSamples();
 }
 
 // Noise through a band-pass whose centre moves from `fromHz` to `toHz`
@@ -114,8 +115,7 @@ void Drum(SampleBuffer& out, float at, float hz, float decay, float gain, std::u
 
 }  // namespace
 
-Engine::Clip SoundEffects::Click() {
-    SampleBuffer out(0.09f);
+std::vector<std::int16_t> SoundEffects::Click(SampleBuffer& out) {
     // The bubble: a pure tone whose pitch rises as it pops.
     Instrument bubble;
     bubble.envelope = Envelope::Percussive(0.0015f, 0.06f);
@@ -131,8 +131,7 @@ Engine::Clip SoundEffects::Click() {
     return Finish(out, 0.6f);
 }
 
-Engine::Clip SoundEffects::Tap() {
-    SampleBuffer out(0.07f);
+std::vector<std::int16_t> SoundEffects::Tap(SampleBuffer& out) {
     // Higher and drier than the click: a fingertip on a wooden map.
     Instrument tick;
     tick.partials = {Partial{Wave::Sine, 1.0f, 1.0f, 0.025f}, Partial{Wave::Sine, 0.48f, 0.4f, 0.04f}};
@@ -144,8 +143,7 @@ Engine::Clip SoundEffects::Tap() {
     return Finish(out, 0.5f);
 }
 
-Engine::Clip SoundEffects::Locked() {
-    SampleBuffer out(0.22f);
+std::vector<std::int16_t> SoundEffects::Locked(SampleBuffer& out) {
     // Two knocks a little apart, the second lower: "no, not yet".
     Instrument knock;
     knock.partials = {Partial{Wave::Sine, 1.0f, 1.0f, 0.06f}, Partial{Wave::Sine, 2.7f, 0.3f, 0.03f}};
@@ -159,8 +157,7 @@ Engine::Clip SoundEffects::Locked() {
     return Finish(out, 0.5f);
 }
 
-Engine::Clip SoundEffects::TileRotate() {
-    SampleBuffer out(0.25f);
+std::vector<std::int16_t> SoundEffects::TileRotate(SampleBuffer& out) {
     // Stone grinding on stone: band-passed noise, roughened by an uneven
     // flutter, rising in pitch as the tile gathers speed.
     std::vector<float> grind = SweptNoise(0.19f, 380.0f, 760.0f, 1.4f, 0.25f, 21);
@@ -186,8 +183,7 @@ Engine::Clip SoundEffects::TileRotate() {
     return Finish(out, 0.7f, 0.8f);
 }
 
-Engine::Clip SoundEffects::TilePathChange() {
-    SampleBuffer out(0.4f);
+std::vector<std::int16_t> SoundEffects::TilePathChange(SampleBuffer& out) {
     // The swish of water finding a new channel, high to low.
     out.Mix(0, SweptNoise(0.2f, 3200.0f, 700.0f, 1.3f, 0.3f, 31), 1.0f);
     // Then a plop: a bubble's tone rising as it closes, and a smaller one after it.
@@ -201,8 +197,7 @@ Engine::Clip SoundEffects::TilePathChange() {
     return Finish(out, 0.7f);
 }
 
-Engine::Clip SoundEffects::StartHorn() {
-    SampleBuffer out(1.12f);
+std::vector<std::int16_t> SoundEffects::StartHorn(SampleBuffer& out) {
     // A long, buzzing horn on D, scooping up to its note, the mouth opening
     // (the filter) as the breath swells, the vibrato of a tiring player.
     Instrument horn;
@@ -225,8 +220,7 @@ Engine::Clip SoundEffects::StartHorn() {
     return Finish(out, 0.8f, 0.85f);
 }
 
-Engine::Clip SoundEffects::TowerBattle() {
-    SampleBuffer out(0.8f);
+std::vector<std::int16_t> SoundEffects::TowerBattle(SampleBuffer& out) {
     Drum(out, 0.0f, 92.0f, 0.45f, 1.0f, 41);
     // Steel on steel: the bright, inharmonic ring of a blade and the scrape of its edge.
     Instrument steel;
@@ -242,8 +236,7 @@ Engine::Clip SoundEffects::TowerBattle() {
     return Finish(out, 0.85f, 0.6f);
 }
 
-Engine::Clip SoundEffects::ShipyardBattle() {
-    SampleBuffer out(1.25f);
+std::vector<std::int16_t> SoundEffects::ShipyardBattle(SampleBuffer& out) {
     // Two hammer knocks on timber...
     Instrument knock;
     knock.partials = {Partial{Wave::Sine, 1.0f, 1.0f}, Partial{Wave::Sine, 2.4f, 0.5f, 0.04f}};
@@ -261,8 +254,7 @@ Engine::Clip SoundEffects::ShipyardBattle() {
     return Finish(out, 0.75f);
 }
 
-Engine::Clip SoundEffects::GoldVictory() {
-    SampleBuffer out(2.7f);
+std::vector<std::int16_t> SoundEffects::GoldVictory(SampleBuffer& out) {
     constexpr float BEAT = 60.0f / 132.0f;
     // The call: a triplet pickup, a leap, and a held top note over a full chord.
     Instrument lead = Brass(3.0f);
@@ -278,8 +270,7 @@ Engine::Clip SoundEffects::GoldVictory() {
     return Finish(out, 0.85f, 0.8f);
 }
 
-Engine::Clip SoundEffects::DefaultVictory() {
-    SampleBuffer out(1.45f);
+std::vector<std::int16_t> SoundEffects::DefaultVictory(SampleBuffer& out) {
     constexpr float BEAT = 0.5f;
     // The same call without its pickup and its sparkle: two steps up to the octave.
     Instrument lead = Brass(2.0f);
@@ -291,8 +282,7 @@ Engine::Clip SoundEffects::DefaultVictory() {
     return Finish(out, 0.8f);
 }
 
-Engine::Clip SoundEffects::Defeat() {
-    SampleBuffer out(2.5f);
+std::vector<std::int16_t> SoundEffects::Defeat(SampleBuffer& out) {
     constexpr float BEAT = 60.0f / 112.0f;
     // A lone flute walking down to D, with a horn below sinking a fourth.
     Instrument flute;

@@ -1,37 +1,57 @@
 #include "Scenes/SoundLibrary.h"
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 
 #include "Scenes/MusicTrack.h"
 #include "Scenes/SoundEffects.h"
+#include "Scenes/Synth/SampleBuffer.h"
 #include "Scenes/WavFile.h"
 
 namespace Orvik::Scenes {
 
+namespace {
+
+// Every sound of the game: its length, known before it is made, and the
+// function that makes it. A clip built from an entry makes its samples the
+// first time they are asked for (a backend that plays it), so a run that
+// plays no sound synthesises nothing.
+struct Recipe {
+    const char* name;
+    float seconds;
+    std::vector<std::int16_t> (*make)(Synth::SampleBuffer& out);
+    int channels = 1;
+    bool loop = false;  // rendered round a circular buffer
+};
+
+const Recipe RECIPES[] = {
+    {SoundLibrary::CLICK, 0.09f, &SoundEffects::Click},
+    {SoundLibrary::TAP, 0.07f, &SoundEffects::Tap},
+    {SoundLibrary::LOCKED, 0.22f, &SoundEffects::Locked},
+    {SoundLibrary::TILE_ROTATE, 0.25f, &SoundEffects::TileRotate},
+    {SoundLibrary::TILE_PATH_CHANGE, 0.4f, &SoundEffects::TilePathChange},
+    {SoundLibrary::START_HORN, 1.12f, &SoundEffects::StartHorn},
+    {SoundLibrary::TOWER_BATTLE, 0.8f, &SoundEffects::TowerBattle},
+    {SoundLibrary::SHIPYARD_BATTLE, 1.25f, &SoundEffects::ShipyardBattle},
+    {SoundLibrary::GOLD_VICTORY, 2.7f, &SoundEffects::GoldVictory},
+    {SoundLibrary::DEFAULT_VICTORY, 1.45f, &SoundEffects::DefaultVictory},
+    {SoundLibrary::DEFEAT, 2.5f, &SoundEffects::Defeat},
+    {SoundLibrary::MUSIC, MusicTrack::Seconds(), &MusicTrack::Build, 2, true},
+};
+
+}  // namespace
+
 SoundLibrary::SoundLibrary() {
-    const struct {
-        const char* name;
-        Engine::Clip (*build)();
-    } recipes[] = {
-        {CLICK, &SoundEffects::Click},
-        {TAP, &SoundEffects::Tap},
-        {LOCKED, &SoundEffects::Locked},
-        {TILE_ROTATE, &SoundEffects::TileRotate},
-        {TILE_PATH_CHANGE, &SoundEffects::TilePathChange},
-        {START_HORN, &SoundEffects::StartHorn},
-        {TOWER_BATTLE, &SoundEffects::TowerBattle},
-        {SHIPYARD_BATTLE, &SoundEffects::ShipyardBattle},
-        {GOLD_VICTORY, &SoundEffects::GoldVictory},
-        {DEFAULT_VICTORY, &SoundEffects::DefaultVictory},
-        {DEFEAT, &SoundEffects::Defeat},
-        {MUSIC, &MusicTrack::Build},
-    };
-    clips_.reserve(std::size(recipes));
-    for (const auto& recipe : recipes) {
-        Engine::Clip clip = recipe.build();
-        clip.name = recipe.name;
-        clips_.emplace_back(recipe.name, std::make_shared<const Engine::Clip>(std::move(clip)));
+    clips_.reserve(std::size(RECIPES));
+    for (const Recipe& recipe : RECIPES) {
+        auto make = [recipe] {
+            Synth::SampleBuffer out(recipe.seconds, recipe.channels, recipe.loop);
+            return recipe.make(out);
+        };
+        clips_.emplace_back(recipe.name,
+                            std::make_shared<const Engine::Clip>(recipe.name, Synth::SampleBuffer::FramesFor(recipe.seconds),
+                                                                 std::move(make), recipe.channels));
     }
 }
 

@@ -12,7 +12,9 @@ namespace Orvik::Scenes {
 
 // Every sound of the game, built once and handed out by name, so that scene
 // builders can put the same clip on every component that plays it. The game
-// ships no audio files: constructing the library synthesises them all.
+// ships no audio files: each clip is synthesised the first time a backend
+// asks for its samples, and constructing the library synthesises nothing.
+// The clips' lengths are known from the start.
 class SoundLibrary {
 public:
     static constexpr const char* CLICK = "click";
@@ -36,11 +38,13 @@ public:
     std::vector<std::string> Names() const;
 
     // Writes every clip as "<name>.wav" into `folder`, for listening to them
-    // outside the game. False (with the reason in `error`) at the first failure.
+    // outside the game (making them all). False (with the reason in `error`)
+    // at the first failure.
     bool WriteAll(const std::filesystem::path& folder, std::string* error = nullptr) const;
 
     // One library for the whole program, built on first use. The clips never
-    // change, so sharing them is safe and saves rebuilding them for every scene.
+    // change once made, so sharing them is safe and saves making them again
+    // for every scene.
     static const SoundLibrary& Shared();
 
 private:

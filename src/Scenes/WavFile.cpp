@@ -16,9 +16,9 @@ void PutLe(std::string& out, std::uint32_t value, int bytes) {
 }  // namespace
 
 std::string EncodeWav(const Engine::Clip& clip) {
-    const std::uint32_t channels = static_cast<std::uint32_t>(clip.channels);
-    const std::uint32_t rate = static_cast<std::uint32_t>(clip.sampleRate);
-    const std::uint32_t dataBytes = static_cast<std::uint32_t>(clip.samples.size() * 2);
+    const std::uint32_t channels = static_cast<std::uint32_t>(clip.Channels());
+    const std::uint32_t rate = static_cast<std::uint32_t>(clip.SampleRate());
+    const std::uint32_t dataBytes = static_cast<std::uint32_t>(clip.Samples().size() * 2);
     std::string out;
     out.reserve(44 + dataBytes);
     out += "RIFF";
@@ -33,7 +33,7 @@ std::string EncodeWav(const Engine::Clip& clip) {
     PutLe(out, 16, 2);                     // bits per sample
     out += "data";
     PutLe(out, dataBytes, 4);
-    for (std::int16_t sample : clip.samples) PutLe(out, static_cast<std::uint16_t>(sample), 2);
+    for (std::int16_t sample : clip.Samples()) PutLe(out, static_cast<std::uint16_t>(sample), 2);
     return out;
 }
 

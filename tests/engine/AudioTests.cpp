@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/AudioPlayer.h"
@@ -19,11 +24,68 @@ using Texts = std::vector<std::string>;
 namespace {
 
 ClipRef MakeClip(const std::string& name, float seconds) {
-    auto clip = std::make_shared<Clip>();
-    clip->name = name;
-    clip->samples.assign(static_cast<std::size_t>(seconds * static_cast<float>(clip->sampleRate)), 0);
-    return clip;
+    return std::make_shared<Clip>(
+        name, std::vector<std::int16_t>(static_cast<std::size_t>(seconds * static_cast<float>(Clip::DEFAULT_SAMPLE_RATE)), 0));
 }
+
+}  // namespace
+
+// A clip with a recipe is timed before its samples exist, makes them once on
+// first use (from any thread) and always has the length it was given.
+TEST(Clip, ARecipeRunsOnceOnFirstUseAndKeepsTheGivenLength) {
+    const struct {
+        std::size_t made;  // samples the recipe makes for a clip of 4 stereo frames
+    } cases[] = {{8}, {3}, {20}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.made);
+        int runs = 0;
+        const Clip clip("made", 4, [&] {
+            ++runs;
+            return std::vector<std::int16_t>(c.made, 7);
+        }, 2, 8);
+        EXPECT_EQ(clip.FrameCount(), 4u);
+        EXPECT_FLOAT_EQ(clip.Length(), 0.5f);
+        EXPECT_FALSE(clip.SamplesReady());
+        EXPECT_EQ(runs, 0);
+        std::vector<std::int16_t> expected(8, 7);
+        for (std::size_t i = c.made; i < expected.size(); ++i) expected[i] = 0;  // short: silence after
+        EXPECT_EQ(clip.Samples(), expected);
+        EXPECT_EQ(clip.Samples(), expected);
+        EXPECT_TRUE(clip.SamplesReady());
+        EXPECT_EQ(runs, 1);
+    }
+
+    // Two threads asking at once: one makes them, the other waits for them.
+    std::atomic<int> runs{0};
+    const Clip shared("shared", 1000, [&] {
+        ++runs;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return std::vector<std::int16_t>(1000, 1);
+    });
+    std::thread other([&] { EXPECT_EQ(shared.Samples().size(), 1000u); });
+    EXPECT_EQ(shared.Samples().size(), 1000u);
+    other.join();
+    EXPECT_EQ(runs.load(), 1);
+
+    // A recipe that fails leaves the clip unmade, and the next use tries again.
+    bool fail = true;
+    const Clip flaky("flaky", 2, [&] {
+        if (fail) throw std::runtime_error("no");
+        return std::vector<std::int16_t>{1, 2};
+    });
+    EXPECT_THROW(flaky.Samples(), std::runtime_error);
+    EXPECT_FALSE(flaky.SamplesReady());
+    fail = false;
+    EXPECT_EQ(flaky.Samples(), (std::vector<std::int16_t>{1, 2}));
+
+    // Given samples are there from the start, as given.
+    const Clip given("given", {1, 2, 3}, 2);
+    EXPECT_TRUE(given.SamplesReady());
+    EXPECT_EQ(given.FrameCount(), 1u);
+    EXPECT_EQ(given.Samples().size(), 3u);
+}
+
+namespace {
 
 // Frames of an eighth of a second, so clip lengths fall on frame boundaries.
 class AudioTest : public TestSupport::EngineFixture {

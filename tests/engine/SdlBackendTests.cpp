@@ -162,8 +162,9 @@ TEST(SdlScreenshot, FlipsGlRowsAndMakesEveryPixelOpaque) {
 }
 
 TEST(SdlClipConversion, ConvertsClipsToTheDeviceAndRefusesMalformedOnes) {
-    Clip mono{.name = "tick", .sampleRate = 22050, .channels = 1, .samples = {}};
-    for (int i = 0; i < 2205; ++i) mono.samples.push_back(static_cast<std::int16_t>(i % 2 ? 8000 : -8000));
+    std::vector<std::int16_t> tick;
+    for (int i = 0; i < 2205; ++i) tick.push_back(static_cast<std::int16_t>(i % 2 ? 8000 : -8000));
+    const Clip mono("tick", std::move(tick), 1, 22050);
     const DeviceFormat device{.frequency = 44100, .format = AUDIO_S16SYS, .channels = 2};
     std::vector<std::uint8_t> bytes = ConvertClip(mono, device);
     // A tenth of a second at the device's rate, two channels of 16 bits.
@@ -172,27 +173,31 @@ TEST(SdlClipConversion, ConvertsClipsToTheDeviceAndRefusesMalformedOnes) {
     const auto* samples = reinterpret_cast<const std::int16_t*>(bytes.data());
     for (std::size_t f = 100; f < 110; ++f) EXPECT_EQ(samples[f * 2], samples[f * 2 + 1]) << "frame " << f;
 
-    Clip same{.name = "same", .sampleRate = 44100, .channels = 2, .samples = {1, 2, 3, 4}};
+    const Clip same("same", {1, 2, 3, 4}, 2);
     std::vector<std::uint8_t> copied = ConvertClip(same, device);
     ASSERT_EQ(copied.size(), 8u);
     EXPECT_EQ(reinterpret_cast<const std::int16_t*>(copied.data())[3], 4);
 
     struct Bad {
-        Clip clip;
+        const char* name;
+        std::vector<std::int16_t> samples;
+        int channels;
+        int rate;
         const char* says;
     };
     const Bad bad[] = {
-        {Clip{.name = "a", .sampleRate = 44100, .channels = 3, .samples = {1, 2, 3}}, "3 channels"},
-        {Clip{.name = "b", .sampleRate = 0, .channels = 1, .samples = {1}}, "sample rate 0"},
-        {Clip{.name = "c", .sampleRate = 44100, .channels = 2, .samples = {1, 2, 3}}, "whole frames"},
+        {"a", {1, 2, 3}, 3, 44100, "3 channels"},
+        {"b", {1}, 1, 0, "sample rate 0"},
+        {"c", {1, 2, 3}, 2, 44100, "whole frames"},
     };
     for (const Bad& b : bad) {
-        SCOPED_TRACE(b.clip.name);
-        EXPECT_NE(ClipProblem(b.clip).find(b.says), std::string::npos) << ClipProblem(b.clip);
-        EXPECT_TRUE(ConvertClip(b.clip, device).empty());
+        SCOPED_TRACE(b.name);
+        const Clip clip(b.name, b.samples, b.channels, b.rate);
+        EXPECT_NE(ClipProblem(clip).find(b.says), std::string::npos) << ClipProblem(clip);
+        EXPECT_TRUE(ConvertClip(clip, device).empty());
     }
     EXPECT_EQ(ClipProblem(mono), "");
-    EXPECT_TRUE(ConvertClip(Clip{}, device).empty());  // no samples, nothing to play
+    EXPECT_TRUE(ConvertClip(Clip("none", {}), device).empty());  // no samples, nothing to play
 }
 
 TEST(SdlText, SplitsLinesAndPlacesThemByAlignment) {
@@ -729,11 +734,10 @@ private:
 };
 
 ClipRef Beep(const char* name, float seconds) {
-    auto clip = std::make_shared<Clip>();
-    clip->name = name;
-    const int frames = static_cast<int>(seconds * static_cast<float>(clip->sampleRate));
-    for (int i = 0; i < frames; ++i) clip->samples.push_back(static_cast<std::int16_t>((i / 50) % 2 ? 12000 : -12000));
-    return clip;
+    const int frames = static_cast<int>(seconds * static_cast<float>(Clip::DEFAULT_SAMPLE_RATE));
+    std::vector<std::int16_t> samples;
+    for (int i = 0; i < frames; ++i) samples.push_back(static_cast<std::int16_t>((i / 50) % 2 ? 12000 : -12000));
+    return std::make_shared<Clip>(name, std::move(samples));
 }
 
 // Waits (real time: sound runs on it) until the voice's state is `wanted`.
@@ -848,7 +852,7 @@ TEST_F(SdlAudioTest, TheBackgroundPausesWhatSoundsAndBringsBackOnlyThat) {
 TEST_F(SdlAudioTest, BadClipsAreRefusedWithOneWarning) {
     LogCapture log;
     SdlAudio audio;
-    auto odd = std::make_shared<Clip>(Clip{.name = "odd", .sampleRate = 44100, .channels = 2, .samples = {1, 2, 3}});
+    auto odd = std::make_shared<Clip>("odd", std::vector<std::int16_t>{1, 2, 3}, 2);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(audio.Start({.player = "Player", .clip = odd}), 0u);
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_TRUE(log.Contains("\"odd\""));

@@ -59,9 +59,7 @@ public:
 };
 
 Engine::ClipRef NamedClip(const char* name) {
-    auto clip = std::make_shared<Engine::Clip>();
-    clip->name = name;
-    return clip;
+    return std::make_shared<Engine::Clip>(name, std::vector<std::int16_t>());
 }
 
 class BoardTest : public TestSupport::BoardFixture {};

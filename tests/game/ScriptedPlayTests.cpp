@@ -5,6 +5,7 @@
 // tutorial before play.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "Scenes/LoaderScene.h"
 #include "Scenes/MainMenuScene.h"
 #include "Scenes/ScriptRunner.h"
+#include "Scenes/SoundLibrary.h"
 #include "support/LevelFixture.h"
 #include "support/ScriptHost.h"
 
@@ -22,6 +24,7 @@ using Orvik::Scenes::LevelScene;
 using Orvik::Scenes::LoaderScene;
 using Orvik::Scenes::MainMenuScene;
 using Orvik::Scenes::ScriptRunner;
+using Orvik::Scenes::SoundLibrary;
 using Orvik::Game::UI::GameMenuName;
 using TestSupport::LevelLayout;
 using TestSupport::StraightRoute;
@@ -102,6 +105,23 @@ TEST_F(ScriptedPlay, ADefeatsEndEventNamesItsReason) {
         ASSERT_EQ(Ends().size(), i + 1);
         EXPECT_EQ(Ends().back()["reason"], cases[i].reason);
     }
+}
+
+// Headless, sounds are timed and recorded but never made: a whole level with
+// its turn, horn and victory call synthesises nothing.
+TEST_F(ScriptedPlay, ALevelPlayedHeadlessHearsItsSoundsWithoutMakingThem) {
+    Prepare({OneTurn()}, Group::B);
+    StartLevel(0);
+    Script("tap 1,0; wait 0.5; play; run; wait 3");
+    ASSERT_EQ(Ends().size(), 1u);
+    std::vector<std::string> heard;
+    for (const auto& call : headless.AudioRecorder().Calls())
+        if (call.op == Engine::Headless::AudioOp::Start) heard.push_back(call.clip);
+    for (const char* sound : {SoundLibrary::MUSIC, SoundLibrary::TILE_ROTATE, SoundLibrary::GOLD_VICTORY})
+        EXPECT_NE(std::find(heard.begin(), heard.end(), sound), heard.end()) << sound;
+    EXPECT_EQ(headless.AudioRecorder().PlayingCount(), 1u);  // the music; the effects ran their length and ended
+    for (const std::string& name : SoundLibrary::Shared().Names())
+        EXPECT_FALSE(SoundLibrary::Shared().Get(name)->SamplesReady()) << name;
 }
 
 TEST_F(ScriptedPlay, FromTheMainMenuThroughNextAndHomeEveryLevelIsHeardFromItsStart) {

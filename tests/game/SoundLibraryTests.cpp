@@ -46,7 +46,7 @@ const Expected EXPECTED[] = {
 };
 
 double Sample(const Engine::Clip& clip, std::size_t frame, int channel) {
-    return clip.samples[frame * static_cast<std::size_t>(clip.channels) + static_cast<std::size_t>(channel)] / FULL_SCALE;
+    return clip.Samples()[frame * static_cast<std::size_t>(clip.Channels()) + static_cast<std::size_t>(channel)] / FULL_SCALE;
 }
 
 // A few numbers that tell sounds apart: how long, how often the wave crosses
@@ -83,15 +83,15 @@ TEST(SoundLibrary, EveryNamedClipHasItsLengthAndIsCleanAudio) {
         SCOPED_TRACE(e.name);
         const Engine::ClipRef clip = Library().Get(e.name);
         ASSERT_NE(clip, nullptr);
-        EXPECT_EQ(clip->name, e.name);
-        EXPECT_EQ(clip->sampleRate, 44100);
-        EXPECT_EQ(clip->channels, e.channels);
-        ASSERT_FALSE(clip->samples.empty());
-        EXPECT_EQ(clip->samples.size() % static_cast<std::size_t>(clip->channels), 0u);
+        EXPECT_EQ(clip->Name(), e.name);
+        EXPECT_EQ(clip->SampleRate(), 44100);
+        EXPECT_EQ(clip->Channels(), e.channels);
+        ASSERT_FALSE(clip->Samples().empty());
+        EXPECT_EQ(clip->Samples().size() % static_cast<std::size_t>(clip->Channels()), 0u);
         EXPECT_GE(clip->Length(), e.minSeconds);
         EXPECT_LE(clip->Length(), e.maxSeconds);
 
-        for (int c = 0; c < clip->channels; ++c) {
+        for (int c = 0; c < clip->Channels(); ++c) {
             double peak = 0.0, sum = 0.0, squares = 0.0;
             for (std::size_t f = 0; f < clip->FrameCount(); ++f) {
                 const double v = Sample(*clip, f, c);
@@ -112,8 +112,8 @@ TEST(SoundLibrary, OneShotSoundsStartAndEndInSilence) {
         if (std::string(e.name) == SoundLibrary::MUSIC) continue;
         SCOPED_TRACE(e.name);
         const Engine::ClipRef clip = Library().Get(e.name);
-        EXPECT_LE(std::abs(clip->samples.front()), 8);
-        EXPECT_LE(std::abs(clip->samples.back()), 8);
+        EXPECT_LE(std::abs(clip->Samples().front()), 8);
+        EXPECT_LE(std::abs(clip->Samples().back()), 8);
         // Nor does it jump out of silence: the first millisecond only starts to rise.
         for (std::size_t f = 0; f < 10; ++f) EXPECT_LT(std::fabs(Sample(*clip, f, 0)), 0.1) << f;
     }
@@ -166,7 +166,7 @@ TEST(SoundLibrary, MusicLoopsWithoutASeam) {
     const Engine::Clip& music = *Library().Get(SoundLibrary::MUSIC);
     const std::size_t frames = music.FrameCount();
     ASSERT_GT(frames, 200u);
-    for (int c = 0; c < music.channels; ++c) {
+    for (int c = 0; c < music.Channels(); ++c) {
         SCOPED_TRACE(c);
         // The step from the last sample to the first is no bigger than the
         // steps around it: played in a loop, the seam cannot be heard.
@@ -185,7 +185,7 @@ TEST(SoundLibrary, MusicLoopsWithoutASeam) {
 TEST(SoundLibrary, TwoBuildsGiveTheSameSamples) {
     const SoundLibrary again;
     for (const std::string& name : Library().Names()) {
-        EXPECT_TRUE(again.Get(name)->samples == Library().Get(name)->samples) << name;
+        EXPECT_TRUE(again.Get(name)->Samples() == Library().Get(name)->Samples()) << name;
     }
 }
 
@@ -196,7 +196,7 @@ TEST(SoundLibrary, WritesEveryClipAsAWavFile) {
     for (const std::string& name : Library().Names()) {
         const auto bytes = Engine::Files::ReadAll(folder.Path() / "sounds" / (name + ".wav"));
         ASSERT_TRUE(bytes.has_value()) << name;
-        EXPECT_EQ(bytes->size(), 44 + 2 * Library().Get(name)->samples.size()) << name;
+        EXPECT_EQ(bytes->size(), 44 + 2 * Library().Get(name)->Samples().size()) << name;
         EXPECT_EQ(bytes->substr(0, 4), "RIFF") << name;
     }
 
@@ -208,10 +208,7 @@ TEST(SoundLibrary, WritesEveryClipAsAWavFile) {
 }
 
 TEST(WavFile, EncodesAStandardHeaderAndLittleEndianSamples) {
-    Engine::Clip clip;
-    clip.channels = 2;
-    clip.sampleRate = 22050;
-    clip.samples = {0, 1, -1, 0x1234, -32768, 32767};
+    const Engine::Clip clip("probe", {0, 1, -1, 0x1234, -32768, 32767}, 2, 22050);
     const std::string wav = Orvik::Scenes::EncodeWav(clip);
     ASSERT_EQ(wav.size(), 44u + 12u);
     const auto u32 = [&](std::size_t at) {

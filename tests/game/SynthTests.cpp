@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -301,17 +302,14 @@ TEST(SampleBuffer, LimitsPeaksSmoothlyAndConvertsToSixteenBits) {
 
     buffer.At(4) = 1.0f;
     buffer.At(5) = -3.0f;
-    const Engine::Clip clip = buffer.ToClip("probe");
-    EXPECT_EQ(clip.name, "probe");
-    EXPECT_EQ(clip.channels, 1);
-    EXPECT_EQ(clip.sampleRate, 44100);
-    ASSERT_EQ(clip.samples.size(), 9u);
-    EXPECT_EQ(clip.samples[0], 0);
-    EXPECT_EQ(clip.samples[1], 9830);
-    EXPECT_EQ(clip.samples[4], 32767);
-    EXPECT_EQ(clip.samples[5], -32767);
-    EXPECT_EQ(clip.samples[7], 1);   // halves round away from zero
-    EXPECT_EQ(clip.samples[8], -2);
+    const std::vector<std::int16_t> samples = buffer.ToSamples();
+    ASSERT_EQ(samples.size(), 9u);
+    EXPECT_EQ(samples[0], 0);
+    EXPECT_EQ(samples[1], 9830);
+    EXPECT_EQ(samples[4], 32767);
+    EXPECT_EQ(samples[5], -32767);
+    EXPECT_EQ(samples[7], 1);   // halves round away from zero
+    EXPECT_EQ(samples[8], -2);
 }
 
 TEST(Instrument, NotesLastTheirEnvelopeAndStartAndEndSilent) {

@@ -257,9 +257,9 @@ TEST_F(WindowTest, APlayersSoundComesOutOfTheDevice) {
     if (!output || std::string(std::getenv("SDL_AUDIODRIVER") ? std::getenv("SDL_AUDIODRIVER") : "") != "disk")
         GTEST_SKIP() << "needs SDL_AUDIODRIVER=disk and SDL_DISKAUDIOFILE (CTest sets them)";
     ASSERT_TRUE(window->HasSound());
-    auto clip = std::make_shared<Clip>();
-    clip->name = "tone";
-    for (int i = 0; i < 4410; ++i) clip->samples.push_back(static_cast<std::int16_t>((i / 50) % 2 ? 20000 : -20000));
+    std::vector<std::int16_t> tone;
+    for (int i = 0; i < 4410; ++i) tone.push_back(static_cast<std::int16_t>((i / 50) % 2 ? 20000 : -20000));
+    auto clip = std::make_shared<Clip>("tone", std::move(tone));
     AudioPlayer& player = Scenes::Active().CreateEntity("Speaker").Add<AudioPlayer>();
     player.PlayOnce(clip, 1.0f);
     EXPECT_EQ(player.OneShotsPlaying(), 1u);

@@ -18,8 +18,12 @@ SampleBuffer::SampleBuffer(float seconds, int channels, bool circular, int sampl
     : channels_(channels == 2 ? 2 : 1),
       sampleRate_(sampleRate),
       circular_(circular),
-      frames_(static_cast<std::size_t>(std::lround(std::max(seconds, 0.0f) * static_cast<float>(sampleRate)))),
+      frames_(FramesFor(seconds, sampleRate)),
       data_(frames_ * static_cast<std::size_t>(channels_), 0.0f) {}
+
+std::size_t SampleBuffer::FramesFor(float seconds, int sampleRate) {
+    return static_cast<std::size_t>(std::lround(std::max(seconds, 0.0f) * static_cast<float>(sampleRate)));
+}
 
 std::size_t SampleBuffer::FrameAt(float seconds) const {
     const long frame = std::lround(static_cast<double>(seconds) * sampleRate_);
@@ -165,18 +169,15 @@ void SampleBuffer::FadeEdges(float inSeconds, float outSeconds) {
     fade(FrameAt(outSeconds), false);
 }
 
-Engine::Clip SampleBuffer::ToClip(std::string name) const {
-    Engine::Clip clip;
-    clip.name = std::move(name);
-    clip.sampleRate = sampleRate_;
-    clip.channels = channels_;
-    clip.samples.reserve(data_.size());
+std::vector<std::int16_t> SampleBuffer::ToSamples() const {
+    std::vector<std::int16_t> samples;
+    samples.reserve(data_.size());
     for (float v : data_) {
         // Half away from zero, without a branch.
         const float scaled = std::clamp(v, -1.0f, 1.0f) * 32767.0f;
-        clip.samples.push_back(static_cast<std::int16_t>(scaled + std::copysign(0.5f, scaled)));
+        samples.push_back(static_cast<std::int16_t>(scaled + std::copysign(0.5f, scaled)));
     }
-    return clip;
+    return samples;
 }
 
 }  // namespace Orvik::Scenes::Synth

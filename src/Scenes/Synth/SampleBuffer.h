@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
+#include <cstdint>
 #include <vector>
 
 #include "engine/Clip.h"
@@ -18,6 +18,9 @@ class SampleBuffer {
 public:
     SampleBuffer(float seconds, int channels = 1, bool circular = false,
                  int sampleRate = Engine::Clip::DEFAULT_SAMPLE_RATE);
+
+    // The frames a buffer of that many seconds has, known before it exists.
+    static std::size_t FramesFor(float seconds, int sampleRate = Engine::Clip::DEFAULT_SAMPLE_RATE);
 
     int Channels() const { return channels_; }
     int SampleRate() const { return sampleRate_; }
@@ -55,8 +58,9 @@ public:
     // Raised-cosine fades over the first and last seconds given.
     void FadeEdges(float inSeconds, float outSeconds);
 
-    // The finished sound at 16 bits: values are rounded and clamped to full scale.
-    Engine::Clip ToClip(std::string name) const;
+    // The finished sound at 16 bits, interleaved as a clip holds it: values
+    // are rounded and clamped to full scale.
+    std::vector<std::int16_t> ToSamples() const;
 
 private:
     int channels_;
