@@ -19,8 +19,9 @@ test:
 
 bench:
 	@scripts/bootstrap release
-	@cmake --build build/release --target orvik_bench orvik orvik-bare-window orvik-levels
+	@cmake --build build/release --target orvik_bench orvik orvik-bare-window orvik-levels orvik-measure
 	@cd build/release && bench/orvik_bench
+	@scripts/simulate-bench $(if $(BEFORE),--before $(BEFORE))
 	@scripts/window-bench $(if $(BEFORE),--before $(BEFORE))
 
 fuzz:
