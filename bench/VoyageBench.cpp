@@ -1,12 +1,12 @@
 // One frame of the level scene while the ship sails a long straight route:
-// the ship's traces and step, the route line's head following it, and
-// everything else a frame of the level does. Reports the allocations per
-// frame: a frame of plain sailing makes none (the line's head is rewritten in
-// place, the ship keeps no per-frame buffers, the tweens' working list keeps
-// its storage); what remains comes from the route updates as the ship crosses
-// into a tile, about every hundred frames, and from the level's end. More than
-// one allocating frame in ALLOCATING_SHARE_LIMIT means something allocates on
-// every frame again, and the benchmark fails.
+// the ship's traces and step, the route line's head following it, the route
+// recomputed as it crosses into a tile, and everything else a frame of the
+// level does. Reports the allocations per sailing frame, and fails when any
+// sailing frame allocates: the line's head is rewritten in place, the ship
+// and the path finder keep their buffers, the tweens' working list keeps its
+// storage. The frame in which the ship reaches the castle is no sailing frame
+// (the level's end saves, reports and opens its screen): it is left out, and
+// the level is restarted from its end screen as a player does.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -20,7 +20,10 @@
 #include "Budgets.h"
 #include "Game/DrakkarMoveable.h"
 #include "Game/GameBehaviour.h"
+#include "Game/Move.h"
 #include "Game/RewindController.h"
+#include "Game/UI/GameEndData.h"
+#include "Game/UI/GameMenuManager.h"
 #include "Global/LevelsManager.h"
 #include "Global/Main.h"
 #include "Scenes/GameContent.h"
@@ -32,8 +35,6 @@
 namespace {
 
 constexpr int STRAIGHTS = 30;
-// Tile crossings allocate (a new route), about one frame in a hundred.
-constexpr double ALLOCATING_SHARE_LIMIT = 0.05;
 // Google Benchmark's first short runs only size the real one; they are not judged.
 constexpr long JUDGED_FRAMES = 1000;
 
@@ -67,8 +68,19 @@ struct Assets {
         std::filesystem::temp_directory_path() / ("orvik-voyage-bench-" + std::to_string(::getpid()));
 };
 
-void SetSail() {
+void SetSail(Engine::Headless::HeadlessPlatform& headless) {
     Orvik::Game::GameBehaviour::Instance()->Rewind().RewindStart();
+    headless.RunFrames(10);
+}
+
+// As a player restarts from the end screen: it comes up, restart goes back
+// to the heads-up menu and resets the level, the heads-up bar slides in.
+void Restart(Engine::Headless::HeadlessPlatform& headless, Orvik::Game::GameBehaviour& driver) {
+    headless.RunFrames(120);
+    driver.MenuManager().BackToMain();
+    driver.Play(Orvik::Game::Move::Restart());
+    headless.RunFrames(30);
+    SetSail(headless);
 }
 
 void BM_SailingFrame(benchmark::State& state) {
@@ -81,31 +93,31 @@ void BM_SailingFrame(benchmark::State& state) {
     Engine::Scenes::Load(Orvik::Scenes::LevelScene::NAME);
     headless.RunFrames(1);
     Orvik::Game::GameBehaviour& driver = *Orvik::Game::GameBehaviour::Instance();
-    SetSail();
-    headless.RunFrames(10);
+    bool ended = false;
+    auto endSubscription = driver.OnGameEnd.SubscribeScoped([&](const Orvik::Game::UI::GameEndData&) { ended = true; });
+    SetSail(headless);
 
     long allocations = 0;
     long allocatingFrames = 0;
     long frames = 0;
     for (auto _ : state) {
-        if (!driver.DrakkarMoveable().IsMove()) {
+        if (ended || !driver.DrakkarMoveable().IsMove()) {
             state.PauseTiming();
-            driver.ResetLevel();
-            SetSail();
-            headless.RunFrames(10);
+            Restart(headless, driver);
+            ended = false;
             state.ResumeTiming();
         }
         const long before = BenchSupport::Allocations();
         headless.RunFrames(1);
+        if (ended) continue;
         const long made = BenchSupport::Allocations() - before;
         allocations += made;
         allocatingFrames += made > 0 ? 1 : 0;
         ++frames;
     }
-    const double share = frames ? static_cast<double>(allocatingFrames) / static_cast<double>(frames) : 0;
     state.counters["allocs/frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
-    state.counters["allocating frames"] = share;
-    if (frames >= JUDGED_FRAMES && share > ALLOCATING_SHARE_LIMIT)
+    state.counters["allocating frames"] = static_cast<double>(allocatingFrames);
+    if (frames >= JUDGED_FRAMES && allocatingFrames > 0)
         BenchSupport::FailBudget(state, "sailing frames allocate: " + std::to_string(allocatingFrames) + " of " +
                                             std::to_string(frames) + " frames made " + std::to_string(allocations) +
                                             " allocations");
