@@ -15,7 +15,28 @@ std::string ClipProblem(const Clip& clip) {
     return {};
 }
 
-std::vector<std::uint8_t> ConvertClip(const Clip& clip, const DeviceFormat& device) {
+namespace {
+
+template <typename Sample>
+void Scale(std::vector<std::uint8_t>& bytes, float gain) {
+    const std::size_t count = bytes.size() / sizeof(Sample);
+    for (std::size_t i = 0; i < count; ++i) {
+        Sample value;
+        std::memcpy(&value, bytes.data() + i * sizeof(Sample), sizeof(Sample));
+        value = static_cast<Sample>(static_cast<float>(value) * gain);
+        std::memcpy(bytes.data() + i * sizeof(Sample), &value, sizeof(Sample));
+    }
+}
+
+void ApplyGain(std::vector<std::uint8_t>& bytes, SDL_AudioFormat format, float gain) {
+    if (gain == 1.0f) return;
+    if (format == AUDIO_F32SYS) Scale<float>(bytes, gain);
+    else if (format == AUDIO_S16SYS) Scale<std::int16_t>(bytes, gain);
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> ConvertClip(const Clip& clip, const DeviceFormat& device, float gain) {
     if (!ClipProblem(clip).empty()) return {};
     const std::vector<std::int16_t>& samples = clip.Samples();
     if (samples.empty()) return {};
@@ -27,6 +48,7 @@ std::vector<std::uint8_t> ConvertClip(const Clip& clip, const DeviceFormat& devi
     if (built == 0) {
         std::vector<std::uint8_t> same(bytes);
         std::memcpy(same.data(), samples.data(), bytes);
+        ApplyGain(same, device.format, gain);
         return same;
     }
     cvt.len = static_cast<int>(bytes);
@@ -35,6 +57,7 @@ std::vector<std::uint8_t> ConvertClip(const Clip& clip, const DeviceFormat& devi
     cvt.buf = buffer.data();
     if (SDL_ConvertAudio(&cvt) != 0) return {};
     buffer.resize(static_cast<std::size_t>(cvt.len_cvt));
+    ApplyGain(buffer, device.format, gain);
     return buffer;
 }
 

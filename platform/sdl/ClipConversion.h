@@ -24,8 +24,9 @@ struct DeviceFormat {
 // whole frames.
 std::string ClipProblem(const Clip& clip);
 
-// The clip's samples in the device's format, ready for the mixer; empty for a
+// The clip's samples in the device's format, ready for the mixer, scaled by
+// `gain` (the mix's headroom; in 16 or 32-bit float formats); empty for a
 // clip with a problem or without samples, or when SDL cannot convert.
-std::vector<std::uint8_t> ConvertClip(const Clip& clip, const DeviceFormat& device);
+std::vector<std::uint8_t> ConvertClip(const Clip& clip, const DeviceFormat& device, float gain = 1.0f);
 
 }  // namespace Engine::Sdl

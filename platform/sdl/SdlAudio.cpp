@@ -36,7 +36,7 @@ SdlAudio::SdlAudio(const AudioOptions& options) {
         return;
     }
     audioSystem_ = true;
-    if (Mix_OpenAudio(options.frequency, AUDIO_S16SYS, 2, options.bufferFrames) != 0) {
+    if (Mix_OpenAudio(options.frequency, AUDIO_F32SYS, 2, options.bufferFrames) != 0) {
         Log::Warning(std::string("[Sdl] no audio device, the game runs silent: ") + Mix_GetError());
         return;
     }
@@ -50,6 +50,10 @@ SdlAudio::SdlAudio(const AudioOptions& options) {
     Uint16 format = 0;
     int channels = 0;
     if (Mix_QuerySpec(&frequency, &format, &channels) != 0) format_ = DeviceFormat{frequency, format, channels};
+    if (format_.format == AUDIO_F32SYS) {
+        limiter_ = AudioLimiter({.makeUp = 1.0f / MIX_HEADROOM, .sampleRate = format_.frequency});
+        Mix_SetPostMix(&SdlAudio::PostMix, this);
+    }
 
     voiceChannels_ = std::max(0, options.voiceChannels);
     totalChannels_ = Mix_AllocateChannels(voiceChannels_ + std::max(1, options.oneShotChannels));
@@ -60,6 +64,7 @@ SdlAudio::SdlAudio(const AudioOptions& options) {
 
 SdlAudio::~SdlAudio() {
     if (open_) {
+        Mix_SetPostMix(nullptr, nullptr);
         Mix_HaltChannel(-1);
         voices_.clear();
         chunks_.clear();
@@ -84,13 +89,20 @@ Mix_Chunk* SdlAudio::ChunkFor(const ClipRef& clip) {
     }
     CachedChunk cached;
     cached.owner = clip;
-    cached.samples = ConvertClip(*clip, format_);
+    cached.samples = ConvertClip(*clip, format_, format_.format == AUDIO_F32SYS ? MIX_HEADROOM : 1.0f);
     if (cached.samples.empty()) return nullptr;
     cached.chunk.reset(Mix_QuickLoad_RAW(cached.samples.data(), static_cast<Uint32>(cached.samples.size())));
     if (!cached.chunk) return nullptr;
     Mix_Chunk* chunk = cached.chunk.get();
     chunks_.emplace(clip.get(), std::move(cached));
     return chunk;
+}
+
+void SdlAudio::PostMix(void* self, Uint8* stream, int bytes) {
+    auto& audio = *static_cast<SdlAudio*>(self);
+    const int channels = std::max(1, audio.format_.channels);
+    const std::size_t frames = static_cast<std::size_t>(bytes) / sizeof(float) / static_cast<std::size_t>(channels);
+    audio.limiter_.Process(reinterpret_cast<float*>(stream), frames, channels);
 }
 
 const SdlAudio::Voice* SdlAudio::Find(VoiceId id) const {

@@ -7,6 +7,13 @@
 // one-shot gives way when all are busy); every other voice gets a reserved
 // channel for as long as it lasts, so a burst of effects never cuts the music.
 //
+// The mixer works in 32-bit float. Every clip goes in with headroom (scaled
+// by MIX_HEADROOM), so that the mixer's sum of many loud voices stays far
+// from its own full scale, where it would clip; the finished mix then passes
+// an AudioLimiter that makes the headroom up and holds peaks under its
+// ceiling. A lone sound comes out at its own level, a burst of them loud and
+// unclipped.
+//
 // With no audio device (or with sound switched off) the device logs one line
 // and stays silent: no voice starts, and the game runs on without sound.
 
@@ -18,6 +25,7 @@
 #include <vector>
 
 #include "engine/AudioDevice.h"
+#include "engine/AudioLimiter.h"
 #include "platform/sdl/ClipConversion.h"
 
 struct Mix_Chunk;
@@ -34,6 +42,9 @@ struct AudioOptions {
 
 class SdlAudio final : public AudioDevice {
 public:
+    // Eight full-scale voices may peak together before the mixer's sum reaches 1.
+    static constexpr float MIX_HEADROOM = 0.125f;
+
     explicit SdlAudio(const AudioOptions& options = {});
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
@@ -89,9 +100,12 @@ private:
     int FreeVoiceChannel() const;
     int OneShotChannel() const;
     void Play(Voice& voice, int loops);
+    // The mixer's last step, on the sound thread: the limiter over the finished mix.
+    static void PostMix(void* self, Uint8* stream, int bytes);
     void EndAfterPass(Voice& voice);
 
     bool open_ = false;
+    AudioLimiter limiter_;  // used on the sound thread only
     bool audioSystem_ = false;
     DeviceFormat format_;
     int voiceChannels_ = 0;

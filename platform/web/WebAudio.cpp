@@ -10,6 +10,17 @@ EM_JS(int, OrvikAudioOpen, (), {
     if (!Context) return 0;
     const audio = Module.orvikAudio = { context: new Context(), buffers: new Map(), voices: new Map(),
                                         hidden: false, unlocked: false, started: 0 };
+    // Every voice goes through one limiter before the speakers, as on the
+    // desktop: the graph sums in float without clipping, and the compressor
+    // holds the sum of many loud sounds under full scale.
+    const limiter = audio.context.createDynamicsCompressor();
+    limiter.threshold.value = -3;
+    limiter.knee.value = 3;
+    limiter.ratio.value = 20;
+    limiter.attack.value = 0.002;
+    limiter.release.value = 0.08;
+    limiter.connect(audio.context.destination);
+    audio.master = limiter;
     const unlock = () => {
         audio.unlocked = true;
         if (!audio.hidden) audio.context.resume();
@@ -56,7 +67,7 @@ EM_JS(void, OrvikAudioPlay, (double voice, int buffer, double volume, int loop, 
     let v = audio.voices.get(key);
     if (!v) {
         const gain = audio.context.createGain();
-        gain.connect(audio.context.destination);
+        gain.connect(audio.master);
         v = { gain, buffer: audio.buffers.get(buffer), loop: !!loop, state: 0, offset: 0, source: null, began: 0 };
         audio.voices.set(key, v);
         audio.started++;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -10,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/AudioLimiter.h"
 #include "engine/AudioPlayer.h"
 #include "engine/Entity.h"
 #include "engine/Lifecycle.h"
@@ -304,4 +306,62 @@ TEST(AudioBackend, VoicesOfADetachedBackendCountAsEnded) {
     player.Play();
     EXPECT_TRUE(player.IsPlaying());
     EXPECT_EQ(second.AudioRecorder().CallTexts(), (Texts{"Music Start music 1 loop"}));
+}
+
+// Loud sounds summed with headroom, as a backend mixes them, and brought back
+// by the limiter: however many play at once, nothing passes the ceiling, a
+// lone sound comes out as it went in, two are as loud as one, and even a
+// pile of them keeps a sensible level (the limiter holds peaks, it does not
+// silence the mix).
+TEST(AudioLimiter, ManyLoudSoundsAtOnceStayUnderTheCeilingAndKeepTheirLevel) {
+    constexpr int RATE = 44100;
+    constexpr float HEADROOM = 0.125f;
+    constexpr std::size_t FRAMES = RATE / 2;
+    // A loud tone with a peak of 0.9, a little different for each voice.
+    const auto voice = [](int k, std::size_t f) {
+        const double t = static_cast<double>(f) / RATE;
+        return 0.9f * static_cast<float>(std::sin(2.0 * 3.14159265358979 * (220.0 + 37.0 * k) * t));
+    };
+    const auto rms = [](const std::vector<float>& s, std::size_t from, std::size_t to) {
+        double sum = 0;
+        for (std::size_t i = from; i < to; ++i) sum += static_cast<double>(s[i]) * s[i];
+        return std::sqrt(sum / static_cast<double>(to - from));
+    };
+    std::vector<float> lone(FRAMES);
+    for (std::size_t f = 0; f < FRAMES; ++f) lone[f] = voice(0, f);
+    const double loneLevel = rms(lone, 0, FRAMES);
+
+    const struct {
+        int voices;
+        double level;  // at least this share of a lone voice's level, in every tenth of a second
+    } cases[] = {{1, 0.999}, {2, 0.95}, {4, 0.75}, {8, 0.55}, {24, 0.4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.voices);
+        std::vector<float> mix(FRAMES * 2);
+        for (std::size_t f = 0; f < FRAMES; ++f) {
+            float sum = 0;
+            for (int k = 0; k < c.voices; ++k) sum += voice(k, f) * HEADROOM;
+            mix[2 * f] = mix[2 * f + 1] = sum;
+        }
+        AudioLimiter limiter({.makeUp = 1.0f / HEADROOM, .sampleRate = RATE});
+        limiter.Process(mix.data(), FRAMES, 2);
+        float peak = 0;
+        for (float v : mix) peak = std::max(peak, std::fabs(v));
+        EXPECT_LE(peak, 0.98f);
+        std::vector<float> left(FRAMES);
+        for (std::size_t f = 0; f < FRAMES; ++f) left[f] = mix[2 * f];
+        for (std::size_t from = 0; from + RATE / 10 <= FRAMES; from += RATE / 10)
+            EXPECT_GE(rms(left, from, from + RATE / 10), c.level * loneLevel) << from;
+        if (c.voices == 1) {
+            for (std::size_t f = 0; f < FRAMES; f += 97) EXPECT_NEAR(left[f], lone[f], 1e-5f) << f;
+            EXPECT_FLOAT_EQ(limiter.Gain(), 1.0f);
+        }
+    }
+
+    // Whatever comes in, out comes a number: a broken sample is silence.
+    AudioLimiter limiter;
+    float broken[] = {std::nanf(""), 0.5f, INFINITY, -INFINITY};
+    limiter.Process(broken, 2, 2);
+    for (float v : broken) EXPECT_TRUE(std::isfinite(v));
+    EXPECT_GT(limiter.Gain(), 0.0f);
 }

@@ -7,12 +7,15 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 
+#include "engine/Files.h"
 #include "engine/Log.h"
 #include "platform/gles/Ribbon.h"
 #include "platform/gles/Screenshot.h"
@@ -847,6 +850,38 @@ TEST_F(SdlAudioTest, TheBackgroundPausesWhatSoundsAndBringsBackOnlyThat) {
     audio.ResumeSuspended();
     EXPECT_EQ(audio.State(music), VoiceState::Playing);
     EXPECT_EQ(audio.State(held), VoiceState::Paused);
+}
+
+// Eight loud sounds at once, each near full scale: summed as they are, they
+// would clip for most of their length. Mixed with headroom and limited, the
+// device's output stays under the limiter's ceiling and is still loud.
+TEST_F(SdlAudioTest, ManyLoudSoundsAtOnceComeOutUnclipped) {
+    {
+        SdlAudio audio;
+        ASSERT_TRUE(audio.Active());
+        ASSERT_EQ(audio.Format().format, AUDIO_F32SYS);
+        std::vector<std::int16_t> square;
+        for (int i = 0; i < 8820; ++i) square.push_back(static_cast<std::int16_t>((i / 60) % 2 ? 29000 : -29000));
+        ClipRef loud = std::make_shared<Clip>("loud", std::move(square));
+        VoiceId last = 0;
+        for (int i = 0; i < 8; ++i) last = audio.Start({.player = "Fx", .clip = loud, .oneShot = true});
+        ASSERT_NE(last, 0u);
+        EXPECT_TRUE(WaitFor(audio, last, VoiceState::Ended));
+        SDL_Delay(100);  // the last buffers reach the file
+    }  // closing the device finishes the file
+    std::optional<std::string> mixed = Files::ReadAll(folder.Path() / "out.raw");
+    ASSERT_TRUE(mixed);
+    float peak = 0;
+    int atFullScale = 0;
+    for (std::size_t i = 0; i + sizeof(float) <= mixed->size(); i += sizeof(float)) {
+        float sample = 0;
+        std::memcpy(&sample, mixed->data() + i, sizeof sample);
+        peak = std::max(peak, std::fabs(sample));
+        atFullScale += std::fabs(sample) >= 0.99f ? 1 : 0;
+    }
+    EXPECT_EQ(atFullScale, 0);
+    EXPECT_LT(peak, 0.98f + 1e-4f);
+    EXPECT_GT(peak, 0.8f);
 }
 
 TEST_F(SdlAudioTest, BadClipsAreRefusedWithOneWarning) {

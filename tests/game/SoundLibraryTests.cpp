@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "Scenes/MusicTrack.h"
 #include "Scenes/SoundLibrary.h"
+#include "Scenes/Synth/Score.h"
 #include "Scenes/WavFile.h"
 #include "engine/Files.h"
 #include "engine/support/TempFolder.h"
@@ -180,6 +182,32 @@ TEST(SoundLibrary, MusicLoopsWithoutASeam) {
         // And it starts quietly, so the first start does not click either.
         EXPECT_LT(std::fabs(Sample(music, 0, c)), 0.05);
     }
+}
+
+// The loop's four phrases are not one tune played again: each phrase's notes
+// (pitch and place in the phrase) are its own, and the ornaments are the same
+// on every build.
+TEST(MusicTrack, EachPhraseOfTheTuneIsItsOwn) {
+    using Orvik::Scenes::MusicTrack;
+    const auto phrases = [] {
+        std::vector<std::vector<std::pair<int, int>>> notes(MusicTrack::PHRASES);
+        const float phraseBeats = MusicTrack::BARS_PER_PHRASE * MusicTrack::BEATS_PER_BAR;
+        const Orvik::Scenes::Synth::Score tune = MusicTrack::Tune();
+        for (const auto& note : tune.Notes()) {
+            const int phrase = static_cast<int>(note.beat / phraseBeats);
+            const int at = static_cast<int>(std::lround((note.beat - phrase * phraseBeats) * 2));  // in eighths
+            notes[static_cast<std::size_t>(phrase)].emplace_back(at, static_cast<int>(std::lround(note.frequency)));
+        }
+        return notes;
+    };
+    const auto tune = phrases();
+    for (std::size_t a = 0; a < tune.size(); ++a) {
+        EXPECT_GE(tune[a].size(), 12u) << a;
+        for (std::size_t b = a + 1; b < tune.size(); ++b) EXPECT_NE(tune[a], tune[b]) << a << " and " << b;
+    }
+    EXPECT_EQ(phrases(), tune);
+    // Ornaments add notes to the later phrases; the first is played as written.
+    EXPECT_GT(tune[1].size() + tune[2].size() + tune[3].size(), 3 * tune[0].size());
 }
 
 TEST(SoundLibrary, TwoBuildsGiveTheSameSamples) {

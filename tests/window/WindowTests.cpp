@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -270,13 +272,14 @@ TEST_F(WindowTest, APlayersSoundComesOutOfTheDevice) {
     window.reset();  // closes the device, which finishes the file
     std::optional<std::string> mixed = Files::ReadAll(output);
     ASSERT_TRUE(mixed);
+    // The mixer's format: 32-bit float.
     int loud = 0;
-    for (std::size_t i = 0; i + 1 < mixed->size(); i += 2) {
-        auto sample = static_cast<std::int16_t>(static_cast<std::uint8_t>((*mixed)[i]) |
-                                                (static_cast<std::uint8_t>((*mixed)[i + 1]) << 8));
-        loud += std::abs(sample) > 15000 ? 1 : 0;
+    for (std::size_t i = 0; i + sizeof(float) <= mixed->size(); i += sizeof(float)) {
+        float sample = 0;
+        std::memcpy(&sample, mixed->data() + i, sizeof sample);
+        loud += std::fabs(sample) > 15000.0f / 32768.0f ? 1 : 0;
     }
-    EXPECT_GT(loud, 4000) << "of " << mixed->size() / 2 << " samples";
+    EXPECT_GT(loud, 4000) << "of " << mixed->size() / sizeof(float) << " samples";
 }
 
 TEST_F(WindowTest, AMouseClickPressesAButtonOnce) {
