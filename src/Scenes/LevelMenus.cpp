@@ -1,5 +1,6 @@
 #include "Scenes/LevelMenus.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Game/UI/FPSCounterUI.h"
@@ -16,6 +17,7 @@
 #include "Localization/LocaleText.h"
 #include "Scenes/Art/SpriteNames.h"
 #include "Scenes/Art/UiStyle.h"
+#include "Scenes/NoticePlacement.h"
 #include "Scenes/PauseWindow.h"
 #include "Scenes/SoundLibrary.h"
 #include "Scenes/TextBacking.h"
@@ -35,7 +37,7 @@ using Engine::Entity;
 using Engine::Vec2;
 using UiKit::ButtonColor;
 
-constexpr float TOP_BAR_HEIGHT = 370;
+constexpr float TOP_BAR_HEIGHT = 420;
 constexpr float BOTTOM_BAR_HEIGHT = 240;
 // The room kept between the board and the bars or the screen's sides.
 constexpr float BOARD_MARGIN = 24;
@@ -48,6 +50,12 @@ constexpr float AID_SPACING = 20;
 constexpr float AID_Y = 45;
 constexpr Vec2 NOTICE_BOX{960, 140};
 constexpr float NOTICE_GAP = 16;
+// In the bar, the notice's middle is level with the buttons' and it keeps
+// this far from them.
+constexpr float NOTICE_IN_BAR_Y = AID_Y + AID_BUTTON * 0.5f;
+constexpr float NOTICE_CLEARANCE = 30;
+constexpr float AIDS_WIDTH = 30 + 2 * AID_BUTTON + AID_SPACING;  // from the bar's left edge
+constexpr float REWIND_WIDTH = 30 + REWIND_BUTTON;                // from its right edge
 constexpr float NOTICE_SIZE = 40;
 // The hint's ring over a tile (sized to the tile as it is shown), and its
 // count on a dark disc at the ring's upper right.
@@ -55,20 +63,24 @@ constexpr Vec2 HINT_RING_BOX{230, 230};
 constexpr Vec2 HINT_COUNT_MIN{0.68f, 0.66f};  // the disc's corners, as fractions of the ring's box
 constexpr Vec2 HINT_COUNT_MAX{1.04f, 1.02f};
 
-// The top bar's counters, in rows under the buttons' row: the level and the
-// turns between the buttons, then the two turn bars, then the star panels.
-// Heights are from the bar's top edge down.
-constexpr float CAPTION_TOP = 40;
+// The top bar's counters, in rows between the buttons: the location's name
+// over the level and the turns, then the two turn bars, then the star
+// panels. Heights are from the bar's top edge down.
+constexpr float LOCATION_TOP = 26;
+constexpr Vec2 LOCATION_BOX{440, 50};  // clear of the pause and info buttons on a phone
+constexpr float LOCATION_SIZE = 38;
+constexpr float CAPTION_TOP = 90;
 constexpr float CAPTION_HEIGHT = 50;
-constexpr float NUMBER_TOP = 86;
+constexpr float NUMBER_TOP = 136;
 constexpr float NUMBER_HEIGHT = 90;
 constexpr float LEVEL_X = -190;  // the level's block, from the bar's middle
 constexpr float TURNS_X = 50;    // the turns' block
+constexpr float LOCATION_X = (LEVEL_X + TURNS_X) * 0.5f;  // over both blocks
 constexpr float BLOCK_WIDTH = 220;
-constexpr float BARS_TOP = 200;
+constexpr float BARS_TOP = 250;
 constexpr Vec2 TURN_BAR{330, 50};
 constexpr float TURN_BAR_X = 175;  // each bar's middle, either side of the bar's middle
-constexpr float PANELS_TOP = 272;
+constexpr float PANELS_TOP = 322;
 constexpr Vec2 STAR_PANEL{200, 88};
 constexpr float STAR_PANEL_SPACING = 230;
 constexpr float PANEL_STAR = 50;
@@ -122,6 +134,16 @@ void BuildTurnsCounter(Entity& top) {
     auto& counter = top.Add<Game::TurnsCounterUI>();
     counter.levelText = &CaptionedNumber(top, "Level", "game_level", LEVEL_X);
     counter.turnsText = &CaptionedNumber(top, "Turns", "game_turns", TURNS_X);
+
+    UiKit::LabelStyle name;
+    name.size = LOCATION_SIZE;
+    name.color = UiStyle::GOLD_LIGHT;
+    name.box = LOCATION_BOX;
+    Engine::Text& location = UiKit::MakeLabel(top, "Location", "", name);
+    UiKit::Place(location.GetEntity(), {0.5f, 1}, {LOCATION_X, -LOCATION_TOP}, LOCATION_BOX);
+    // Switched on by the counter once it knows the location.
+    counter.locationText = &location.GetEntity().Add<Localization::LocaleText>();
+    location.GetEntity().SetActive(false);
 
     UiKit::Bar high = UiKit::MakeBar(top, "HighBar", TURN_BAR, UiStyle::GOLD);
     UiKit::Place(*high.entity, {0.5f, 1}, {-TURN_BAR_X, -BARS_TOP}, TURN_BAR);
@@ -206,11 +228,12 @@ Game::UI::HintMarker& BuildHintMarker(Entity& element, Entity& canvas) {
     return marker;
 }
 
-// The notice line over the bottom bar, on a strip of the bar's own backing.
+// The notice line on a strip of the bar's own backing, in the bar or over
+// it as the screen's shape allows.
 Engine::Text& BuildNotice(Entity& bottom) {
     Entity& notice = bottom.CreateChild("Notice");
-    UiKit::Place(notice, {0.5f, 1}, {0, 0}, NOTICE_BOX).pivot = {0.5f, 0};
-    notice.Get<Engine::UiRect>()->anchoredPosition = {0, NOTICE_GAP};
+    Engine::UiRect& rect = UiKit::Place(notice, {0.5f, 1}, {0, 0}, NOTICE_BOX);
+    bottom.Add<NoticePlacement>().notice = &rect;
     auto& backing = notice.Add<Engine::Image>();
     backing.sprite = Sprites::HUD_BAR;
     backing.raycastTarget = false;
@@ -343,9 +366,31 @@ Engine::Box2 LevelMenus::BoardArea(Engine::Vec2i screen) {
     Engine::UiCanvas canvas;
     const float scale = canvas.ScaleFor(screen);
     const float side = BOARD_MARGIN * scale;
-    const float bottom = (UiKit::SAFE_MARGIN + BOTTOM_BAR_HEIGHT + BOARD_MARGIN) * scale;
+    const float notice = NoticeInBar(screen) ? 0.0f : NOTICE_GAP + NOTICE_BOX.y;
+    const float bottom = (UiKit::SAFE_MARGIN + BOTTOM_BAR_HEIGHT + notice + BOARD_MARGIN) * scale;
     const float top = (UiKit::SAFE_MARGIN + TOP_BAR_HEIGHT + BOARD_MARGIN) * scale;
     return {{side, bottom}, {static_cast<float>(screen.x) - side, static_cast<float>(screen.y) - top}};
+}
+
+bool LevelMenus::NoticeInBar(Engine::Vec2i screen) {
+    Engine::UiCanvas canvas;
+    const float barWidth = canvas.SizeFor(screen).x - 2 * UiKit::SAFE_MARGIN;
+    // Centred, it must clear the wider of the two button groups.
+    const float side = std::max(AIDS_WIDTH, REWIND_WIDTH) + NOTICE_CLEARANCE;
+    return barWidth >= NOTICE_BOX.x + 2 * side;
+}
+
+void LevelMenus::PlaceNotice(Engine::UiRect& notice, Engine::Vec2i screen) {
+    notice.size = NOTICE_BOX;
+    if (NoticeInBar(screen)) {
+        notice.AnchorAt({0.5f, 0});
+        notice.pivot = {0.5f, 0.5f};
+        notice.anchoredPosition = {0, NOTICE_IN_BAR_Y};
+    } else {
+        notice.AnchorAt({0.5f, 1});
+        notice.pivot = {0.5f, 0};
+        notice.anchoredPosition = {0, NOTICE_GAP};
+    }
 }
 
 Game::UI::GameMenuManager& LevelMenus::Build(Engine::Scene& scene, Game::DrakkarMoveable& voyage) {

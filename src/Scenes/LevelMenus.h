@@ -16,6 +16,9 @@
 #include "engine/UiLayout.h"
 #include "engine/Scene.h"
 
+namespace Engine {
+class UiRect;
+}
 namespace Orvik::Game {
 class DrakkarMoveable;
 }
@@ -45,6 +48,11 @@ public:
     // The part of a screen of this size that the heads-up bars at rest leave
     // to the board, less a margin all round (pixels, origin bottom-left).
     static Engine::Box2 BoardArea(Engine::Vec2i screen);
+    // Whether the notice line fits in the bottom bar, beside its buttons, on
+    // a screen of this size (else it stands over the bar, and the board
+    // leaves it room); and its rectangle placed so.
+    static bool NoticeInBar(Engine::Vec2i screen);
+    static void PlaceNotice(Engine::UiRect& notice, Engine::Vec2i screen);
 
     // Builds the menus and counters into `scene`, after the level driver (they
     // read it at their creation), and returns the manager for the driver.

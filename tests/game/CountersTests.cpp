@@ -13,6 +13,7 @@
 #include "Game/UI/MoveCounterUI.h"
 #include "Game/UI/TurnsCounterUI.h"
 #include "Game/WaterPlume.h"
+#include "Localization/Localizator.h"
 #include "Scenes/Art/SpriteNames.h"
 #include "engine/MeshView.h"
 #include "engine/Ui.h"
@@ -97,6 +98,18 @@ TEST_F(Counters, TheBarsAndPanelsFollowTheTurnsAcrossBothThresholds) {
         EXPECT_EQ(shown.panel, c.panel);
         ExpectHighlighted(c.panel);
     }
+}
+
+// The name comes with the first frame and follows a change of language.
+TEST_F(Counters, TheTopBarNamesTheLevelsLocation) {
+    Play({StraightRoute(1)});  // the fixture's catalogue has one location, the fjord
+    headless.RunFrames(1);
+    const Engine::Text& name = *Named("Menus/Main/Safe/Top/Location").Get<Engine::Text>();
+    EXPECT_TRUE(name.GetEntity().ActiveInHierarchy());
+    EXPECT_EQ(name.text, "Quiet Fjord");
+    Orvik::Localization::Localizator::Instance().SetLanguage(Orvik::Localization::Languages::Rus);
+    headless.RunFrames(1);
+    EXPECT_EQ(name.text, "Тихий фьорд");
 }
 
 TEST_F(Counters, TheHighBarDrainsFirstAndTheMiddleBarRefillsFirst) {

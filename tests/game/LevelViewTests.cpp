@@ -16,6 +16,7 @@
 #include "Scenes/Art/SpriteNames.h"
 #include "Scenes/Art/TileArt.h"
 #include "Scenes/BoardTemplates.h"
+#include "Scenes/LevelMenus.h"
 #include "engine/Camera.h"
 #include "engine/Ui.h"
 #include "support/LevelFixture.h"
@@ -72,12 +73,14 @@ protected:
         return area;
     }
 
-    // The screen between the top bar's lower edge and the bottom bar's upper one.
+    // The screen between the top bar's lower edge and the bottom bar's upper
+    // one, or the notice line's where it stands over the bar.
     static Area FreeArea(Engine::Vec2i screen) {
         const Area top = ScreenArea("Menus/Main/Safe/Top", screen);
         const Area bottom = ScreenArea("Menus/Main/Safe/Bottom", screen);
+        const Area notice = ScreenArea("Menus/Main/Safe/Bottom/Notice", screen);
         Area free;
-        free.Add({0, bottom.top});
+        free.Add({0, std::max(bottom.top, notice.top)});
         free.Add({static_cast<float>(screen.x), top.bottom});
         return free;
     }
@@ -183,6 +186,28 @@ TEST_F(LevelView, EveryShippedBoardFitsBetweenTheHeadsUpBars) {
             EXPECT_LE(used.right, free.right);
             EXPECT_GE(used.bottom, free.bottom);
             EXPECT_LE(used.top, free.top);
+        }
+    }
+}
+
+// On a wide screen the notice line stands in the bottom bar, clear of its
+// buttons; on a narrow one over the bar (where the board leaves it room).
+TEST_F(LevelView, TheNoticeLineStandsClearOfTheBottomBarsButtons) {
+    Play({StraightRoute(1)});
+    for (const Engine::Vec2i screen : SCREENS) {
+        SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
+        headless.SetScreenSize(screen);
+        headless.RunFrames(1);
+        const Area notice = ScreenArea("Menus/Main/Safe/Bottom/Notice", screen);
+        const Area bar = ScreenArea("Menus/Main/Safe/Bottom", screen);
+        const bool inBar = Orvik::Scenes::LevelMenus::NoticeInBar(screen);
+        EXPECT_EQ(inBar, screen.x > screen.y) << "in the bar exactly on the landscape screens";
+        EXPECT_EQ(notice.top <= bar.top, inBar);
+        for (const char* button : {"Undo", "Hint", "Rewind"}) {
+            const Area b = ScreenArea((std::string("Menus/Main/Safe/Bottom/") + button).c_str(), screen);
+            const bool apart = b.right < notice.left || b.left > notice.right || b.top < notice.bottom ||
+                               b.bottom > notice.top;
+            EXPECT_TRUE(apart) << button;
         }
     }
 }

@@ -7,6 +7,8 @@
 #include "Game/GameBehaviour.h"
 #include "Game/TurnsCounter.h"
 #include "Global/LevelsManager.h"
+#include "Global/Main.h"
+#include "Localization/LocaleText.h"
 #include "engine/Log.h"
 #include "engine/TweenManager.h"
 #include "engine/Time.h"
@@ -49,6 +51,7 @@ void TurnsCounterUI::OnBegin() {
     GameBehaviour* driver = GameBehaviour::Instance();
     if (!driver) throw std::logic_error("The turn counter needs the level driver");
     levelText->text = std::to_string(Global::LevelsManager::LocalToGlobal(driver->LevelData().locate));
+    ShowLocation(driver->LevelData().locate.locationNumber);
     if (!driver->HasTurnsCounter()) {
         // The level could not be set up (the driver's failure is logged):
         // nothing is counted, and the bars and panels stay as built.
@@ -61,6 +64,17 @@ void TurnsCounterUI::OnBegin() {
     Game::TurnsCounter& counter = driver->TurnsCounter();
     turnsChanged = counter.OnValueChanged.SubscribeScoped([this](int value) { TurnsValueChanged(value); });
     ShowAtOnce(counter.Value());
+}
+
+void TurnsCounterUI::ShowLocation(int locationNumber) {
+    if (!locationText) return;
+    const auto& locations = Global::Main::Instance().LevelsManager().Config().Locations();
+    const bool known = locationNumber >= 0 && static_cast<std::size_t>(locationNumber) < locations.size();
+    // The key first: the text shows it as it is switched on.
+    if (known)
+        locationText->SetTextLocale(
+            Localization::LocaleString(locations[static_cast<std::size_t>(locationNumber)].Name()));
+    locationText->GetEntity().SetActive(known);
 }
 
 // The starting count is in place before the first picture: no drain and no

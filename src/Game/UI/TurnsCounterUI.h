@@ -1,5 +1,6 @@
 #pragma once
-// The heads-up turn count: the turns spent, the level's number, two bars that
+// The heads-up turn count: the turns spent, the level's number and the name
+// of its location, two bars that
 // drain as turns are spent (the high bar over the three-star range, then the
 // middle bar over the two-star range) and three star panels, the one that
 // completing the level now would earn highlighted and scaled up a little.
@@ -22,6 +23,10 @@ class Image;
 class Text;
 }  // namespace Engine
 
+namespace Orvik::Localization {
+class LocaleText;
+}  // namespace Orvik::Localization
+
 namespace Orvik::Game {
 
 class TurnsCounterUI : public Engine::Component {
@@ -33,6 +38,9 @@ public:
     // 1 two stars, 2 one star.
     Engine::Text* turnsText = nullptr;
     Engine::Text* levelText = nullptr;
+    // Optional: shows the catalogue name of the level's location, in the
+    // current language; hidden for a level outside the catalogue.
+    Localization::LocaleText* locationText = nullptr;
     Engine::Image* highBar = nullptr;
     Engine::Image* midBar = nullptr;
     std::vector<Engine::Image*> starPanelsImage;
@@ -59,6 +67,8 @@ protected:
     void OnBegin() override;
 
 private:
+    void ShowLocation(int locationNumber);
+
     Levels::GeneralLevelData generalData;
     int starPanelIndex = 1;
     Engine::Subscription turnsChanged;
