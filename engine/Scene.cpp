@@ -7,6 +7,7 @@
 #include "engine/Lifecycle.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "engine/Templates.h"
 
 namespace Engine {
 
@@ -63,11 +64,12 @@ SceneDirector::SceneDirector(Runtime& runtime)
 
 SceneDirector::~SceneDirector() = default;
 
-void SceneDirector::Register(std::string name, SceneBuilder builder) {
+void SceneDirector::Register(std::string name, SceneBuilder builder, std::string registrant) {
     if (name.empty()) throw std::invalid_argument("[Scenes] A scene needs a name");
     if (!builder) throw std::invalid_argument("[Scenes] Scene \"" + name + "\" has no builder");
-    if (builders_.count(name)) throw std::invalid_argument("[Scenes] Scene \"" + name + "\" is registered twice");
-    builders_.emplace(std::move(name), std::move(builder));
+    if (auto it = builders_.find(name); it != builders_.end())
+        throw std::invalid_argument("[Scenes] " + RegisteredTwice("Scene", name, it->second.registrant, registrant));
+    builders_.emplace(std::move(name), Entry{std::move(builder), std::move(registrant)});
 }
 
 bool SceneDirector::Has(std::string_view name) const { return builders_.find(name) != builders_.end(); }
@@ -75,7 +77,7 @@ bool SceneDirector::Has(std::string_view name) const { return builders_.find(nam
 const SceneBuilder& SceneDirector::BuilderOf(std::string_view name) const {
     auto it = builders_.find(name);
     if (it == builders_.end()) throw std::out_of_range("[Scenes] No scene named \"" + std::string(name) + "\"");
-    return it->second;
+    return it->second.builder;
 }
 
 void SceneDirector::Load(std::string_view name) {
@@ -205,8 +207,8 @@ void SceneDirector::Shutdown() {
 }
 
 namespace Scenes {
-void Register(std::string name, SceneBuilder builder) {
-    Runtime::Current().Scenes().Register(std::move(name), std::move(builder));
+void Register(std::string name, SceneBuilder builder, std::string registrant) {
+    Runtime::Current().Scenes().Register(std::move(name), std::move(builder), std::move(registrant));
 }
 void Load(std::string_view name) { Runtime::Current().Scenes().Load(name); }
 SceneLoading LoadInBackground(std::string_view name) { return Runtime::Current().Scenes().LoadInBackground(name); }

@@ -92,8 +92,10 @@ public:
     SceneDirector(const SceneDirector&) = delete;
     SceneDirector& operator=(const SceneDirector&) = delete;
 
-    // Throws std::invalid_argument for an empty or already registered name.
-    void Register(std::string name, SceneBuilder builder);
+    // As templates are (TemplateRegistry::Register): `registrant` says who
+    // registers, and a name registered twice throws std::invalid_argument
+    // naming both.
+    void Register(std::string name, SceneBuilder builder, std::string registrant = {});
     bool Has(std::string_view name) const;
 
     // Both throw std::out_of_range for a name nobody registered. The last
@@ -123,7 +125,11 @@ private:
     const SceneBuilder& BuilderOf(std::string_view name) const;
 
     Runtime& runtime_;
-    std::map<std::string, SceneBuilder, std::less<>> builders_;
+    struct Entry {
+        SceneBuilder builder;
+        std::string registrant;
+    };
+    std::map<std::string, Entry, std::less<>> builders_;
     std::unique_ptr<Scene> persistent_;
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> waiting_;
@@ -135,7 +141,7 @@ private:
 };
 
 namespace Scenes {
-void Register(std::string name, SceneBuilder builder);
+void Register(std::string name, SceneBuilder builder, std::string registrant = {});
 void Load(std::string_view name);
 SceneLoading LoadInBackground(std::string_view name);
 void KeepAcrossScenes(Entity& entity);

@@ -18,12 +18,21 @@ std::string RootNameOf(std::string_view templateName) {
 }
 }  // namespace
 
-void TemplateRegistry::Register(std::string name, TemplateBuilder builder) {
+std::string RegisteredTwice(std::string_view what, std::string_view name, std::string_view first,
+                            std::string_view second) {
+    const auto who = [](std::string_view registrant) {
+        return registrant.empty() ? std::string("an unnamed registrant") : std::string(registrant);
+    };
+    return std::string(what) + " \"" + std::string(name) + "\" is registered twice: by " + who(first) +
+           ", and again by " + who(second);
+}
+
+void TemplateRegistry::Register(std::string name, TemplateBuilder builder, std::string registrant) {
     if (name.empty()) throw std::invalid_argument("[Templates] A template needs a name");
     if (!builder) throw std::invalid_argument("[Templates] Template \"" + name + "\" has no builder");
-    if (builders_.count(name))
-        throw std::invalid_argument("[Templates] Template \"" + name + "\" is registered twice");
-    builders_.emplace(std::move(name), std::move(builder));
+    if (auto it = builders_.find(name); it != builders_.end())
+        throw std::invalid_argument("[Templates] " + RegisteredTwice("Template", name, it->second.registrant, registrant));
+    builders_.emplace(std::move(name), Entry{std::move(builder), std::move(registrant)});
 }
 
 bool TemplateRegistry::Has(std::string_view name) const { return builders_.find(name) != builders_.end(); }
@@ -32,7 +41,7 @@ const TemplateBuilder& TemplateRegistry::BuilderOf(std::string_view name) const 
     auto it = builders_.find(name);
     if (it == builders_.end())
         throw std::out_of_range("[Templates] No template named \"" + std::string(name) + "\"");
-    return it->second;
+    return it->second.builder;
 }
 
 Entity& TemplateRegistry::Spawn(std::string_view name, Entity* parent) {
@@ -61,8 +70,8 @@ Entity& TemplateRegistry::Run(const TemplateBuilder& builder, Entity& root) {
 }
 
 namespace Templates {
-void Register(std::string name, TemplateBuilder builder) {
-    Runtime::Current().Templates().Register(std::move(name), std::move(builder));
+void Register(std::string name, TemplateBuilder builder, std::string registrant) {
+    Runtime::Current().Templates().Register(std::move(name), std::move(builder), std::move(registrant));
 }
 bool Has(std::string_view name) { return Runtime::Current().Templates().Has(name); }
 }  // namespace Templates

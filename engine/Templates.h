@@ -25,8 +25,11 @@ class TemplateRegistry {
 public:
     explicit TemplateRegistry(Runtime& runtime) : runtime_(runtime) {}
 
-    // Throws std::invalid_argument for an empty or already registered name.
-    void Register(std::string name, TemplateBuilder builder);
+    // `registrant` says who registers (say "Scenes::BoardTemplates"), so that
+    // a name registered twice is reported with both places. Throws
+    // std::invalid_argument for an empty name, a missing builder or a name
+    // already registered; the first registration stays.
+    void Register(std::string name, TemplateBuilder builder, std::string registrant = {});
     bool Has(std::string_view name) const;
     // Throws std::out_of_range for an unknown name. An exception from the
     // builder frees the half-built tree and propagates.
@@ -37,12 +40,22 @@ private:
     Entity& Run(const TemplateBuilder& builder, Entity& root);
     const TemplateBuilder& BuilderOf(std::string_view name) const;
 
+    struct Entry {
+        TemplateBuilder builder;
+        std::string registrant;
+    };
+
     Runtime& runtime_;
-    std::map<std::string, TemplateBuilder, std::less<>> builders_;
+    std::map<std::string, Entry, std::less<>> builders_;
 };
 
+// "Template \"Tiles/straight\" is registered twice: by A, and again by B."
+// Shared by templates and scenes, whose names are taken the same way.
+std::string RegisteredTwice(std::string_view what, std::string_view name, std::string_view first,
+                            std::string_view second);
+
 namespace Templates {
-void Register(std::string name, TemplateBuilder builder);
+void Register(std::string name, TemplateBuilder builder, std::string registrant = {});
 bool Has(std::string_view name);
 }  // namespace Templates
 

@@ -94,25 +94,25 @@ void BuildTile(Engine::Entity& root, const Levels::TileTemplateData& data, float
 
 float TileScale() { return Levels::TilesConfig::Size().y / (2.0f * Levels::TileTemplateData::CIRCUMRADIUS); }
 
+constexpr const char* REGISTRANT = "Scenes::BoardTemplates";
+
 void RegisterTile(const std::string& templateName) {
-    if (Engine::Templates::Has(templateName)) return;
     // Read on the first spawn and kept for the runtime's later spawns.
     auto cache = std::make_shared<std::optional<Levels::TileTemplateData>>();
     const std::string kind = templateName.substr(templateName.find_last_of('/') + 1);
     Engine::Templates::Register(templateName, [cache, templateName, kind](Engine::Entity& root) {
         if (!*cache) *cache = Levels::TileTemplateData::Load(templateName);
         BuildTile(root, **cache, TileScale(), kind);
-    });
+    }, REGISTRANT);
 }
 
 void RegisterPiece(std::string_view name, void (*dress)(Engine::Entity&)) {
-    if (Engine::Templates::Has(name)) return;
     Engine::Templates::Register(std::string(name), [dress](Engine::Entity& root) {
         AttachLooks(root, [dress](Engine::Entity& looks) {
             if (dress) dress(looks);
             looks.GetTransform().SetLocalScale(Engine::Vec3::One() * TileScale());
         });
-    });
+    }, REGISTRANT);
 }
 
 }  // namespace
@@ -155,35 +155,35 @@ Game::RotatedBanner& BoardTemplates::BuildBanner(Engine::Entity& object) {
 
 std::string BoardTemplates::ContentTemplate(TileContentType type) { return "Contents/" + NameOf(type); }
 
+std::string BoardTemplates::StandInContentTemplate(TileContentType type) { return "StandInContents/" + NameOf(type); }
+
 void BoardTemplates::Register() {
     for (const auto& kind : Levels::TilesConfig::Instance().data) RegisterTile(kind.tileTemplate);
     RegisterPiece(HEX_TEMPLATE, &BoardLooks::DressHex);
     RegisterPiece(HEX_WALL_TEMPLATE, &BoardLooks::DressHexWall);
     RegisterPiece(BACKGROUND_TEMPLATE, nullptr);  // the sea is the scene's, not the board's
-    for (TileContentType type : CONTENT_KINDS) {
-        const std::string name = ContentTemplate(type);
-        if (Engine::Templates::Has(name)) continue;
-        Engine::Templates::Register(name, [type](Engine::Entity& root) {
+    for (TileContentType type : CONTENT_KINDS)
+        Engine::Templates::Register(StandInContentTemplate(type), [type](Engine::Entity& root) {
             root.Add<StandInTileContent>().contentType = type;
             AttachLooks(root, [type](Engine::Entity& looks) { BoardLooks::DressContent(looks, type); });
-        });
-    }
+        }, REGISTRANT);
 }
 
-Game::GenerationFactory BoardTemplates::Factory() {
+Game::GenerationFactory BoardTemplates::Factory(BoardContents contents) {
     Game::GenerationFactory factory;
     factory.hexTemplate = HEX_TEMPLATE;
     factory.hexWallTemplate = HEX_WALL_TEMPLATE;
     factory.backgroundTemplate = BACKGROUND_TEMPLATE;
-    for (TileContentType type : CONTENT_KINDS) factory.contents.push_back({type, ContentTemplate(type)});
+    for (TileContentType type : CONTENT_KINDS)
+        factory.contents.push_back(
+            {type, contents == BoardContents::Voyage ? ContentTemplate(type) : StandInContentTemplate(type)});
     return factory;
 }
 
-Game::PointyHexMap& BoardTemplates::BuildBoard(Engine::Entity& entity, Engine::ClipRef tileRotateSound,
-                                               Engine::ClipRef tilePathChangeSound) {
-    Register();
+Game::PointyHexMap& BoardTemplates::BuildBoard(Engine::Entity& entity, BoardContents contents,
+                                               Engine::ClipRef tileRotateSound, Engine::ClipRef tilePathChangeSound) {
     auto& generator = entity.Add<Game::MapGenerator>();
-    generator.generationFactory = Factory();
+    generator.generationFactory = Factory(contents);
     auto& board = entity.Add<Game::PointyHexMap>();
     board.generator = &generator;
     board.tileRotateSound = std::move(tileRotateSound);

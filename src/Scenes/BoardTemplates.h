@@ -37,18 +37,26 @@ public:
     static constexpr std::string_view HEX_TEMPLATE = "Board/Hex";
     static constexpr std::string_view HEX_WALL_TEMPLATE = "Board/HexWall";
     static constexpr std::string_view BACKGROUND_TEMPLATE = "Board/Background";
-    // "Contents/Tower" for Tower.
+    // "Contents/Tower" for Tower: the content the voyage plays with,
+    // registered by VoyageTemplates.
     static std::string ContentTemplate(Game::TileContentType type);
+    // "StandInContents/Tower": a content that only counts what happens to it
+    // (StandInTileContent) in the looks of its kind, for a board without a
+    // voyage (the board's own tests).
+    static std::string StandInContentTemplate(Game::TileContentType type);
 
-    // Registers, once per runtime, every template the board needs: a template
-    // for every tile kind of the tile catalogue, the hex base, wall and
-    // background, and a content template for each content kind that has none
-    // yet. A tile kind's authored template is read on its first spawn, so a
-    // broken one fails where it is used, naming its asset.
+    // Registers every template the board needs, once per runtime (a second
+    // call throws, naming the template): a template for every tile kind of
+    // the tile catalogue, the hex base, wall and background, and the stand-in
+    // contents. A tile kind's authored template is read on its first spawn,
+    // so a broken one fails where it is used, naming its asset.
     static void Register();
 
+    // Which contents a board places: the voyage's own, or the stand-ins.
+    enum class BoardContents { Voyage, StandIns };
+
     // The generator's templates: the names above, a content for every kind but None.
-    static Game::GenerationFactory Factory();
+    static Game::GenerationFactory Factory(BoardContents contents);
 
     // A banner's sign: a world-space canvas of BANNER_SIZE reference pixels,
     // each BANNER_UNITS_PER_PIXEL world units big (a little more than half a
@@ -67,9 +75,10 @@ public:
     // A banner's sign on `object`, facing the camera (the banner turns it).
     static Game::RotatedBanner& BuildBanner(Engine::Entity& object);
 
-    // Puts a board on `entity`: its generator (with Factory()) and the board,
-    // with the two sounds. Registers the templates if needed.
-    static Game::PointyHexMap& BuildBoard(Engine::Entity& entity, Engine::ClipRef tileRotateSound = nullptr,
+    // Puts a board on `entity`: its generator (with Factory(contents)) and
+    // the board, with the two sounds. The templates are registered already.
+    static Game::PointyHexMap& BuildBoard(Engine::Entity& entity, BoardContents contents,
+                                          Engine::ClipRef tileRotateSound = nullptr,
                                           Engine::ClipRef tilePathChangeSound = nullptr);
 };
 

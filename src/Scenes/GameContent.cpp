@@ -3,11 +3,14 @@
 #include "Game/GameBehaviour.h"
 #include "Global/AudioManager.h"
 #include "Global/Main.h"
+#include "Scenes/BoardTemplates.h"
 #include "Scenes/LevelScene.h"
 #include "Scenes/LoaderScene.h"
 #include "Scenes/MainMenuScene.h"
 #include "Scenes/MainTemplate.h"
+#include "Scenes/TutorPanelTemplates.h"
 #include "Scenes/UiKit.h"
+#include "Scenes/VoyageTemplates.h"
 #include "engine/Scene.h"
 #include "engine/Templates.h"
 
@@ -23,11 +26,17 @@ void GameContent::Register() {
     // Every button press of the menus clicks through the root's audio manager.
     UiKit::SetClickSound([] { Global::Main::Instance().Audio().PlayClick(); });
 
-    Engine::Templates::Register(Global::Main::TEMPLATE_NAME, MainTemplate::Build);
+    // Every template and scene, each under a name of its own: the order does
+    // not matter, a name taken twice throws, and no builder registers more.
+    constexpr const char* REGISTRANT = "Scenes::GameContent";
+    Engine::Templates::Register(Global::Main::TEMPLATE_NAME, MainTemplate::Build, REGISTRANT);
+    BoardTemplates::Register();
+    VoyageTemplates::Register();
+    TutorPanelTemplates::Register();
 
-    Engine::Scenes::Register(LoaderScene::NAME, LoaderScene::Build);
-    Engine::Scenes::Register(MainMenuScene::NAME, MainMenuScene::Build);
-    Engine::Scenes::Register(LevelScene::NAME, LevelScene::Build);
+    Engine::Scenes::Register(LoaderScene::NAME, LoaderScene::Build, REGISTRANT);
+    Engine::Scenes::Register(MainMenuScene::NAME, MainMenuScene::Build, REGISTRANT);
+    Engine::Scenes::Register(LevelScene::NAME, LevelScene::Build, REGISTRANT);
 }
 
 void GameContent::LoadFirstScene() { Engine::Scenes::Load(FIRST_SCENE); }

@@ -52,8 +52,6 @@ Levels::LevelConfig LevelScene::TestLevel() {
 }
 
 void LevelScene::Build(Engine::Scene& scene) {
-    VoyageTemplates::Register();
-    BoardTemplates::Register();
     const SoundLibrary& sounds = SoundLibrary::Shared();
 
     // Created first: it subscribes to the voyage's routes at its creation,
@@ -68,8 +66,9 @@ void LevelScene::Build(Engine::Scene& scene) {
     auto& driver = scene.CreateEntity("Level").Add<Game::GameBehaviour>();
 
     Engine::Entity& boardObject = scene.CreateEntity("Board");
-    Game::PointyHexMap& board = BoardTemplates::BuildBoard(boardObject, sounds.Get(SoundLibrary::TILE_ROTATE),
-                                                           sounds.Get(SoundLibrary::TILE_PATH_CHANGE));
+    Game::PointyHexMap& board =
+        BoardTemplates::BuildBoard(boardObject, BoardTemplates::BoardContents::Voyage,
+                                   sounds.Get(SoundLibrary::TILE_ROTATE), sounds.Get(SoundLibrary::TILE_PATH_CHANGE));
     board.turnAnimation.moveDistance = TILE_TURN_LIFT;
 
     Engine::Entity& route = scene.CreateEntity("Route");

@@ -165,10 +165,9 @@ Game::UI::BaseTutorPanel& TutorPanelTemplates::Build(Entity& root, const Game::U
 }
 
 void TutorPanelTemplates::Register(const std::string& resourcePath) {
-    if (Engine::Templates::Has(resourcePath)) return;
     Engine::Templates::Register(resourcePath, [resourcePath](Entity& root) {
         Build(root, Game::UI::TutorPanelConfig::Load(resourcePath));
-    });
+    }, "Scenes::TutorPanelTemplates");
 }
 
 void TutorPanelTemplates::Register() {

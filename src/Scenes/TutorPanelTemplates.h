@@ -38,10 +38,9 @@ public:
     static constexpr float HINT_SIZE = 44;
     static constexpr float HINT_HEIGHT = 170;
 
-    // Registers a template for every panel asset in the folder, skipping
-    // names that are registered already; call it again at will. An asset is
-    // read when its template is spawned, so a broken one fails there, naming
-    // itself.
+    // Registers a template for every panel asset in the folder, once per
+    // runtime (a second call throws). An asset is read when its template is
+    // spawned, so a broken one fails there, naming itself.
     static void Register();
     // The same for one asset's resource path.
     static void Register(const std::string& resourcePath);

@@ -5,7 +5,6 @@
 #include "Localization/LocaleText.h"
 #include "Scenes/Art/SpriteNames.h"
 #include "Scenes/InLevelWindow.h"
-#include "Scenes/TutorPanelTemplates.h"
 #include "Scenes/UiKit.h"
 #include "engine/Entity.h"
 #include "engine/Ui.h"
@@ -13,7 +12,6 @@
 namespace Orvik::Scenes {
 
 Game::UI::TutorGameMenu& TutorWindow::Build(Engine::Entity& parent, Game::UI::GameMenuManager& manager) {
-    TutorPanelTemplates::Register();
     UiKit::Window window = InLevelWindow::Make(parent, NAME, SIZE, "tutor_title");
     Engine::Entity& content = *window.content;
 

@@ -41,9 +41,10 @@ Content& AddContent(Engine::Entity& root, TileContentType type) {
     return content;
 }
 
-void RegisterContent(TileContentType type, const Engine::TemplateBuilder& builder) {
-    const std::string name = BoardTemplates::ContentTemplate(type);
-    if (!Engine::Templates::Has(name)) Engine::Templates::Register(name, builder);
+constexpr const char* REGISTRANT = "Scenes::VoyageTemplates";
+
+void RegisterContent(TileContentType type, Engine::TemplateBuilder builder) {
+    Engine::Templates::Register(BoardTemplates::ContentTemplate(type), std::move(builder), REGISTRANT);
 }
 
 void BuildDrakkar(Engine::Entity& root) {
@@ -107,7 +108,7 @@ void VoyageTemplates::Register() {
                         }
                     });
 
-    if (!Engine::Templates::Has(DRAKKAR_TEMPLATE)) Engine::Templates::Register(std::string(DRAKKAR_TEMPLATE), BuildDrakkar);
+    Engine::Templates::Register(std::string(DRAKKAR_TEMPLATE), BuildDrakkar, REGISTRANT);
 }
 
 }  // namespace Orvik::Scenes

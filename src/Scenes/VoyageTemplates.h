@@ -30,8 +30,8 @@ public:
     // two numbers stay apart.
     static constexpr float POWER_BANNER_HEIGHT = 0.75f;
 
-    // Registers, once per runtime, the content templates (before the board
-    // registers its own, so these take the names) and the ship.
+    // Registers the content templates under BoardTemplates::ContentTemplate's
+    // names and the ship, once per runtime (a second call throws).
     static void Register();
 };
 

@@ -296,8 +296,26 @@ TEST_F(LifecycleTest, ABuilderThatThrowsLeavesNothingBehind) {
 }
 
 TEST_F(LifecycleTest, NamesAndLayers) {
-    Templates::Register("Tiles/straight", [](Entity&) {});
-    EXPECT_THROW(Templates::Register("Tiles/straight", [](Entity&) {}), std::invalid_argument);
+    Templates::Register("Tiles/straight", [](Entity&) {}, "the board");
+    // The first registration stays; the error names both registrants.
+    const struct {
+        const char* registrant;
+        const char* message;
+    } twice[] = {
+        {"the voyage",
+         "[Templates] Template \"Tiles/straight\" is registered twice: by the board, and again by the voyage"},
+        {"", "[Templates] Template \"Tiles/straight\" is registered twice: by the board, and again by an unnamed "
+             "registrant"},
+    };
+    for (const auto& t : twice) {
+        try {
+            Templates::Register("Tiles/straight", [](Entity&) { throw std::logic_error("the second builder ran"); },
+                                t.registrant);
+            ADD_FAILURE() << "no error for: " << t.message;
+        } catch (const std::invalid_argument& e) {
+            EXPECT_EQ(std::string(e.what()), t.message);
+        }
+    }
     Entity& tile = Spawn("Tiles/straight");
     EXPECT_EQ(tile.Name(), "straight");
     EXPECT_EQ(tile.Layer(), 0);

@@ -27,9 +27,10 @@ class ScenesTest : public TestSupport::JournalOwner, public TestSupport::EngineF
 protected:
     void SetUp() override {
         Templates::Register("Ship", [this](Entity& ship) { ship.Add<HookRecorder>(journal); });
-        Scenes::Register("Menu", [this](Scene& scene) {
-            scene.CreateEntity("MenuRoot").Add<HookRecorder>(journal).recordPhysics = false;
-        });
+        Scenes::Register(
+            "Menu",
+            [this](Scene& scene) { scene.CreateEntity("MenuRoot").Add<HookRecorder>(journal).recordPhysics = false; },
+            "the test's set-up");
         // The order the builder creates things in is the order of the
         // creation hooks; a template spawned by the builder joins the scene.
         Scenes::Register("Level", [this](Scene& scene) {
@@ -181,7 +182,13 @@ TEST_F(ScenesTest, ALoadDropsASceneWaitingInTheBackground) {
 TEST_F(ScenesTest, UnknownNamesFailAtTheCallAndABrokenBuilderKeepsTheActiveScene) {
     EXPECT_THROW(Scenes::Load("Nowhere"), std::out_of_range);
     EXPECT_THROW(Scenes::LoadInBackground("Nowhere"), std::out_of_range);
-    EXPECT_THROW(Scenes::Register("Menu", [](Scene&) {}), std::invalid_argument);
+    try {
+        Scenes::Register("Menu", [](Scene&) {}, "the settings");
+        ADD_FAILURE() << "a scene name was taken twice";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "[Scenes] Scene \"Menu\" is registered twice: by the test's set-up, and again by the settings");
+    }
 
     Scenes::Load("Menu");
     headless.RunFrames(1);

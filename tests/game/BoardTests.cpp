@@ -15,13 +15,19 @@
 #include "Game/PointyMap.h"
 #include "Game/RotatedBanner.h"
 #include "Game/TileContent.h"
+#include "Game/TowerTileContent.h"
 #include "Global/ISoundPlayer.h"
 #include "Levels/TileTemplateData.h"
 #include "Scenes/StandInTileContent.h"
+#include "Scenes/VoyageTemplates.h"
 #include "engine/Physics.h"
 #include "engine/Collider.h"
 #include "engine/MeshView.h"
 #include "engine/Templates.h"
+#include "engine/Runtime.h"
+#include "engine/support/LogWatch.h"
+#include "engine/support/TempFolder.h"
+#include "platform/headless/HeadlessPlatform.h"
 #include "support/BoardFixture.h"
 
 using Engine::Vec2;
@@ -214,7 +220,7 @@ TEST_F(BoardTest, ContentIsPlacedByItsOwnKindNotItsContainers) {
     });
     map.tiles = {Tile({0, 0}, "castle", 0, TileContentType::Tower, 2)};
     Engine::Entity& entity = Engine::Scenes::Active().CreateEntity("Board");
-    PointyHexMap& board = Orvik::Scenes::BoardTemplates::BuildBoard(entity);
+    PointyHexMap& board = Orvik::Scenes::BoardTemplates::BuildBoard(entity, STAND_INS);
     board.generator->generationFactory.contents = {{TileContentType::Tower, "Test/CastleAsTower"}};
     board.Generate(map);  // the castle tile has no Tower anchor, but this content is a castle
     StandInTileContent* content = ContentOf(At(board, {0, 0}));
@@ -236,7 +242,7 @@ TEST_F(BoardTest, GenerationFailuresNameTheProblem) {
     for (const Case& k : cases) {
         map.tiles = k.tiles;
         Engine::Entity& entity = Engine::Scenes::Active().CreateEntity("Board");
-        PointyHexMap& board = Orvik::Scenes::BoardTemplates::BuildBoard(entity);
+        PointyHexMap& board = Orvik::Scenes::BoardTemplates::BuildBoard(entity, STAND_INS);
         try {
             board.Generate(map);
             ADD_FAILURE() << "no error for: " << k.message;
@@ -264,7 +270,7 @@ TEST_F(BoardTest, BoardEventsFollowTheTilesWithTheirSounds) {
     Engine::Entity& entity = Engine::Scenes::Active().CreateEntity("Board");
     const Engine::ClipRef rotate = NamedClip("rotate");
     const Engine::ClipRef change = NamedClip("change");
-    PointyHexMap& board = Orvik::Scenes::BoardTemplates::BuildBoard(entity, rotate, change);
+    PointyHexMap& board = Orvik::Scenes::BoardTemplates::BuildBoard(entity, STAND_INS, rotate, change);
     board.Generate(map);
     built = &board;
 
@@ -375,4 +381,53 @@ TEST_F(BoardTest, EveryObjectOfTheBoardIsDressed) {
     const Engine::Entity* hexes = Engine::Scenes::Active().Find("Map/Hexes");
     for (std::size_t i = 0; i < hexes->GetTransform().ChildCount(); ++i)
         EXPECT_TRUE(dressed(hexes->GetTransform().Child(i).GetEntity()));
+}
+
+// The board's and the voyage's templates have names of their own: either may
+// be registered first, and the board's stand-ins never take the voyage's names.
+TEST(BoardTemplateNames, DoNotDependOnTheOrderOfRegistrationAndAreTakenOnce) {
+    const struct {
+        const char* name;
+        bool boardFirst;
+    } orders[] = {{"board first", true}, {"voyage first", false}};
+    for (const auto& order : orders) {
+        SCOPED_TRACE(order.name);
+        TestSupport::TempFolder folder;
+        TestSupport::LogWatch logWatch;
+        Engine::Runtime runtime{{.dataFolder = folder.Path()}};
+        Engine::Headless::HeadlessPlatform headless{runtime};
+        if (order.boardFirst) Orvik::Scenes::BoardTemplates::Register();
+        Orvik::Scenes::VoyageTemplates::Register();
+        if (!order.boardFirst) Orvik::Scenes::BoardTemplates::Register();
+
+        using Orvik::Scenes::BoardTemplates;
+        Engine::Entity& played = Engine::Spawn(BoardTemplates::ContentTemplate(TileContentType::Tower));
+        EXPECT_NE(played.Get<Orvik::Game::TowerTileContent>(), nullptr);
+        Engine::Entity& standIn = Engine::Spawn(BoardTemplates::StandInContentTemplate(TileContentType::Tower));
+        EXPECT_NE(standIn.Get<StandInTileContent>(), nullptr);
+        for (auto contents : {BoardTemplates::BoardContents::Voyage, BoardTemplates::BoardContents::StandIns})
+            for (const auto& [type, templateName] : BoardTemplates::Factory(contents).contents)
+                EXPECT_TRUE(Engine::Templates::Has(templateName)) << templateName;
+
+        // A second registration names the template and both registrants.
+        const struct {
+            void (*again)();
+            const char* message;
+        } twice[] = {
+            {&Orvik::Scenes::BoardTemplates::Register,
+             "[Templates] Template \"Tiles/straight\" is registered twice: by Scenes::BoardTemplates, and again by "
+             "Scenes::BoardTemplates"},
+            {&Orvik::Scenes::VoyageTemplates::Register,
+             "[Templates] Template \"Contents/Drakkar\" is registered twice: by Scenes::VoyageTemplates, and again "
+             "by Scenes::VoyageTemplates"},
+        };
+        for (const auto& t : twice) {
+            try {
+                t.again();
+                ADD_FAILURE() << "no error for: " << t.message;
+            } catch (const std::invalid_argument& e) {
+                EXPECT_EQ(std::string(e.what()), t.message);
+            }
+        }
+    }
 }

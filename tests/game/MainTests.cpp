@@ -329,7 +329,8 @@ TEST(RootLifetime, EndsWithTheRuntimeAndStartsAfreshInTheNext) {
     const fs::path catalogue = fs::path(__FILE__).parent_path() / "fixtures" / "progression";
     TestSupport::TempFolder folder;
     fs::copy(catalogue, folder.Path() / "assets", fs::copy_options::recursive);
-    fs::copy_file(assets / "Configs" / "LocaleConfig.json", folder.Path() / "assets" / "Configs" / "LocaleConfig.json");
+    for (const char* config : {"LocaleConfig.json", "TilesConfig.json"})
+        fs::copy_file(assets / "Configs" / config, folder.Path() / "assets" / "Configs" / config);
 
     for (int run = 0; run < 2; ++run) {
         Engine::Runtime runtime{{.assetRoot = folder.Path() / "assets", .dataFolder = folder.Path() / "data"}};

@@ -38,14 +38,18 @@ inline Orvik::Levels::TileData Tile(Engine::Vec2i position, std::string tileId, 
 
 class BoardFixture : public EngineFixture {
 protected:
+    BoardFixture() { Orvik::Scenes::BoardTemplates::Register(); }
+
     // The lift of a turn in these tests: large enough to see.
     static constexpr float LIFT = 0.3f;
+    // The board's own contents: they count what happens to them.
+    static constexpr auto STAND_INS = Orvik::Scenes::BoardTemplates::BoardContents::StandIns;
 
     // A board generated from `tiles` by the real generator.
     Orvik::Game::PointyHexMap& Build(std::vector<Orvik::Levels::TileData> tiles) {
         map.tiles = std::move(tiles);
         Engine::Entity& entity = Engine::Scenes::Active().CreateEntity("Board");
-        Orvik::Game::PointyHexMap& board = Orvik::Scenes::BoardTemplates::BuildBoard(entity);
+        Orvik::Game::PointyHexMap& board = Orvik::Scenes::BoardTemplates::BuildBoard(entity, STAND_INS);
         board.turnAnimation = animData;
         board.Generate(map);
         built = &board;

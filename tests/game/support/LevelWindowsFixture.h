@@ -2,8 +2,7 @@
 // The level scene's pause and tutorial windows as the scene builder places
 // them, over the application root: a scene of their own with a screen canvas,
 // the game menu manager, a plain stand-in for the heads-up menu and the two
-// windows from their builders. The shipped tutorial panels and locale table
-// are in the asset root, with the progression catalogue of RootFixture.
+// windows from their builders, over the asset root of RootFixture.
 // Helpers tap the windows' elements through the real input path and count
 // the sounds the root's players start.
 
@@ -53,9 +52,6 @@ protected:
     static constexpr const char* CANVAS = "Canvas";
 
     LevelWindowsFixture() {
-        const std::filesystem::path assets =
-            std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "assets";
-        std::filesystem::copy(assets / "Tutorials", AssetRoot() / "Tutorials");
         Engine::Scenes::Register(SCENE, [](Engine::Scene& scene) {
             Engine::Entity& canvas = Orvik::Scenes::UiKit::MakeScreenCanvas(scene, CANVAS);
             auto& manager = scene.CreateEntity("Menus").Add<Orvik::Game::UI::GameMenuManager>();

@@ -1,8 +1,8 @@
 #pragma once
 // The game's scene data registered on a fresh runtime and headless backend,
 // over assets of its own: the small progression catalogue of
-// tests/game/fixtures/progression, the shipped locale table and the shipped
-// tile kinds (the level scene builds a board). The system
+// tests/game/fixtures/progression, the shipped locale table, the shipped
+// tile kinds (the level scene builds a board) and tutorial panels. The system
 // language is English, so a language that comes from the settings shows.
 
 #include <gtest/gtest.h>
@@ -33,8 +33,9 @@ protected:
                                    AssetRoot() / "Configs" / "LocaleConfig.json");
         std::filesystem::copy_file(tests.parent_path() / "assets" / "Configs" / "TilesConfig.json",
                                    AssetRoot() / "Configs" / "TilesConfig.json");
-        std::filesystem::copy(tests.parent_path() / "assets" / "Tiles", AssetRoot() / "Tiles",
-                              std::filesystem::copy_options::recursive);
+        for (const char* folder : {"Tiles", "Tutorials"})
+            std::filesystem::copy(tests.parent_path() / "assets" / folder, AssetRoot() / folder,
+                                  std::filesystem::copy_options::recursive);
         Orvik::Scenes::GameContent::Register();
     }
 
