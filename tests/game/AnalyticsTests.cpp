@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <climits>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <stdexcept>
+#include <thread>
 #include <variant>
 
 #include "Global/Analytics/AnalyticEvents.h"
@@ -482,6 +484,36 @@ TEST_F(Analytics, AFullOutboxDropsItsOldestRecordsAndCountsThem) {
     EXPECT_EQ(again.Dropped(), 0u);
     ASSERT_EQ(TestSupport::ReadRecords(again.FilePath(), true).size(), 1u);
     EXPECT_EQ(TestSupport::ReadRecords(again.FilePath(), true)[0]["n"], 5);
+}
+
+// The uploader's thread takes the oldest records and removes them while the
+// game goes on appending: nothing is lost, repeated or put out of order.
+TEST_F(Analytics, RecordsAppendedWhileAnotherThreadRemovesBatchesAreAllKeptInOrder) {
+    Outbox outbox(OutboxFile("busy.jsonl"), true);
+    constexpr int COUNT = 400;
+    std::atomic<bool> appending{true};
+    std::vector<int> taken;
+    std::thread remover([&] {
+        for (;;) {
+            const bool last = !appending;
+            const auto batch = outbox.Oldest(7);
+            std::vector<std::string> ids;
+            for (const auto& record : batch) {
+                ids.push_back(record["id"]);
+                taken.push_back(record["n"]);
+            }
+            outbox.Remove(ids);
+            if (last && batch.empty()) return;
+        }
+    });
+    for (int n = 0; n < COUNT; ++n) ASSERT_TRUE(outbox.Append({{"call", "event"}, {"n", n}}));
+    appending = false;
+    remover.join();
+
+    std::vector<int> expected(COUNT);
+    for (int n = 0; n < COUNT; ++n) expected[static_cast<std::size_t>(n)] = n;
+    EXPECT_EQ(taken, expected);
+    EXPECT_TRUE(TestSupport::ReadLines(outbox.FilePath()).empty());
 }
 
 TEST_F(Analytics, TheRunsSwitchKeepsAnalyticsOffWhateverTheConsent) {

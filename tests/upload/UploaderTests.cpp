@@ -3,6 +3,8 @@
 // and what happens when the server fails.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <fstream>
 #include <future>
 #include <map>
@@ -163,7 +165,7 @@ TEST_F(Uploads, BatchesArriveInOrderSignedAndLeaveTheOutboxOnlyOnceAcknowledged)
     Outbox outbox(OutboxFile("stats.jsonl"), true, 5);
     for (int n = 0; n < 7; ++n) ASSERT_TRUE(outbox.Append(Event(n)));
     ASSERT_EQ(outbox.Dropped(), 2u);
-    std::vector<std::string> expected = Ids(outbox);
+    const std::vector<std::string> expected = Ids(outbox);
 
     Timing timing = Fast();
     timing.batchSize = 2;
@@ -173,8 +175,6 @@ TEST_F(Uploads, BatchesArriveInOrderSignedAndLeaveTheOutboxOnlyOnceAcknowledged)
     // torn by a killed process before them is never sent, and goes with them.
     std::ofstream(outbox.FilePath(), std::ios::app) << R"({"time":"2024-01-01T00:00:00.000Z","call":"ev)";
     for (int n = 7; n < 9; ++n) ASSERT_TRUE(outbox.Append(Event(n)));
-    const auto later = Ids(outbox);
-    expected.insert(expected.end(), later.begin(), later.end());
     ASSERT_TRUE(Eventually([&] { return Empty(outbox); }));
     uploader->Stop();
 
@@ -200,8 +200,11 @@ TEST_F(Uploads, BatchesArriveInOrderSignedAndLeaveTheOutboxOnlyOnceAcknowledged)
             numbers.push_back(event["params"][0]["value"]);
         }
     }
-    EXPECT_EQ(sent, expected) << "every record once, oldest first";
+    // Every record once, oldest first (the later ones were gone too soon to read their ids).
     EXPECT_EQ(numbers, std::vector<int>({2, 3, 4, 5, 6, 7, 8}));
+    ASSERT_EQ(sent.size(), 7u);
+    EXPECT_EQ(std::vector<std::string>(sent.begin(), sent.begin() + 5), expected);
+    EXPECT_EQ(std::set<std::string>(sent.begin(), sent.end()).size(), 7u);
 }
 
 TEST_F(Uploads, AFailingServerGetsRetriesWithGrowingWaitsAndEachEventOnce) {
@@ -276,6 +279,31 @@ TEST_F(Uploads, StoppingEndsARequestInFlightAndKeepsItsBatch) {
     EXPECT_EQ(stopped.wait_for(std::chrono::seconds(60)), std::future_status::ready) << "the quit waits on the server";
     stopped.get();
     EXPECT_EQ(Ids(outbox), expected) << "nothing acknowledged, nothing removed";
+}
+
+TEST_F(Uploads, AServerWhoseCertificateCannotBeVerifiedGetsNothing) {
+    // A certificate of its own making, for this machine's address.
+    const auto cert = folder.Path() / "cert.pem";
+    const auto key = folder.Path() / "key.pem";
+    const std::string command = "openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1"
+                                " -addext subjectAltName=IP:127.0.0.1 -keyout '" + key.string() + "' -out '" +
+                                cert.string() + "' >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << "openssl made no certificate";
+    LocalServer server(folder.Path(), {.tlsCert = cert, .tlsKey = key});
+    ASSERT_EQ(server.Url("/stats").rfind("https://", 0), 0u);
+    Outbox outbox(OutboxFile("stats.jsonl"), true);
+    ASSERT_TRUE(outbox.Append(Event(0)));
+    const auto expected = Ids(outbox);
+
+    std::atomic<int> failures{0};
+    LogCapture log;
+    auto uploader = Start(outbox, server.Url("/stats"), Fast(),
+                          [&](const std::string&, milliseconds) { ++failures; });
+    ASSERT_TRUE(Eventually([&] { return failures >= 2; }));
+    uploader->Stop();
+    EXPECT_TRUE(server.Requests().empty()) << "no request got through the handshake";
+    EXPECT_EQ(Ids(outbox), expected);
+    EXPECT_TRUE(log.Contains("certificate")) << ::testing::PrintToString(log.Texts());
 }
 
 TEST(UploadFormats, ACaptureBatchCarriesTheEventsAndReportsDropsUnderOneIdAcrossRetries) {

@@ -5,7 +5,8 @@ Records every POST as one JSON line in --record (before it answers), and
 answers each in turn as --answers says: a status ("200", "500"), "drop"
 (close the connection without a word) or "hang" (say nothing for
 --hang-seconds); once the list is used up, every request gets 200. With
---signing-key it checks each request's X-Orvik-Signature against the body.
+--signing-key it checks each request's X-Orvik-Signature against the body;
+with --tls-cert and --tls-key it speaks https with that certificate.
 Prints "port N" once it listens on 127.0.0.1:N (N chosen by the system).
 """
 import argparse
@@ -13,6 +14,7 @@ import hashlib
 import hmac
 import json
 import socket
+import ssl
 import sys
 import threading
 import time
@@ -25,6 +27,8 @@ def main():
     parser.add_argument("--answers", default="")
     parser.add_argument("--hang-seconds", type=float, default=60.0)
     parser.add_argument("--signing-key", default=None)
+    parser.add_argument("--tls-cert", default=None)
+    parser.add_argument("--tls-key", default=None)
     args = parser.parse_args()
 
     answers = [a for a in args.answers.split(",") if a]
@@ -73,8 +77,18 @@ def main():
             self.end_headers()
             self.wfile.write(reply)
 
-    server = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
-    server.daemon_threads = True
+    class Server(ThreadingHTTPServer):
+        daemon_threads = True
+
+        def handle_error(self, request, client_address):
+            # A client that refuses the certificate ends its handshake: expected, not news.
+            pass
+
+    server = Server(("127.0.0.1", 0), Handler)
+    if args.tls_cert:
+        context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        context.load_cert_chain(args.tls_cert, args.tls_key)
+        server.socket = context.wrap_socket(server.socket, server_side=True)
     print("port", server.server_address[1], flush=True)
     server.serve_forever()
 

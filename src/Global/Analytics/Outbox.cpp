@@ -20,6 +20,8 @@ namespace Orvik::Global::Analytics {
 Outbox::Outbox(std::filesystem::path file, bool identified, std::size_t maxRecords)
     : file_(std::move(file)), identified_(identified), maxRecords_(std::max<std::size_t>(maxRecords, 1)) {}
 
+Outbox::~Outbox() { Holding hold(*this); }
+
 std::filesystem::path Outbox::InDataFolder(std::string_view fileName) {
     return Engine::App::DataFolder() / FOLDER / std::string(fileName);
 }
@@ -48,11 +50,42 @@ bool Outbox::Append(const nlohmann::ordered_json& record) {
     for (auto it = record.begin(); it != record.end(); ++it) line[it.key()] = it.value();
     // Game text may hold invalid UTF-8 (a broken locale string); it is replaced,
     // not allowed to throw out of an analytics call.
-    return WriteLine(line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+    std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    {
+        std::lock_guard lock(queueMutex_);
+        queued_.push_back(std::move(text));
+    }
+    if (!fileMutex_.try_lock()) return true;  // the holder writes it
+    return ReleaseFile();
+}
+
+bool Outbox::WriteQueued() {
+    std::vector<std::string> lines;
+    {
+        std::lock_guard lock(queueMutex_);
+        lines.swap(queued_);
+    }
+    bool written = true;
+    for (const auto& line : lines) written = WriteLine(line) && written;
+    return written;
+}
+
+bool Outbox::ReleaseFile() {
+    bool written = true;
+    for (;;) {
+        written = WriteQueued() && written;
+        fileMutex_.unlock();
+        {
+            std::lock_guard lock(queueMutex_);
+            if (queued_.empty()) return written;
+        }
+        // A line came after the last look: write it too, unless whoever has
+        // the file now will.
+        if (!fileMutex_.try_lock()) return written;
+    }
 }
 
 bool Outbox::WriteLine(const std::string& line) {
-    std::lock_guard lock(mutex_);
     if (!lines_) lines_ = ReadLines().size();
     std::error_code ec;
     std::filesystem::create_directories(file_.parent_path(), ec);
@@ -135,8 +168,8 @@ void Outbox::SetDropped(std::uint64_t count) const {
     else Engine::Files::WriteAtomically(DroppedPath(), std::to_string(count) + "\n");
 }
 
-std::vector<nlohmann::ordered_json> Outbox::Oldest(std::size_t count) const {
-    std::lock_guard lock(mutex_);
+std::vector<nlohmann::ordered_json> Outbox::Oldest(std::size_t count) {
+    Holding hold(*this);
     std::vector<nlohmann::ordered_json> records;
     for (const auto& line : ReadLines()) {
         if (records.size() >= count) break;
@@ -147,7 +180,7 @@ std::vector<nlohmann::ordered_json> Outbox::Oldest(std::size_t count) const {
 }
 
 void Outbox::Remove(const std::vector<std::string>& ids, std::uint64_t reportedDrops) {
-    std::lock_guard lock(mutex_);
+    Holding hold(*this);
     const std::set<std::string> gone(ids.begin(), ids.end());
     std::vector<std::string> kept;
     for (auto& line : ReadLines()) {
@@ -166,7 +199,11 @@ void Outbox::Remove(const std::vector<std::string>& ids, std::uint64_t reportedD
 }
 
 void Outbox::Clear() {
-    std::lock_guard lock(mutex_);
+    Holding hold(*this);
+    {
+        std::lock_guard lock(queueMutex_);
+        queued_.clear();
+    }
     std::error_code ec;
     std::filesystem::remove(file_, ec);
     std::filesystem::remove(DroppedPath(), ec);

@@ -43,6 +43,8 @@ public:
         std::vector<std::string> answers;
         std::string signingKey;  // checks X-Orvik-Signature when set
         int hangSeconds = 60;
+        // https with this certificate and key (PEM files) instead of http.
+        std::filesystem::path tlsCert, tlsKey;
     };
 
     LocalServer(const std::filesystem::path& folder, const Options& options) : record_(folder / "requests.jsonl") {
@@ -53,6 +55,12 @@ public:
         if (!options.signingKey.empty()) {
             args.push_back("--signing-key");
             args.push_back(options.signingKey);
+        }
+        if (!options.tlsCert.empty()) {
+            for (const auto& a : {std::string("--tls-cert"), options.tlsCert.string(), std::string("--tls-key"),
+                                  options.tlsKey.string()})
+                args.push_back(a);
+            scheme_ = "https";
         }
         int out[2];
         if (::pipe(out) != 0) throw std::runtime_error("no pipe");
@@ -84,7 +92,9 @@ public:
     LocalServer(const LocalServer&) = delete;
     LocalServer& operator=(const LocalServer&) = delete;
 
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    std::string Url(const std::string& path) const {
+        return scheme_ + "://127.0.0.1:" + std::to_string(port_) + path;
+    }
 
     // Every request taken so far, in arrival order.
     std::vector<nlohmann::json> Requests() const {
@@ -116,6 +126,7 @@ private:
     }
 
     std::filesystem::path record_;
+    std::string scheme_ = "http";
     pid_t pid_ = -1;
     int port_ = 0;
 };
