@@ -263,6 +263,23 @@ TEST_F(Uploads, AFailingServerGetsRetriesWithGrowingWaitsAndEachEventOnce) {
     }
 }
 
+TEST_F(Uploads, AServerThatAsksForALongerWaitGetsIt) {
+    LocalServer server(folder.Path(), {.answers = {"429:1"}});
+    Outbox outbox(OutboxFile("stats.jsonl"), true);
+    ASSERT_TRUE(outbox.Append(Event(0)));
+    std::mutex mutex;
+    std::vector<milliseconds> delays;
+    auto uploader = Start(outbox, server.Url("/stats"), Fast(), [&](const std::string&, milliseconds delay) {
+        std::lock_guard lock(mutex);
+        delays.push_back(delay);
+    });
+    ASSERT_TRUE(Eventually([&] { return Empty(outbox); }));
+    uploader->Stop();
+    ASSERT_EQ(delays.size(), 1u);
+    EXPECT_GE(delays[0], milliseconds(1000)) << "Retry-After: 1, well past the first wait of 40 ms";
+    EXPECT_EQ(server.Requests().size(), 2u);
+}
+
 TEST_F(Uploads, StoppingEndsARequestInFlightAndKeepsItsBatch) {
     // Answers nothing, ever; the uploader's own timeouts are far away.
     LocalServer server(folder.Path(), {.answers = {"hang", "hang", "hang"}, .hangSeconds = 300});

@@ -2,7 +2,8 @@
 """A stand-in analytics server for the uploader's tests, on this machine only.
 
 Records every POST as one JSON line in --record (before it answers), and
-answers each in turn as --answers says: a status ("200", "500"), "drop"
+answers each in turn as --answers says: a status ("200", "500", "429:2" with
+Retry-After: 2), "drop"
 (close the connection without a word) or "hang" (say nothing for
 --hang-seconds); once the list is used up, every request gets 200. With
 --signing-key it checks each request's X-Orvik-Signature against the body;
@@ -71,7 +72,10 @@ def main():
                 self.close_connection = True
                 return
             reply = b"{}"
-            self.send_response(int(answer))
+            status, _, retry_after = answer.partition(":")
+            self.send_response(int(status))
+            if retry_after:
+                self.send_header("Retry-After", retry_after)
             self.send_header("Content-Type", "application/json")
             self.send_header("Content-Length", str(len(reply)))
             self.end_headers()

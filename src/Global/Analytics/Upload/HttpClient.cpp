@@ -79,6 +79,9 @@ HttpClient::Response HttpClient::Post(const Endpoint& endpoint, const Request& r
         return response;
     }
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
+    curl_off_t retryAfter = 0;
+    if (curl_easy_getinfo(curl, CURLINFO_RETRY_AFTER, &retryAfter) == CURLE_OK && retryAfter > 0)
+        response.retryAfter = std::chrono::seconds(retryAfter);
     return response;
 }
 

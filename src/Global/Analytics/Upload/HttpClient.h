@@ -19,6 +19,7 @@ public:
     struct Response {
         long status = 0;      // the HTTP status; 0 when no answer came
         std::string problem;  // why no answer came (libcurl's words, no URL)
+        std::chrono::seconds retryAfter{0};  // the server's Retry-After, when it gave one
         bool Acknowledged() const { return status >= 200 && status < 300; }
     };
 

@@ -60,6 +60,7 @@ void Uploader::Serve(Lane& lane) {
     using clock = std::chrono::steady_clock;
     Channel& channel = lane.channel;
     std::string problem;
+    std::chrono::milliseconds retryAfter{0};
     try {
         if (!lane.pending) {
             Batch batch{channel.outbox.Oldest(timing_.batchSize), channel.outbox.Dropped()};
@@ -81,11 +82,14 @@ void Uploader::Serve(Lane& lane) {
             return;
         }
         problem = response.status ? "the server answered " + std::to_string(response.status) : response.problem;
+        retryAfter = response.retryAfter;
     } catch (const std::exception& e) {
         problem = e.what();
     }
     ++lane.failures;
-    const auto delay = RetryDelay(timing_, lane.failures, random_);
+    // A busy server may ask for a longer wait (Retry-After), within the limit.
+    const auto delay = std::max(RetryDelay(timing_, lane.failures, random_),
+                                std::min<std::chrono::milliseconds>(retryAfter, timing_.maxRetry));
     lane.next = clock::now() + delay;
     // One line per run of failures: a phone offline for a day must not fill the log.
     if (lane.failures == 1)

@@ -29,7 +29,8 @@ namespace Orvik::Global::Analytics::Upload {
 // the same ids, go again. A failure (no answer, a timeout, any other status)
 // waits before the next try, twice as long after each failure in a row up to
 // a limit, with jitter, so that many players coming back online at once do
-// not arrive together. Stopping ends a request in flight within about a second.
+// not arrive together; a server's Retry-After lengthens the wait (up to the
+// same limit). Stopping ends a request in flight within about a second.
 class Uploader {
 public:
     // One outbox and its server; the outbox outlives the uploader.
