@@ -71,7 +71,6 @@ void Uploader::Serve(Lane& lane) {
             lane.pending = std::move(batch);
         }
         const HttpClient::Response response = http_.Post(channel.endpoint, channel.format->Encode(*lane.pending), stopping_);
-        if (stopping_) return;
         if (response.Acknowledged()) {
             channel.outbox.Remove(lane.pending->Ids(), lane.pending->dropped);
             lane.pending.reset();
@@ -81,6 +80,8 @@ void Uploader::Serve(Lane& lane) {
             lane.next = clock::now();
             return;
         }
+        // Abandoned for the quit: not a failure of the server's.
+        if (stopping_) return;
         problem = response.status ? "the server answered " + std::to_string(response.status) : response.problem;
         retryAfter = response.retryAfter;
     } catch (const std::exception& e) {
