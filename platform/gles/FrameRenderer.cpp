@@ -22,7 +22,8 @@ FrameRenderer::FrameRenderer(TextSource& texts)
     : sprites_(std::make_unique<SpriteTextures>()),
       scene_(std::make_unique<ScenePainter>(*sprites_)),
       texts_(std::make_unique<TextCache>(texts)),
-      ui_(std::make_unique<UiPainter>(*texts_, *sprites_)) {}
+      ui_(std::make_unique<UiPainter>(*texts_, *sprites_)),
+      useSteadyLayer_(IsSoftwareRenderer()) {}
 
 FrameRenderer::~FrameRenderer() {
     // The painters hold uploads of the caches: they go first.
@@ -54,7 +55,18 @@ void FrameRenderer::DrawCollected(Runtime& runtime, Vec2i drawable, std::string_
     // A frame without a backdrop keeps the last one's colour.
     if (renderList.clearColor) clearColor_ = *renderList.clearColor;
 
-    target_.Begin(drawable);
+    // The steady layer where it pays (see SteadyLayer.h), else the
+    // multisampled target or the window's own framebuffer.
+    SteadyLayer* layer = nullptr;
+    if (useSteadyLayer_ && target_.Samples() == 0 && renderList.camera) {
+        if (steady_.Begin(drawable)) {
+            layer = &steady_;
+        } else {
+            useSteadyLayer_ = false;
+            Log::Warning(std::string(backend) + " no framebuffer for the steady layer here; drawing every mesh each frame");
+        }
+    }
+    if (!layer) target_.Begin(drawable);
     glViewport(0, 0, drawable.x, drawable.y);
     glClearColor(clearColor_.r, clearColor_.g, clearColor_.b, 1.0f);
     glClearDepthf(1.0f);
@@ -62,11 +74,14 @@ void FrameRenderer::DrawCollected(Runtime& runtime, Vec2i drawable, std::string_
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     if (renderList.camera) {
-        scene_->Draw(renderList, runtime.Sprites(), collected_.waterTime);
+        scene_->Draw(renderList, runtime.Sprites(), collected_.waterTime, layer, clearColor_);
         ui_->DrawWorld(items, renderList.camera->projection * renderList.camera->view);
     }
     ui_->DrawScreen(items, drawable);
-    target_.Resolve();
+    if (layer)
+        layer->Present();
+    else
+        target_.Resolve();
     std::swap(collected_, drawn_);
     drawnValid_ = true;
 

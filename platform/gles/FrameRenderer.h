@@ -17,6 +17,7 @@
 #include "engine/RenderList.h"
 #include "engine/UiDrawList.h"
 #include "platform/gles/MultisampleTarget.h"
+#include "platform/gles/SteadyLayer.h"
 
 namespace Engine {
 class Runtime;
@@ -81,6 +82,9 @@ private:
     std::unique_ptr<TextCache> texts_;
     std::unique_ptr<UiPainter> ui_;
     MultisampleTarget target_;
+    // Only where every triangle is the CPU's work: a software renderer.
+    SteadyLayer steady_;
+    bool useSteadyLayer_;
     // A frame's content, for telling whether the next one differs.
     struct Frame {
         RenderList renderList;

@@ -149,7 +149,39 @@ void ScenePainter::DrawRibbons(const RenderList& list) {
     glBindVertexArray(0);
 }
 
-void ScenePainter::Draw(const RenderList& list, SpriteRegistry& sprites, float time) {
+void ScenePainter::DrawOpaqueOverLayer(const RenderList& list, SteadyLayer& layer, Color clear) {
+    // A mesh is steady when it is drawn exactly as it was the frame before
+    // (meshes keep their places in the list while nothing is added or
+    // removed); the moving ones go over the steady ones. Opaque meshes hide
+    // each other by depth alone, so the order between the two groups shows
+    // only where two surfaces lie at the very same depth.
+    steady_.clear();
+    moving_.clear();
+    for (std::size_t i = 0; i < opaque_.size(); ++i) {
+        const bool steady = i < previousOpaque_.size() && *opaque_[i].draw == previousOpaque_[i];
+        (steady ? steady_ : moving_).push_back(opaque_[i]);
+    }
+    previousOpaque_.resize(opaque_.size());
+    for (std::size_t i = 0; i < opaque_.size(); ++i) previousOpaque_[i] = *opaque_[i].draw;
+
+    const SteadyScene scene{*list.camera, list.light, list.ambient, list.haze, clear};
+    const bool same = layer.HasKept() && scene == keptScene_ && steady_.size() == keptDraws_.size() &&
+                      std::equal(steady_.begin(), steady_.end(), keptDraws_.begin(),
+                                 [](const Pending& now, const MeshDraw& kept) { return *now.draw == kept; });
+    if (same) {
+        layer.Restore();
+    } else {
+        for (const Pending& pending : steady_) DrawMesh(*pending.draw, *pending.gpu, pending.texture);
+        layer.Keep();
+        keptScene_ = scene;
+        keptDraws_.resize(steady_.size());
+        for (std::size_t i = 0; i < steady_.size(); ++i) keptDraws_[i] = *steady_[i].draw;
+    }
+    for (const Pending& pending : moving_) DrawMesh(*pending.draw, *pending.gpu, pending.texture);
+}
+
+void ScenePainter::Draw(const RenderList& list, SpriteRegistry& sprites, float time, SteadyLayer* layer,
+                        Color clear) {
     if (!list.camera) return;
     SetFrame(list, time);
 
@@ -159,6 +191,7 @@ void ScenePainter::Draw(const RenderList& list, SpriteRegistry& sprites, float t
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
 
+    opaque_.clear();
     blended_.clear();
     laterWater_.clear();
     glDisable(GL_BLEND);
@@ -179,8 +212,12 @@ void ScenePainter::Draw(const RenderList& list, SpriteRegistry& sprites, float t
         else if (draw.material == MaterialKind::Water)
             laterWater_.push_back({&draw, gpu, texture.id});
         else
-            DrawMesh(draw, *gpu, texture.id);
+            opaque_.push_back({&draw, gpu, texture.id});
     }
+    if (layer)
+        DrawOpaqueOverLayer(list, *layer, clear);
+    else
+        for (const Pending& pending : opaque_) DrawMesh(*pending.draw, *pending.gpu, pending.texture);
     for (const Pending& pending : laterWater_) DrawMesh(*pending.draw, *pending.gpu, pending.texture);
 
     glEnable(GL_BLEND);

@@ -15,6 +15,7 @@
 // triangles clockwise seen from the front, and the view matrix keeps them
 // clockwise on the screen.
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "platform/gles/MeshCache.h"
 #include "platform/gles/Ribbon.h"
 #include "platform/gles/Shaders.h"
+#include "platform/gles/SteadyLayer.h"
 #include "platform/gles/SpriteTextures.h"
 
 namespace Engine::Gles {
@@ -33,7 +35,10 @@ public:
     explicit ScenePainter(SpriteTextures& sprites);
 
     // `sprites` resolves the meshes' textures; `time` (seconds) moves water.
-    void Draw(const RenderList& list, SpriteRegistry& sprites, float time);
+    // With a `layer` (bound and cleared to `clear` by the caller), the opaque
+    // meshes that did not move are copied from it where they can be.
+    void Draw(const RenderList& list, SpriteRegistry& sprites, float time, SteadyLayer* layer = nullptr,
+              Color clear = Color::Black());
     // Frees uploads of meshes that are gone.
     void EndFrame() { meshes_.Sweep(); }
 
@@ -44,6 +49,7 @@ private:
     void SetFrame(const RenderList& list, float time);
     void DrawMesh(const MeshDraw& draw, const GpuMesh& gpu, GLuint texture);
     void DrawRibbons(const RenderList& list);
+    void DrawOpaqueOverLayer(const RenderList& list, SteadyLayer& layer, Color clear);
 
     // A mesh whose drawing waits for a later pass of the frame.
     struct Pending {
@@ -61,8 +67,24 @@ private:
     GlBuffer ribbonBuffer_;
     std::set<std::string, std::less<>> missingTextures_;  // warned about once each
     // Refilled every frame, keeping their storage.
+    std::vector<Pending> opaque_;
     std::vector<Pending> laterWater_;
     std::vector<Pending> blended_;
+    std::vector<Pending> steady_;
+    std::vector<Pending> moving_;
+    // The opaque meshes of the frame before, and what the kept layer shows:
+    // the steady meshes, in what light, seen how.
+    struct SteadyScene {
+        CameraSetup camera;
+        std::optional<DirectionalLight> light;
+        Color ambient;
+        std::optional<DistanceHaze> haze;
+        Color clear;
+        bool operator==(const SteadyScene&) const = default;
+    };
+    std::vector<MeshDraw> previousOpaque_;
+    std::vector<MeshDraw> keptDraws_;
+    SteadyScene keptScene_;
     struct Strip {
         GLint first;
         GLsizei count;

@@ -226,6 +226,61 @@ TEST_F(WindowTest, DrawsLitMeshesLinesAndTheUiUnmirrored) {
     EXPECT_TRUE(Near(shot->At(500, 920), Color(1, 1, 0)));
 }
 
+TEST_F(WindowTest, MeshesThatStandStillAreKeptAndWhatChangesIsDrawnAnew) {
+    // A software renderer keeps the meshes that did not move from frame to
+    // frame (SteadyLayer); nothing kept may outlive its change. The camera
+    // stands at z = -5 looking along +z: x = -0.6 shows at 170, x = 0.6 at
+    // 370, y = 1 at 313 and y = -1 at 646 (pixel rows from the top).
+    Entity& eye = Scenes::Active().CreateEntity("Camera");
+    eye.GetTransform().SetLocalPosition({0, 0, -5});
+    eye.Add<Camera>();
+    auto square = std::make_shared<Mesh>();
+    square->AddFlatQuad({-0.3f, -0.3f, 0}, {-0.3f, 0.3f, 0}, {0.3f, 0.3f, 0}, {0.3f, -0.3f, 0}, Color::White());
+    Entity& still = Scenes::Active().CreateEntity("Still");
+    still.GetTransform().SetLocalPosition({-0.6f, 0, 0});
+    MeshView& stillView = still.Add<MeshView>(square, MaterialKind::Unlit);
+    stillView.SetTint(Color(1, 0, 0));
+    Entity& mover = Scenes::Active().CreateEntity("Mover");
+    mover.GetTransform().SetLocalPosition({0.6f, 1, 0});
+    mover.Add<MeshView>(square, MaterialKind::Unlit).SetTint(Color(0, 1, 0));
+    RunFrames(3);  // long enough for both to be kept
+
+    std::optional<Png> shot = Shoot("kept.png");
+    ASSERT_TRUE(shot);
+    const Color background = shot->At(20, 20);
+    EXPECT_TRUE(Near(shot->At(170, 480), Color(1, 0, 0)));
+    EXPECT_TRUE(Near(shot->At(370, 313), Color(0, 1, 0)));
+
+    // One moves: drawn where it is now, and gone from where it was.
+    mover.GetTransform().SetLocalPosition({0.6f, -1, 0});
+    shot = Shoot("moved.png");
+    ASSERT_TRUE(shot);
+    EXPECT_TRUE(Near(shot->At(370, 646), Color(0, 1, 0)));
+    EXPECT_TRUE(Near(shot->At(370, 313), background));
+    EXPECT_TRUE(Near(shot->At(170, 480), Color(1, 0, 0)));
+
+    // The kept one changes colour, then the camera moves: both show.
+    RunFrames(3);
+    stillView.SetTint(Color(0, 0, 1));
+    shot = Shoot("recoloured.png");
+    ASSERT_TRUE(shot);
+    EXPECT_TRUE(Near(shot->At(170, 480), Color(0, 0, 1)));
+    RunFrames(3);
+    eye.GetTransform().SetLocalPosition({0.6f, 0, -5});  // everything shows 0.6 further left
+    shot = Shoot("looked-aside.png");
+    ASSERT_TRUE(shot);
+    EXPECT_TRUE(Near(shot->At(270, 646), Color(0, 1, 0)));
+    EXPECT_TRUE(Near(shot->At(170, 480), background));
+
+    // Both switched off: they leave nothing behind.
+    RunFrames(3);
+    still.SetActive(false);
+    mover.SetActive(false);
+    shot = Shoot("emptied.png");
+    ASSERT_TRUE(shot);
+    EXPECT_TRUE(Near(shot->At(270, 646), background));
+}
+
 TEST_F(WindowTest, TheBackdropClearsTheFrameAndHazesWhatIsFar) {
     Entity& eye = Scenes::Active().CreateEntity("Camera");
     eye.GetTransform().SetLocalPosition({0, 0, -5});
