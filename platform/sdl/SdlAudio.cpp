@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include <SDL.h>
@@ -26,7 +27,8 @@ void SdlAudio::ChunkCloser::operator()(Mix_Chunk* chunk) const {
     if (chunk) Mix_FreeChunk(chunk);
 }
 
-SdlAudio::SdlAudio(const AudioOptions& options) {
+SdlAudio::SdlAudio(const AudioOptions& options)
+    : maker_([this](const Clip& clip) { return ConvertClip(clip, format_, ClipGain()); }) {
     if (!options.enabled) {
         Log::Info("[Sdl] sound is off, the game runs silent");
         return;
@@ -73,29 +75,37 @@ SdlAudio::~SdlAudio() {
     if (audioSystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* SdlAudio::ChunkFor(const ClipRef& clip) {
-    if (!open_ || !clip) return nullptr;
+float SdlAudio::ClipGain() const { return format_.format == AUDIO_F32SYS ? MIX_HEADROOM : 1.0f; }
+
+Mix_Chunk* SdlAudio::KnownChunk(const ClipRef& clip) {
     auto found = chunks_.find(clip.get());
-    if (found != chunks_.end()) {
-        if (found->second.owner.lock() == clip) return found->second.chunk.get();
-        // A clip at the address of one that is gone.
-        chunks_.erase(found);
-    }
-    std::string problem = ClipProblem(*clip);
-    if (!problem.empty()) {
-        if (warned_.insert(clip->Name()).second)
-            Log::Warning("[Sdl] the clip \"" + clip->Name() + "\" cannot be played: " + problem);
-        return nullptr;
-    }
+    if (found == chunks_.end()) return nullptr;
+    if (found->second.owner.lock() == clip) return found->second.chunk.get();
+    // A clip at the address of one that is gone.
+    chunks_.erase(found);
+    return nullptr;
+}
+
+Mix_Chunk* SdlAudio::StoreChunk(const ClipRef& clip, std::vector<std::uint8_t> bytes) {
+    if (bytes.empty()) return nullptr;
     CachedChunk cached;
     cached.owner = clip;
-    cached.samples = ConvertClip(*clip, format_, format_.format == AUDIO_F32SYS ? MIX_HEADROOM : 1.0f);
-    if (cached.samples.empty()) return nullptr;
+    cached.samples = std::move(bytes);
     cached.chunk.reset(Mix_QuickLoad_RAW(cached.samples.data(), static_cast<Uint32>(cached.samples.size())));
     if (!cached.chunk) return nullptr;
     Mix_Chunk* chunk = cached.chunk.get();
+    chunks_.erase(clip.get());
     chunks_.emplace(clip.get(), std::move(cached));
     return chunk;
+}
+
+bool SdlAudio::Playable(const ClipRef& clip) {
+    if (!open_ || !clip) return false;
+    std::string problem = ClipProblem(*clip);
+    if (problem.empty()) return true;
+    if (warned_.insert(clip->Name()).second)
+        Log::Warning("[Sdl] the clip \"" + clip->Name() + "\" cannot be played: " + problem);
+    return false;
 }
 
 void SdlAudio::PostMix(void* self, Uint8* stream, int bytes) {
@@ -138,8 +148,19 @@ void SdlAudio::Play(Voice& voice, int loops) {
 }
 
 VoiceId SdlAudio::Start(const VoiceStart& start) {
-    Mix_Chunk* chunk = ChunkFor(start.clip);
-    if (!chunk) return 0;
+    if (!Playable(start.clip)) return 0;
+    Mix_Chunk* chunk = KnownChunk(start.clip);
+    if (!chunk && start.clip->SamplesReady()) {
+        // Samples that exist already only need converting, which is quick.
+        chunk = StoreChunk(start.clip, ConvertClip(*start.clip, format_, ClipGain()));
+        if (!chunk) return 0;
+    }
+    if (!chunk) {
+        // Made on the maker's thread; the voice waits for it (Update starts it).
+        if (std::find(requested_.begin(), requested_.end(), start.clip) == requested_.end())
+            requested_.push_back(start.clip);
+        maker_.Request(start.clip);
+    }
     Update();  // frees the channels of voices that ended since the last frame
     int channel = -1;
     if (start.oneShot) {
@@ -168,13 +189,21 @@ VoiceId SdlAudio::Start(const VoiceStart& start) {
     // The volume is set before the sound starts, so its first samples are
     // already at the right level.
     Mix_Volume(channel, MixVolume(start.volume));
-    Play(voice, start.loop ? -1 : 0);
+    if (chunk)
+        Play(voice, start.loop ? -1 : 0);
+    else
+        voice.waiting = true;
     return id;
 }
 
 void SdlAudio::Pause(VoiceId id) {
     Voice* voice = Find(id);
-    if (!voice || voice->paused || Mix_Playing(voice->channel) == 0) return;
+    if (!voice || voice->paused) return;
+    if (voice->waiting) {
+        voice->paused = true;  // it starts only once resumed
+        return;
+    }
+    if (Mix_Playing(voice->channel) == 0) return;
     Mix_Pause(voice->channel);
     voice->paused = true;
     voice->pausedAtMs = NowMs();
@@ -184,9 +213,14 @@ void SdlAudio::Resume(VoiceId id) {
     Voice* voice = Find(id);
     if (!voice || !voice->paused) return;
     voice->paused = false;
-    voice->startedMs += NowMs() - voice->pausedAtMs;
     // Resumed in the background, it stays held until the application is back.
-    if (std::find(suspended_.begin(), suspended_.end(), id) != suspended_.end()) return;
+    const bool suspended = std::find(suspended_.begin(), suspended_.end(), id) != suspended_.end();
+    if (voice->waiting) {
+        if (suspended) voice->paused = true;
+        return;  // Update starts it when its clip is ready
+    }
+    voice->startedMs += NowMs() - voice->pausedAtMs;
+    if (suspended) return;
     Mix_Resume(voice->channel);
     if (voice->endAfterPass) {
         voice->endAfterPass = false;
@@ -218,7 +252,7 @@ void SdlAudio::SetLoop(VoiceId id, bool loop) {
         Mix_ExpireChannel(voice->channel, -1);
         return;
     }
-    if (!wasLooping) return;
+    if (!wasLooping || voice->waiting) return;
     // A paused voice is timed when it resumes.
     if (voice->paused)
         voice->endAfterPass = true;
@@ -239,6 +273,7 @@ VoiceState SdlAudio::State(VoiceId id) const {
     const Voice* voice = Find(id);
     if (!voice) return VoiceState::Ended;
     if (voice->paused) return VoiceState::Paused;
+    if (voice->waiting) return VoiceState::Playing;
     // A looping voice whose pass ended is started again by the next Update.
     if (Mix_Playing(voice->channel) == 0) return voice->loop ? VoiceState::Playing : VoiceState::Ended;
     return VoiceState::Playing;
@@ -248,6 +283,11 @@ void SdlAudio::SuspendAll() {
     if (!open_) return;
     for (auto& [id, voice] : voices_) {
         if (channelVoice_[static_cast<std::size_t>(voice.channel)] != id || voice.paused) continue;
+        if (voice.waiting) {
+            voice.paused = true;
+            suspended_.push_back(id);
+            continue;
+        }
         if (Mix_Playing(voice.channel) == 0) continue;
         Mix_Pause(voice.channel);
         voice.paused = true;
@@ -262,11 +302,42 @@ void SdlAudio::ResumeSuspended() {
     for (VoiceId id : suspended) Resume(id);
 }
 
+void SdlAudio::TakeMadeClips() {
+    std::vector<const Clip*> failed;
+    for (auto it = requested_.begin(); it != requested_.end();) {
+        std::optional<std::vector<std::uint8_t>> bytes = maker_.Take(*it);
+        if (!bytes) {
+            ++it;
+            continue;
+        }
+        if (!StoreChunk(*it, std::move(*bytes))) failed.push_back(it->get());
+        it = requested_.erase(it);
+    }
+    for (auto& [id, voice] : voices_) {
+        if (!voice.waiting) continue;
+        if (std::find(failed.begin(), failed.end(), voice.clip.get()) != failed.end()) {
+            voice.waiting = false;  // nothing to play: it ends below
+            voice.loop = false;
+            continue;
+        }
+        Mix_Chunk* chunk = KnownChunk(voice.clip);
+        if (!chunk || voice.paused) continue;
+        voice.waiting = false;
+        voice.chunk = chunk;
+        Play(voice, voice.loop ? -1 : 0);
+    }
+}
+
 void SdlAudio::Update() {
     if (!open_) return;
+    TakeMadeClips();
     for (auto it = voices_.begin(); it != voices_.end();) {
         Voice& voice = it->second;
         const bool owned = channelVoice_[static_cast<std::size_t>(voice.channel)] == it->first;
+        if (owned && voice.waiting) {
+            ++it;
+            continue;
+        }
         if (owned && !voice.paused && Mix_Playing(voice.channel) == 0) {
             if (voice.loop) {
                 Play(voice, -1);

@@ -3,7 +3,10 @@
 //
 // Clips become mixer chunks the first time they play (converted to the
 // device's format) and stay while anyone holds the clip or a channel still
-// plays it. One-shots overlap on a pool of channels of their own (the oldest
+// plays it. A clip whose samples are not made yet (the game's are
+// synthesised on first use) is made on a thread of its own (ClipMaker): its
+// voice counts as playing at once and sounds from the frame in which the
+// clip is ready, so no frame waits for synthesis. One-shots overlap on a pool of channels of their own (the oldest
 // one-shot gives way when all are busy); every other voice gets a reserved
 // channel for as long as it lasts, so a burst of effects never cuts the music.
 //
@@ -27,6 +30,7 @@
 #include "engine/AudioDevice.h"
 #include "engine/AudioLimiter.h"
 #include "platform/sdl/ClipConversion.h"
+#include "platform/sdl/ClipMaker.h"
 
 struct Mix_Chunk;
 
@@ -92,9 +96,17 @@ private:
         std::uint64_t pausedAtMs = 0;
         bool paused = false;
         bool endAfterPass = false;  // looping was switched off while paused
+        bool waiting = false;       // its clip is being made; it starts when it is ready
     };
 
-    Mix_Chunk* ChunkFor(const ClipRef& clip);
+    // Whether the clip can be played at all (one warning per clip name if not).
+    bool Playable(const ClipRef& clip);
+    Mix_Chunk* KnownChunk(const ClipRef& clip);
+    Mix_Chunk* StoreChunk(const ClipRef& clip, std::vector<std::uint8_t> bytes);
+    // What every clip is scaled by on its way into the mixer.
+    float ClipGain() const;
+    // Chunks for the clips the maker finished, and their waiting voices started.
+    void TakeMadeClips();
     const Voice* Find(VoiceId id) const;
     Voice* Find(VoiceId id);
     int FreeVoiceChannel() const;
@@ -117,6 +129,8 @@ private:
     std::vector<VoiceId> suspended_;
     std::set<std::string> warned_;  // clips that cannot be played, by name
     bool warnedNoChannel_ = false;
+    std::vector<ClipRef> requested_;  // asked of the maker, not taken yet
+    ClipMaker maker_;
 };
 
 }  // namespace Engine::Sdl

@@ -8,12 +8,15 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <thread>
 
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -882,6 +885,45 @@ TEST_F(SdlAudioTest, ManyLoudSoundsAtOnceComeOutUnclipped) {
     EXPECT_EQ(atFullScale, 0);
     EXPECT_LT(peak, 0.98f + 1e-4f);
     EXPECT_GT(peak, 0.8f);
+}
+
+// A clip whose samples are not made yet is made on another thread: starting
+// it does not wait for the making, the voice counts as playing at once and
+// sounds once its clip is ready; paused meanwhile it stays paused, stopped it
+// is never heard.
+TEST_F(SdlAudioTest, AClipNotMadeYetIsMadeAwayFromTheCallerAndPlaysWhenReady) {
+    SdlAudio audio;
+    ASSERT_TRUE(audio.Active());
+    std::atomic<bool> madeElsewhere{false};
+    const std::thread::id caller = std::this_thread::get_id();
+    auto slow = std::make_shared<Clip>("slow", 4410, [&] {
+        madeElsewhere = std::this_thread::get_id() != caller;
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        std::vector<std::int16_t> samples;
+        for (int i = 0; i < 4410; ++i) samples.push_back(static_cast<std::int16_t>((i / 50) % 2 ? 12000 : -12000));
+        return samples;
+    });
+    const auto before = std::chrono::steady_clock::now();
+    VoiceId played = audio.Start({.player = "Fx", .clip = slow, .oneShot = true});
+    VoiceId held = audio.Start({.player = "Hum", .clip = slow});
+    VoiceId stopped = audio.Start({.player = "Gone", .clip = slow});
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(400));  // the making takes 500
+    ASSERT_NE(played, 0u);
+    EXPECT_EQ(audio.State(played), VoiceState::Playing);
+    audio.Pause(held);
+    audio.Stop(stopped);
+    EXPECT_EQ(audio.State(stopped), VoiceState::Ended);
+
+    EXPECT_TRUE(WaitFor(audio, played, VoiceState::Ended));
+    EXPECT_TRUE(madeElsewhere);
+    EXPECT_TRUE(slow->SamplesReady());
+    EXPECT_EQ(audio.State(held), VoiceState::Paused);
+    audio.Resume(held);
+    EXPECT_EQ(audio.State(held), VoiceState::Playing);
+    EXPECT_TRUE(WaitFor(audio, held, VoiceState::Ended));
+    // Made once, it plays at once from then on.
+    VoiceId again = audio.Start({.player = "Fx", .clip = slow, .oneShot = true});
+    EXPECT_EQ(audio.State(again), VoiceState::Playing);
 }
 
 TEST_F(SdlAudioTest, BadClipsAreRefusedWithOneWarning) {
