@@ -7,8 +7,11 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
+#include "engine/Services.h"
 
 namespace Engine {
+
+ServiceContext& Component::Services() const { return entity_->GetScene().GetRuntime().Services(); }
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;

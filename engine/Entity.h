@@ -27,6 +27,7 @@ namespace Engine {
 class Entity;
 class Lifecycle;
 class Scene;
+class ServiceContext;
 
 class Component {
 public:
@@ -42,6 +43,8 @@ public:
     // A sibling component of type T (or derived from it), nullptr if none.
     template <class T>
     T* Get() const;
+    // The services of the runtime this component lives in.
+    ServiceContext& Services() const;
 
     bool IsEnabled() const { return enabled_; }
     // A disabled component gets OnDisable and no more frame hooks until it is

@@ -15,6 +15,7 @@
 #include "engine/RenderView.h"
 #include "engine/Routine.h"
 #include "engine/Scene.h"
+#include "engine/Services.h"
 #include "engine/Sprite.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
@@ -32,6 +33,7 @@ Runtime::Runtime(RuntimeOptions options)
       assets_(std::make_unique<AssetStore>(options.assetRoot)),
       prefs_(std::make_unique<Preferences>(app_->DataFolder())),
       random_(options.randomSeed),
+      services_(std::make_unique<ServiceContext>()),
       time_(std::make_unique<TimeKeeper>()),
       input_(std::make_unique<InputState>()),
       sprites_(std::make_unique<SpriteRegistry>()),
@@ -56,6 +58,7 @@ Runtime::~Runtime() {
     // Components may still reach the runtime's services from OnDestroy, so the
     // scenes end while everything else is alive.
     scenes_->Shutdown();
+    services_->Clear();
     for (auto it = shutdownHooks_.rbegin(); it != shutdownHooks_.rend(); ++it) (*it)();
     current = nullptr;
 }

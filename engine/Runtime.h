@@ -27,6 +27,7 @@ class Preferences;
 class RenderWorld;
 class RoutineScheduler;
 class SceneDirector;
+class ServiceContext;
 class SpriteRegistry;
 class TemplateRegistry;
 class TimeKeeper;
@@ -74,6 +75,8 @@ public:
     SpriteRegistry& Sprites() { return *sprites_; }
     RenderWorld& Render() { return *render_; }
     AudioSystem& Audio() { return *audio_; }
+    // The game's services by type (ServiceContext); they go after the scenes.
+    ServiceContext& Services() { return *services_; }
 
     // The backend the frame loop runs on; nullptr while none is attached.
     // Backends attach themselves for their lifetime. The sound voices of the
@@ -91,6 +94,7 @@ private:
     std::unique_ptr<Preferences> prefs_;
     std::mt19937_64 random_;
     std::vector<std::function<void()>> shutdownHooks_;
+    std::unique_ptr<ServiceContext> services_;
     std::unique_ptr<TimeKeeper> time_;
     std::unique_ptr<InputState> input_;
     // Before the scenes, so canvases can leave the UI while the scenes end.

@@ -9,6 +9,7 @@
 #include "Game/Visual/TilePresenter.h"
 #include "Global/ABTest.h"
 #include "Global/ISoundPlayer.h"
+#include "engine/Services.h"
 #include "Global/Main.h"
 #include "engine/Templates.h"
 
@@ -72,7 +73,7 @@ Engine::Routine DrakkarMoveable::MoveCounter(int time) {
             // The last second: the ship is about to leave, so its tile must
             // not turn any more.
             map->Tiles().At(map->StartTilePosition()).SetFreeze(true);
-            if (Global::ISoundPlayer* audio = Global::ISoundPlayer::Find()) audio->PlaySound(startHornSound, 1.0f);
+            if (Global::ISoundPlayer* audio = Services().Find<Global::ISoundPlayer>()) audio->PlaySound(startHornSound, 1.0f);
         }
         OnMoveCount.Raise(i);
         co_await Engine::WaitSeconds(1.0f);

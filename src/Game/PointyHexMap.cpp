@@ -8,12 +8,13 @@
 #include "Game/TileContent.h"
 #include "Game/Visual/TilePresenter.h"
 #include "Global/ISoundPlayer.h"
+#include "engine/Services.h"
 
 namespace Orvik::Game {
 
 PointyHexMap::PointyHexMap() : hexMap(std::make_unique<PointyMap>()) {}
 
-void PointyHexMap::OnCreate() { audioManager = Global::ISoundPlayer::Find(); }
+void PointyHexMap::OnCreate() { audioManager = Services().Find<Global::ISoundPlayer>(); }
 
 void PointyHexMap::Generate(const Levels::MapData& map) {
     if (!generator) throw std::logic_error("The board has no generator");

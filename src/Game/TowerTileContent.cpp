@@ -5,12 +5,13 @@
 #include "Game/GameBehaviour.h"
 #include "Game/RotatedBanner.h"
 #include "Global/ISoundPlayer.h"
+#include "engine/Services.h"
 
 namespace Orvik::Game {
 
 void TowerTileContent::Use() {
     if (isUsed) return;
-    if (Global::ISoundPlayer* audio = Global::ISoundPlayer::Find()) audio->PlaySound(battleSound, 1.0f);
+    if (Global::ISoundPlayer* audio = Services().Find<Global::ISoundPlayer>()) audio->PlaySound(battleSound, 1.0f);
     ContentPulse::Play(GetTransform());
     if (GameBehaviour* driver = GameBehaviour::Instance()) driver->DrakkarPower().Decrement();
     isUsed = true;

@@ -23,6 +23,7 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
+#include "engine/Services.h"
 #include "engine/Templates.h"
 
 namespace Orvik::Global {
@@ -49,7 +50,6 @@ bool Main::Exists() { return instance != nullptr; }
 
 void Main::InstallSources() {
     Localization::Localizator::SetLanguageSource([] { return Instance().Data().Settings().Language(); });
-    ISoundPlayer::SetSource([]() -> ISoundPlayer* { return &Instance().Audio(); });
 }
 
 void Main::OnCreate() {
@@ -68,6 +68,7 @@ void Main::OnCreate() {
     } catch (...) {
         // Half a root would hand out services that were never made.
         instance = nullptr;
+        Services().Withdraw<ISoundPlayer>(audioManager);
         languageSubscription_.Reset();
         backgroundSubscription_.Reset();
         quittingSubscription_.Reset();
@@ -96,6 +97,9 @@ void Main::StartUp() {
     languageSubscription_ = Localization::Localizator::Instance().OnLanguageChanged.SubscribeScoped(
         [this](Localization::Languages language) { LanguageChanged(language); });
     audioManager->Init(data_->Settings());
+    // The board, its contents and the voyage find their sound player among
+    // the runtime's services, for as long as the root lives.
+    Services().Lend<ISoundPlayer>(*audioManager);
     DisplaySettings::Apply(data_->Settings());
     // A phone may kill an app in the background without another word: what the
     // player switched in the menus must be on disk before that.
@@ -107,6 +111,7 @@ void Main::StartUp() {
 
 void Main::OnDestroy() {
     if (instance == this) instance = nullptr;
+    Services().Withdraw<ISoundPlayer>(audioManager);
 }
 
 void Main::TakeDataFolder() {

@@ -53,11 +53,11 @@ public:
     static Main& Instance();
     // Whether a root exists, without creating one.
     static bool Exists();
-    // Points the services that must not depend on the root at it: the
-    // localization service starts in the player's language, and the board's
-    // sounds play through the root's audio manager. The game's set-up
-    // installs them before anything can reach those services; the start-up
-    // installs them again in case the template is spawned on its own.
+    // Points the localization service at the root, so that it starts in the
+    // player's language. The game's set-up installs this before anything can
+    // reach the service; the start-up installs it again in case the template
+    // is spawned on its own. (The root lends its audio manager to the
+    // runtime's services as the sound player while it lives.)
     static void InstallSources();
 
     // Template data.

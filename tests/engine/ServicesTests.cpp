@@ -5,10 +5,13 @@
 
 #include "engine/App.h"
 #include "engine/Assets.h"
+#include "engine/Component.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Runtime.h"
+#include "engine/Scene.h"
+#include "engine/Services.h"
 #include "support/LogWatch.h"
 #include "support/TempFolder.h"
 #include "support/WritesFailPast.h"
@@ -242,4 +245,69 @@ TEST(LogWatch, FailsOnWarningsAndErrorsThatNoTestExpected) {
                             "unexpected log line: Error: Can't find 'loc' key");
     EXPECT_NONFATAL_FAILURE(watched([](TestSupport::LogWatch& watch) { watch.Expect("a line that never comes"); }),
                             "an expected log line never came: \"a line that never comes\"");
+}
+
+namespace {
+// A service that notes, as it goes, which other services it can still find.
+struct Noted {
+    std::vector<std::string>* journal;
+    std::string name;
+    ServiceContext* context;
+    ~Noted();
+};
+struct First : Noted {};
+struct Second : Noted {};
+Noted::~Noted() {
+    journal->push_back(name + " goes; first " + (context->Find<First>() ? "there" : "gone") + ", second " +
+                       (context->Find<Second>() ? "there" : "gone"));
+}
+struct Fake {};
+}  // namespace
+
+TEST(ServiceContext, OneOfEachTypeGoingNewestFirst) {
+    std::vector<std::string> journal;
+    {
+        ServiceContext context;
+        EXPECT_EQ(context.Find<First>(), nullptr);
+        EXPECT_THROW(context.Get<First>(), std::logic_error);
+        First& first = context.Emplace<First>(First{{&journal, "first", &context}});
+        context.Emplace<Second>(Second{{&journal, "second", &context}});
+        EXPECT_EQ(&context.Get<First>(), &first);
+        EXPECT_THROW(context.Emplace<First>(First{{&journal, "another", &context}}), std::logic_error);
+        journal.clear();  // the temporaries moved in went
+    }
+    EXPECT_EQ(journal, (std::vector<std::string>{"second goes; first there, second gone",
+                                                 "first goes; first gone, second gone"}));
+}
+
+TEST(ServiceContext, ALentServiceIsWithdrawnOnlyByItsOwnLender) {
+    ServiceContext context;
+    Fake mine, theirs;
+    context.Lend(mine);
+    EXPECT_THROW(context.Lend(theirs), std::logic_error);
+    context.Withdraw(&theirs);  // not the one lent: nothing changes
+    EXPECT_EQ(context.Find<Fake>(), &mine);
+    context.Withdraw(&mine);
+    EXPECT_EQ(context.Find<Fake>(), nullptr);
+    context.Lend(theirs);
+    context.Withdraw<Fake>();
+    EXPECT_EQ(context.Find<Fake>(), nullptr);
+}
+
+namespace {
+struct ReadsAService : Component {
+    bool* found = nullptr;
+    void OnDestroy() override { *found = Services().Find<Fake>() != nullptr; }
+};
+}  // namespace
+
+TEST(ServiceContext, TheRuntimesServicesOutliveItsScenes) {
+    TempFolder folder;
+    bool foundAtTheEnd = false;
+    {
+        Runtime runtime({.dataFolder = folder.Path()});
+        runtime.Services().Emplace<Fake>();
+        Scenes::Active().CreateEntity("Reader").Add<ReadsAService>().found = &foundAtTheEnd;
+    }
+    EXPECT_TRUE(foundAtTheEnd);
 }

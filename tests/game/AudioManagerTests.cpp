@@ -6,6 +6,7 @@
 #include "Global/AudioManager.h"
 #include "Global/GameData.h"
 #include "Global/ISoundPlayer.h"
+#include "engine/Services.h"
 #include "Global/Main.h"
 #include "Global/SettingsData.h"
 #include "Scenes/SoundLibrary.h"
@@ -127,10 +128,10 @@ TEST_F(Audio, StoredSoundOffSilencesEffectsFromTheStart) {
     EXPECT_EQ(Heard(), Texts{});
 }
 
-TEST_F(Audio, TheBoardsSoundLookupFindsTheRootsAudioManager) {
-    // With no root yet, the lookup brings one up.
-    ISoundPlayer* found = ISoundPlayer::Find();
-    ASSERT_TRUE(Main::Exists());
+TEST_F(Audio, TheRootLendsItsAudioManagerAsTheSoundPlayerForItsLifetime) {
+    EXPECT_EQ(runtime.Services().Find<ISoundPlayer>(), nullptr) << "no root, no sound player";
+    Main::Instance();
+    ISoundPlayer* found = runtime.Services().Find<ISoundPlayer>();
     EXPECT_EQ(found, &Main::Instance().Audio());
     Heard();
     found->PlaySound(Clip(SoundLibrary::TILE_PATH_CHANGE), 1);

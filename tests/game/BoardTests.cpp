@@ -23,6 +23,7 @@
 #include "engine/Physics.h"
 #include "engine/Collider.h"
 #include "engine/MeshView.h"
+#include "engine/Services.h"
 #include "engine/Templates.h"
 #include "engine/Runtime.h"
 #include "engine/support/LogWatch.h"
@@ -265,7 +266,7 @@ TEST_F(BoardTest, NeighbourLookupNeverWraps) {
 
 TEST_F(BoardTest, BoardEventsFollowTheTilesWithTheirSounds) {
     Recorder recorder;
-    Orvik::Global::ISoundPlayer::SetSource([&recorder] { return &recorder; });
+    runtime.Services().Lend<Orvik::Global::ISoundPlayer>(recorder);
     map.tiles = {Tile({0, 0}, "triple"), Tile({1, 0}, "straight")};
     Engine::Entity& entity = Engine::Scenes::Active().CreateEntity("Board");
     const Engine::ClipRef rotate = NamedClip("rotate");
