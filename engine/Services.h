@@ -31,10 +31,17 @@ public:
     template <class T, class... Args>
     T& Emplace(Args&&... args) {
         Refuse<T>();
-        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
-        T& service = *owned;
-        entries_.push_back({Key<T>(), &service, Owner(owned.release(), [](void* p) { delete static_cast<T*>(p); })});
-        return service;
+        return Adopt(std::make_unique<T>(std::forward<Args>(args)...));
+    }
+
+    // Takes ownership of `service` as the T (which may be an interface of
+    // it). Throws std::logic_error when there is a T already.
+    template <class T>
+    T& Adopt(std::unique_ptr<T> service) {
+        Refuse<T>();
+        T& adopted = *service;
+        entries_.push_back({Key<T>(), &adopted, Owner(service.release(), [](void* p) { delete static_cast<T*>(p); })});
+        return adopted;
     }
 
     // Points at a T that someone else owns. Throws std::logic_error when

@@ -27,7 +27,7 @@ void GameInput::OnBegin() {
 }
 
 void GameInput::Input() {
-    Inputs::IDeviceInput& input = Inputs::CI::Input();
+    Inputs::IDeviceInput& input = Inputs::CI::Input(Services());
     if (!input.WasTouch()) return;
     if (input.PointerOverUI()) return;
     if (rewind && rewind->Active()) return;

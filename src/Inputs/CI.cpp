@@ -1,18 +1,13 @@
 #include "Inputs/CI.h"
 
 #include "Inputs/MobileInput.h"
-#include "engine/Runtime.h"
+#include "engine/Services.h"
 
 namespace Orvik::Inputs {
 
-std::unique_ptr<IDeviceInput> CI::input;
-
-IDeviceInput& CI::Input() {
-    if (!input) {
-        input = GetInput();
-        Engine::Runtime::Current().OnShutdown([] { input.reset(); });
-    }
-    return *input;
+IDeviceInput& CI::Input(Engine::ServiceContext& services) {
+    if (IDeviceInput* input = services.Find<IDeviceInput>()) return *input;
+    return services.Adopt(GetInput());
 }
 
 std::unique_ptr<IDeviceInput> CI::GetInput() { return std::make_unique<MobileInput>(); }

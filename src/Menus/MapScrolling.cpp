@@ -38,7 +38,7 @@ void MapScrolling::OnDisable() {
 }
 
 void MapScrolling::Input() {
-    Inputs::IDeviceInput& input = Inputs::CI::Input();
+    Inputs::IDeviceInput& input = Inputs::CI::Input(Services());
     if (!input.WasTouch()) return;
     switch (input.Phase()) {
         case Inputs::TouchPhase::Began:

@@ -10,6 +10,7 @@
 #include "Inputs/MobileInput.h"
 #include "engine/Entity.h"
 #include "engine/Scene.h"
+#include "engine/Services.h"
 #include "engine/Ui.h"
 #include "engine/support/EngineFixture.h"
 #include "engine/support/TempFolder.h"
@@ -170,7 +171,7 @@ TEST_F(InputAbstractionTest, PointerOverUiFollowsThePointerThatWasRead) {
 
 TEST_F(InputAbstractionTest, AMouseReportedAsTouchZeroServesTheTouchInput) {
     headless.SetMouseIsTouch(true);
-    IDeviceInput& input = CI::Input();
+    IDeviceInput& input = CI::Input(runtime.Services());
     headless.MousePress({640, 200});
     headless.MouseMove({640, 260});
     headless.MouseRelease();
@@ -189,20 +190,39 @@ TEST(InputAccessTest, OneTouchInputForTheRunAndAFreshOneForTheNext) {
     {
         Engine::Runtime runtime{{.dataFolder = folder.Path()}};
         Engine::Headless::HeadlessPlatform headless{runtime};
-        IDeviceInput& first = CI::Input();
-        EXPECT_EQ(&CI::Input(), &first);
+        IDeviceInput& first = CI::Input(runtime.Services());
+        EXPECT_EQ(&CI::Input(runtime.Services()), &first);
         EXPECT_NE(dynamic_cast<MobileInput*>(&first), nullptr);
         Engine::Scenes::Register("Next", [](Engine::Scene&) {});
         Engine::Scenes::Load("Next");
         headless.Tap({100, 200});
         headless.RunFrames(1);
-        EXPECT_EQ(&CI::Input(), &first);  // a scene change keeps it
-        ASSERT_TRUE(CI::Input().WasTouch());
-        EXPECT_EQ(CI::Input().Position(), (Vec3{100, 200, 0}));
+        EXPECT_EQ(&CI::Input(runtime.Services()), &first);  // a scene change keeps it
+        ASSERT_TRUE(CI::Input(runtime.Services()).WasTouch());
+        EXPECT_EQ(CI::Input(runtime.Services()).Position(), (Vec3{100, 200, 0}));
     }
     Engine::Runtime runtime{{.dataFolder = folder.Path()}};
     // A new runtime starts with a device input that has read nothing yet.
-    EXPECT_EQ(CI::Input().Position(), (Vec3{0, 0, 0}));
+    EXPECT_EQ(CI::Input(runtime.Services()).Position(), (Vec3{0, 0, 0}));
+}
+
+// A pointer that is always down at one place.
+class HeldPointer final : public IDeviceInput {
+public:
+    bool WasTouch() override { return true; }
+    bool PointerOverUI() const override { return false; }
+    TouchPhase Phase() const override { return TouchPhase::Stationary; }
+    Vec3 Position() const override { return {7, 8, 0}; }
+    Vec3 Delta() const override { return {}; }
+};
+
+TEST(InputAccessTest, ADeviceInputLentBeforeTheFirstReadIsTheOneRead) {
+    TestSupport::TempFolder folder;
+    Engine::Runtime runtime{{.dataFolder = folder.Path()}};
+    HeldPointer held;
+    runtime.Services().Lend<IDeviceInput>(held);
+    EXPECT_EQ(&CI::Input(runtime.Services()), &held);
+    EXPECT_EQ(CI::Input(runtime.Services()).Position(), (Vec3{7, 8, 0}));
 }
 
 }  // namespace
