@@ -94,7 +94,7 @@ void Main::StartUp() {
     analytic_->SetConsent(!ignoreEvents && data_->Settings().Analytics());
     levelsManager_ = std::make_unique<Global::LevelsManager>(data_->General(), *analytic_);
     InstallSources();
-    languageSubscription_ = Localization::Localizator::Instance().OnLanguageChanged.SubscribeScoped(
+    languageSubscription_ = Localization::Localizator::Of(Services()).OnLanguageChanged.SubscribeScoped(
         [this](Localization::Languages language) { LanguageChanged(language); });
     audioManager->Init(data_->Settings());
     // The board, its contents and the voyage find their sound player among

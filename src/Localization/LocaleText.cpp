@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "Localization/Localizator.h"
+#include "engine/Services.h"
 #include "engine/UiText.h"
 
 namespace Orvik::Localization {
@@ -14,7 +15,7 @@ void LocaleText::SetTextLocale(LocaleString value) {
 
 void LocaleText::UpdateText() {
     textElement->text = textLocale.Text();
-    textElement->font = Localizator::Instance().Font();
+    textElement->font = Localizator::Of(Services()).Font();
 }
 
 void LocaleText::UpdateTextEditor() {
@@ -29,7 +30,7 @@ void LocaleText::OnEnable() {
     // A scoped subscription: it ends with this component even if the service
     // has already gone with the runtime.
     languageSubscription =
-        Localizator::Instance().OnLanguageChanged.SubscribeScoped([this](Languages language) { LanguageChanged(language); });
+        Localizator::Of(Services()).OnLanguageChanged.SubscribeScoped([this](Languages language) { LanguageChanged(language); });
     isShow = true;
 }
 

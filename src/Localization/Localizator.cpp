@@ -5,13 +5,16 @@
 #include "engine/App.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "engine/Services.h"
 
 namespace Orvik::Localization {
 
-std::unique_ptr<Localizator> Localizator::instance;
-Localizator::LanguageSource Localizator::languageSource;
-
 namespace {
+// The language source, kept among the runtime's services beside the service.
+struct FirstLanguage {
+    Localizator::LanguageSource source;
+};
+
 LocaleConfig LoadOrFail() {
     auto config = LocaleConfig::LoadConfig();
     if (!config) throw std::invalid_argument("[Localizator] Can't find locale config");
@@ -23,21 +26,25 @@ Localizator::Localizator() : localeConfig(LoadOrFail()) {}
 
 Localizator::Localizator(LocaleConfig config) : localeConfig(std::move(config)) {}
 
-Localizator& Localizator::Instance() {
-    if (!instance) {
-        instance = std::make_unique<Localizator>();
-        Engine::Runtime::Current().OnShutdown([] { instance.reset(); });
-        // Registered first: the source may reach code that takes Instance() again.
-        instance->SetLanguage(languageSource ? languageSource() : GetSystemLanguage());
-    }
-    return *instance;
+Localizator& Localizator::Of(Engine::ServiceContext& services) {
+    if (Localizator* existing = services.Find<Localizator>()) return *existing;
+    Localizator& made = services.Emplace<Localizator>();
+    // In the services first: the source may reach code that asks for the service again.
+    const FirstLanguage* first = services.Find<FirstLanguage>();
+    made.SetLanguage(first && first->source ? first->source() : GetSystemLanguage());
+    return made;
 }
 
-bool Localizator::Exists() { return instance != nullptr; }
+Localizator& Localizator::Instance() { return Of(Engine::Runtime::Current().Services()); }
+
+bool Localizator::Exists() {
+    return Engine::Runtime::Exists() && Engine::Runtime::Current().Services().Find<Localizator>() != nullptr;
+}
 
 void Localizator::SetLanguageSource(LanguageSource source) {
-    languageSource = std::move(source);
-    Engine::Runtime::Current().OnShutdown([] { languageSource = nullptr; });
+    Engine::ServiceContext& services = Engine::Runtime::Current().Services();
+    services.Withdraw<FirstLanguage>();
+    services.Emplace<FirstLanguage>(FirstLanguage{std::move(source)});
 }
 
 Languages Localizator::GetSystemLanguage() {

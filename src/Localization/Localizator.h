@@ -2,13 +2,12 @@
 // The localization service: the current language, text and font lookups, and
 // the announcement of every language change.
 //
-// Instance() creates the service on first use (loading the locale table once),
-// registers it, and only then sets the first language, so that whatever the
-// language source reaches for (the application root, which subscribes to
-// OnLanguageChanged during its own start-up) finds the service already there.
-// The service, and the language source with it, are dropped when the runtime
-// ends, so every runtime starts clean and no pointer to a dead service is
-// handed out.
+// The service is one of the runtime's services (Engine::ServiceContext),
+// made on first use (loading the locale table once) and put there before its
+// first language is set, so that whatever the language source reaches for
+// (the application root, which subscribes to OnLanguageChanged during its own
+// start-up) finds the service already there. The service and the language
+// source go with the runtime, so every runtime starts clean.
 
 #include <functional>
 #include <memory>
@@ -18,6 +17,10 @@
 #include "Localization/Languages.h"
 #include "Localization/LocaleConfig.h"
 #include "engine/Event.h"
+
+namespace Engine {
+class ServiceContext;
+}
 
 namespace Orvik::Localization {
 
@@ -35,11 +38,14 @@ public:
     Localizator(const Localizator&) = delete;
     Localizator& operator=(const Localizator&) = delete;
 
-    // The single service of the current runtime, created on first use. When the
-    // table cannot be loaded the error leaves this call and nothing is kept, so
-    // the next call tries again.
+    // The service among `services`, created there on first use. When the
+    // table cannot be loaded the error leaves this call and nothing is kept,
+    // so the next call tries again. Components pass their own Services().
+    static Localizator& Of(Engine::ServiceContext& services);
+    // The same for the current runtime, for plain values such as a LocaleString.
     static Localizator& Instance();
-    // Whether Instance() would hand out an existing service (without creating it).
+    // Whether Instance() would hand out an existing service (without creating
+    // it); false with no runtime.
     static bool Exists();
     // Where the first language comes from, for a service created after this call
     // in the current runtime. Without a source (or with an empty one), the
@@ -70,9 +76,6 @@ public:
 private:
     const LocaleConfig localeConfig;
     Languages language = Languages::En;
-
-    static std::unique_ptr<Localizator> instance;
-    static LanguageSource languageSource;
 };
 
 }  // namespace Orvik::Localization

@@ -5,6 +5,7 @@
 #include "Global/Main.h"
 #include "Localization/LanguageNames.h"
 #include "Localization/Localizator.h"
+#include "engine/Services.h"
 #include "engine/TweenTransform.h"
 #include "engine/UiButton.h"
 
@@ -14,7 +15,7 @@ void LanguageButton::OnCreate() {
     if (auto* button = Get<Engine::Button>())
         clickSubscription = button->Clicked.SubscribeScoped([this] { Click(); });
     languages = Localization::AllLanguages();
-    const Localization::Languages current = Localization::Localizator::Instance().Language();
+    const Localization::Languages current = Localization::Localizator::Of(Services()).Language();
     languageIndex = 0;
     for (std::size_t i = 0; i < languages.size(); ++i)
         if (languages[i] == current) languageIndex = static_cast<std::int32_t>(i);
@@ -24,7 +25,7 @@ void LanguageButton::Click() {
     Global::Main& root = Global::Main::Instance();
     root.Audio().PlayClick();
     languageIndex = (languageIndex + 1) % static_cast<std::int32_t>(languages.size());
-    Localization::Localizator& localizator = Localization::Localizator::Instance();
+    Localization::Localizator& localizator = Localization::Localizator::Of(Services());
     localizator.SetLanguage(languages[static_cast<std::size_t>(languageIndex)]);
     root.Data().Settings().SetLanguage(localizator.Language());
     // A pulse started over an unfinished one would take its grown scale as
