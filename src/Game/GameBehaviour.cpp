@@ -19,18 +19,21 @@
 #include "Global/Main.h"
 #include "Transactions/LevelCompleteTransaction.h"
 #include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/Services.h"
 #include "engine/Time.h"
 
 namespace Orvik::Game {
 
-GameBehaviour* GameBehaviour::instance = nullptr;
-
 GameBehaviour::GameBehaviour() = default;
 GameBehaviour::~GameBehaviour() {
-    if (instance == this) instance = nullptr;
+    // A driver whose OnDestroy never came (its scene was never live) still leaves.
+    if (Engine::Runtime::Exists()) Engine::Runtime::Current().Services().Withdraw<GameBehaviour>(this);
 }
 
-GameBehaviour* GameBehaviour::Instance() { return instance; }
+GameBehaviour* GameBehaviour::Instance() {
+    return Engine::Runtime::Exists() ? Engine::Runtime::Current().Services().Find<GameBehaviour>() : nullptr;
+}
 
 Engine::Event<GameBehaviour&>& GameBehaviour::OnDriverCreated() {
     // Its handlers are scoped subscriptions of their watchers, so nothing
@@ -40,25 +43,27 @@ Engine::Event<GameBehaviour&>& GameBehaviour::OnDriverCreated() {
 }
 
 void GameBehaviour::InstallBoardSource() {
-    RotatedBanner::SetBoardSource([]() -> const PointyHexMap* { return instance ? instance->hexMap : nullptr; });
+    RotatedBanner::SetBoardSource([]() -> const PointyHexMap* {
+        const GameBehaviour* driver = Instance();
+        return driver ? driver->hexMap : nullptr;
+    });
 }
 
 void GameBehaviour::OnCreate() {
-    if (instance && instance != this) {
+    if (GameBehaviour* driver = Services().Find<GameBehaviour>(); driver && driver != this) {
         // One driver per level scene: a second would build a second board
         // and answer for the level in the first one's place.
         Engine::Log::Warning("[GameBehaviour] A second level driver was created; it is removed");
         GetEntity().Destroy();
         return;
     }
-    instance = this;
+    // The scene's driver among the runtime's services while it lives.
+    Services().Lend(*this);
     OnDriverCreated().Raise(*this);
     Init();
 }
 
-void GameBehaviour::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
+void GameBehaviour::OnDestroy() { Services().Withdraw(this); }
 
 int GameBehaviour::LevelNumber() const { return Global::LevelsManager::LocalToGlobal(levelData.locate); }
 

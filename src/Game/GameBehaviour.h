@@ -50,7 +50,8 @@ public:
     GameBehaviour();
     ~GameBehaviour() override;
 
-    // The driver of the level scene that is running, or null.
+    // The driver of the level scene that is running, or null: the driver
+    // lends itself to the runtime's services while it lives.
     static GameBehaviour* Instance();
     // Makes the banners read whether power matters on this board from the
     // driver's board. The game's set-up installs it once.
@@ -123,7 +124,6 @@ private:
     Engine::Subscription powerSubscription;
     Engine::Subscription stopSubscription;
 
-    static GameBehaviour* instance;
 };
 
 }  // namespace Orvik::Game
