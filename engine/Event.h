@@ -199,4 +199,25 @@ private:
     std::shared_ptr<State> state_;
 };
 
+// An event that only its owner raises: outsiders subscribe and unsubscribe
+// (it is their sink), while Raise is private to `Owner`, so no listener can
+// announce what the owner did not do. Publishers hold one as a public member:
+//   class Board { public: Engine::OwnedEvent<Board, Tile&> OnTurned; };
+template <class Owner, typename... Args>
+class OwnedEvent {
+public:
+    using Handler = typename Event<Args...>::Handler;
+
+    EventToken Subscribe(Handler handler) { return event_.Subscribe(std::move(handler)); }
+    [[nodiscard]] Subscription SubscribeScoped(Handler handler) { return event_.SubscribeScoped(std::move(handler)); }
+    bool Unsubscribe(const EventToken& token) { return event_.Unsubscribe(token); }
+    std::size_t SubscriberCount() const { return event_.SubscriberCount(); }
+
+private:
+    friend Owner;
+    void Raise(Args... args) { event_.Raise(std::forward<Args>(args)...); }
+
+    Event<Args...> event_;
+};
+
 }  // namespace Engine

@@ -100,7 +100,7 @@ Visual::TilePresenter* Drakkar::RaycastTile(Engine::Vec3 position, Engine::Vec3&
     return hit->collider->Get<Visual::TilePresenter>();
 }
 
-bool Drakkar::RaiseAndContinue(Engine::Event<Engine::Vec2i>& event, Engine::Vec2i position, std::uint32_t voyage) {
+bool Drakkar::RaiseAndContinue(Engine::OwnedEvent<Drakkar, Engine::Vec2i>& event, Engine::Vec2i position, std::uint32_t voyage) {
     event.Raise(position);
     return voyageId == voyage;
 }

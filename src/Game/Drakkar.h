@@ -33,11 +33,11 @@ class Drakkar : public Engine::Component {
 public:
     // The position is the ship's current tile for OnTileCenter and OnStoped,
     // and the tile's own position for the other three.
-    Engine::Event<Engine::Vec2i> OnTileCenter;
-    Engine::Event<Engine::Vec2i> OnTileEnter;
-    Engine::Event<Engine::Vec2i> OnTileMiddleEnter;
-    Engine::Event<Engine::Vec2i> OnTileExit;
-    Engine::Event<Engine::Vec2i> OnStoped;
+    Engine::OwnedEvent<Drakkar, Engine::Vec2i> OnTileCenter;
+    Engine::OwnedEvent<Drakkar, Engine::Vec2i> OnTileEnter;
+    Engine::OwnedEvent<Drakkar, Engine::Vec2i> OnTileMiddleEnter;
+    Engine::OwnedEvent<Drakkar, Engine::Vec2i> OnTileExit;
+    Engine::OwnedEvent<Drakkar, Engine::Vec2i> OnStoped;
 
     // Template data. The trace points must lie so that the bow reaches a new
     // tile before the middle does, and the stern after it.
@@ -97,7 +97,7 @@ private:
     Engine::Routine MoveRoutine(std::uint32_t voyage);
     // Raises `event` and tells whether this voyage goes on: a handler may
     // have stopped or restarted the ship.
-    bool RaiseAndContinue(Engine::Event<Engine::Vec2i>& event, Engine::Vec2i position, std::uint32_t voyage);
+    bool RaiseAndContinue(Engine::OwnedEvent<Drakkar, Engine::Vec2i>& event, Engine::Vec2i position, std::uint32_t voyage);
     // Stops short: OnStoped once, and the routine ends.
     void StopShort(std::uint32_t voyage);
 

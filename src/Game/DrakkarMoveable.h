@@ -34,12 +34,12 @@ class DrakkarMoveable : public Engine::Component {
 public:
     // Seconds left before the ship starts; 0 when it starts or the countdown
     // is cancelled.
-    Engine::Event<int> OnMoveCount;
+    Engine::OwnedEvent<DrakkarMoveable, int> OnMoveCount;
     // The ship stopped before finishing.
-    Engine::Event<> OnDrakkarStoped;
+    Engine::OwnedEvent<DrakkarMoveable> OnDrakkarStoped;
     // The route was recomputed: the new route, or null when there is none
     // (the path finder found none, or the voyage was reset).
-    Engine::Event<const std::vector<PathTile>*> OnPathComplete;
+    Engine::OwnedEvent<DrakkarMoveable, const std::vector<PathTile>*> OnPathComplete;
 
     // Scene data.
     PointyHexMap* map = nullptr;

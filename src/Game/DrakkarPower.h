@@ -12,7 +12,7 @@ class DrakkarPower {
 public:
     // Raised with the new value after Increment, Decrement and Reset. Writing
     // Value or StartValue raises nothing.
-    Engine::Event<int> OnValueChanged;
+    Engine::OwnedEvent<DrakkarPower, int> OnValueChanged;
 
     explicit DrakkarPower(int startPower) : value(startPower), startValue(startPower) {}
     DrakkarPower(const DrakkarPower&) = delete;

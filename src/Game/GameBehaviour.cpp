@@ -35,10 +35,10 @@ GameBehaviour* GameBehaviour::Instance() {
     return Engine::Runtime::Exists() ? Engine::Runtime::Current().Services().Find<GameBehaviour>() : nullptr;
 }
 
-Engine::Event<GameBehaviour&>& GameBehaviour::OnDriverCreated() {
+Engine::OwnedEvent<GameBehaviour, GameBehaviour&>& GameBehaviour::OnDriverCreated() {
     // Its handlers are scoped subscriptions of their watchers, so nothing
     // outlives the watcher that asked.
-    static Engine::Event<GameBehaviour&> created;
+    static Engine::OwnedEvent<GameBehaviour, GameBehaviour&> created;
     return created;
 }
 

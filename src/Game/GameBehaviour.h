@@ -59,7 +59,7 @@ public:
     // Raised when a level scene's driver is created, before it sets the level
     // up: a watcher outside the scene (the script runner) subscribes to the
     // board and the voyage here, so it hears the level from its first route on.
-    static Engine::Event<GameBehaviour&>& OnDriverCreated();
+    static Engine::OwnedEvent<GameBehaviour, GameBehaviour&>& OnDriverCreated();
 
     UI::GameMenuManager& MenuManager() const { return *menuManager; }
     PointyHexMap& HexMap() const { return *hexMap; }
@@ -95,7 +95,7 @@ public:
     // screen is set up. An end may follow another within one frame (a
     // restart whose start value of the power ends the level at once), so a
     // watcher counts ends here rather than watching the end screen come up.
-    Engine::Event<const UI::GameEndData&> OnGameEnd;
+    Engine::OwnedEvent<GameBehaviour, const UI::GameEndData&> OnGameEnd;
     // Plays one of the player's moves: a turn or an undo of a tile (refused
     // by a frozen tile or where none stands), a restart (ResetLevel), or Play,
     // the heads-up play/fast-forward button's action. The moves that did

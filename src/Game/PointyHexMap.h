@@ -35,9 +35,9 @@ class TilePresenter;
 
 class PointyHexMap : public Engine::Component {
 public:
-    Engine::Event<Visual::TilePresenter&> OnTileRotateStarted;
-    Engine::Event<Visual::TilePresenter&> OnTileRotateFinished;
-    Engine::Event<Visual::TilePresenter&> OnTilePathDirectionChanged;
+    Engine::OwnedEvent<PointyHexMap, Visual::TilePresenter&> OnTileRotateStarted;
+    Engine::OwnedEvent<PointyHexMap, Visual::TilePresenter&> OnTileRotateFinished;
+    Engine::OwnedEvent<PointyHexMap, Visual::TilePresenter&> OnTilePathDirectionChanged;
 
     // Scene data.
     MapGenerator* generator = nullptr;

@@ -22,7 +22,7 @@ class PointyHexMap;
 class RewindController : public Engine::Component {
 public:
     // What the button should show: (canRewind, active, isPlayIcon).
-    Engine::Event<bool, bool, bool> OnRewindStateChanged;
+    Engine::OwnedEvent<RewindController, bool, bool, bool> OnRewindStateChanged;
 
     // Scene data.
     DrakkarMoveable* drakkarMoveable = nullptr;

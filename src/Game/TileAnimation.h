@@ -32,8 +32,8 @@ public:
     static constexpr float HALF_TURN_SECONDS = 0.1f;
 
     // Raised after the new rotation is in place.
-    Engine::Event<Visual::TilePresenter&> OnRotateStarted;
-    Engine::Event<Visual::TilePresenter&> OnRotateFinished;
+    Engine::OwnedEvent<TileAnimation, Visual::TilePresenter&> OnRotateStarted;
+    Engine::OwnedEvent<TileAnimation, Visual::TilePresenter&> OnRotateFinished;
 
     // From the tile's set-up during generation, once the tile is on the
     // board's value: the current world position is the resting place, and the

@@ -17,7 +17,7 @@ class TilePresenter;
 class TurnsCounter {
 public:
     // Raised with the new value whenever it is recounted or reset.
-    Engine::Event<int> OnValueChanged;
+    Engine::OwnedEvent<TurnsCounter, int> OnValueChanged;
 
     // Counts `map`'s turns from now on: listens to its rotation starts. The
     // counter stops listening when it is destroyed; the board must outlive it

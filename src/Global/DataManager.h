@@ -50,7 +50,7 @@ public:
     void ReportSavesFailing();
     // Also while the storage's writes are disabled, reported or not yet.
     bool SavesFailing() const { return savesFailing_ || !storage_.WritesDisabled().empty(); }
-    Engine::Event<> OnSavesFailing;
+    Engine::OwnedEvent<DataManager> OnSavesFailing;
 
 private:
     Utils::Storage::StorageUtil storage_;

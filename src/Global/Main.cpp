@@ -142,7 +142,7 @@ void Main::SaveSettings() { dataManager_->SaveSettings(data_->Settings()); }
 
 void Main::SaveGeneral() { dataManager_->SaveGeneral(data_->General()); }
 
-Engine::Event<>& Main::OnSavesFailing() const { return dataManager_->OnSavesFailing; }
+Engine::OwnedEvent<DataManager>& Main::OnSavesFailing() const { return dataManager_->OnSavesFailing; }
 
 bool Main::SavesFailing() const { return dataManager_->SavesFailing(); }
 

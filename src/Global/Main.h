@@ -81,7 +81,7 @@ public:
     void SaveGeneral();
     // Saves cannot be written (see DataManager::ReportSavesFailing): the
     // event comes once, the first time; the state stays for the run.
-    Engine::Event<>& OnSavesFailing() const;
+    Engine::OwnedEvent<DataManager>& OnSavesFailing() const;
     bool SavesFailing() const;
     // Deletes the general-data file and forgets the progress in memory too,
     // so the level map shows a new player's progress at once.

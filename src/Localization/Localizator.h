@@ -71,7 +71,7 @@ public:
 
     const LocaleConfig& Config() const { return localeConfig; }
 
-    Engine::Event<Languages> OnLanguageChanged;
+    Engine::OwnedEvent<Localizator, Languages> OnLanguageChanged;
 
 private:
     const LocaleConfig localeConfig;

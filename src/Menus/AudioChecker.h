@@ -22,7 +22,7 @@ public:
     static constexpr float HIDE_DURATION = 0.1f;
 
     // Raised with the new value after a tap.
-    Engine::Event<bool> OnValueChnaged;
+    Engine::OwnedEvent<AudioChecker, bool> OnValueChnaged;
     // Scene data: the check mark.
     Engine::Entity* tick = nullptr;
     // Optional scene data: the picture of what the toggle switches (a note

@@ -27,7 +27,7 @@ public:
     static constexpr float SELECT_DURATION = 0.5f;
 
     // Raised with the button itself when it is tapped, open or not.
-    Engine::Event<MapLevel&> OnTaped;
+    Engine::OwnedEvent<MapLevel, MapLevel&> OnTaped;
 
     // Scene data.
     Engine::Text* levelNumberText = nullptr;

@@ -205,3 +205,33 @@ TEST(Subscription, ResetDuringARaiseSkipsTheHandler) {
     event.Raise();
     EXPECT_EQ(calls, (Calls{"first"}));
 }
+
+namespace {
+// A publisher whose event only it raises.
+class Bell {
+public:
+    Engine::OwnedEvent<Bell, int> OnRung;
+    void Ring(int times) { OnRung.Raise(times); }
+};
+
+template <class E>
+concept RaisableFromOutside = requires(E& event) { event.Raise(1); };
+}  // namespace
+
+// Outsiders hold the event as a sink: they subscribe, and raising is the owner's alone.
+static_assert(!RaisableFromOutside<Engine::OwnedEvent<Bell, int>>);
+static_assert(RaisableFromOutside<Event<int>>);
+
+TEST(OwnedEvent, OutsidersSubscribeAndOnlyTheOwnerRaises) {
+    Bell bell;
+    Calls calls;
+    const EventToken token = bell.OnRung.Subscribe([&](int n) { calls.push_back("token " + std::to_string(n)); });
+    {
+        Subscription scoped = bell.OnRung.SubscribeScoped([&](int n) { calls.push_back("scoped " + std::to_string(n)); });
+        EXPECT_EQ(bell.OnRung.SubscriberCount(), 2u);
+        bell.Ring(1);
+    }
+    EXPECT_TRUE(bell.OnRung.Unsubscribe(token));
+    bell.Ring(2);
+    EXPECT_EQ(calls, (Calls{"token 1", "scoped 1"}));
+}

@@ -29,7 +29,7 @@ public:
     static constexpr float SHAKE_TIME = 0.1f;
 
     // Raised when the star animation has finished.
-    Engine::Event<> OnAnimationEnded;
+    Engine::OwnedEvent<GameEndBanner> OnAnimationEnded;
 
     // Scene data.
     std::vector<Engine::Entity*> stars;

@@ -87,8 +87,8 @@ public:
 
     // What the player's aids did, for whoever records play: the tile whose
     // turn was taken back; the tile a hint marked and its taps.
-    Engine::Event<Engine::Vec2i> OnTurnUndone;
-    Engine::Event<Engine::Vec2i, int> OnHintShown;
+    Engine::OwnedEvent<MainGameMenu, Engine::Vec2i> OnTurnUndone;
+    Engine::OwnedEvent<MainGameMenu, Engine::Vec2i, int> OnHintShown;
     // Shows the info button (with its pulse) exactly when there is a tutorial.
     void SetTutorialExist(bool tutorExist);
 

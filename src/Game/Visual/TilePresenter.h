@@ -27,7 +27,7 @@ namespace Orvik::Game::Visual {
 class TilePresenter : public Engine::Component {
 public:
     // The route direction changed (the board plays its sound and re-raises it).
-    Engine::Event<TilePresenter&> OnPathDirectionChanged;
+    Engine::OwnedEvent<TilePresenter, TilePresenter&> OnPathDirectionChanged;
 
     // Template data: one point per open side and one Center point.
     std::vector<PathPointSide> points;
