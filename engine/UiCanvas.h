@@ -17,6 +17,8 @@
 // Canvases draw by ascending `order` (equal orders in the order the canvases
 // were created); elements of a canvas in hierarchy order, a parent before its
 // children. A canvas below another canvas is an element of the outer one.
+// A screen canvas `underWorld` is drawn right over the 3D scene, under every
+// world canvas: a mark on the world that the world's own signs stand over.
 
 #include <cstdint>
 #include <memory>
@@ -36,6 +38,8 @@ public:
 
     Space space = Space::Screen;
     int order = 0;
+    // Screen canvases: drawn under the world canvases instead of over them.
+    bool underWorld = false;
     // Screen canvases: the size the layout was authored for.
     Vec2 referenceSize = REFERENCE_SIZE;
     // World canvases: the canvas's size in reference pixels and how big one

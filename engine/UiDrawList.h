@@ -2,9 +2,11 @@
 // What the UI looks like this frame, as plain data for a renderer: one item
 // per image or text that shows, in drawing order. Nothing here knows of GL.
 //
-// Order: the world-space canvases' items first (a renderer draws them with the
-// 3D scene), then the screen-space ones over everything; within each, canvases
-// by ascending order and their elements in hierarchy order.
+// Order: the items of screen-space canvases drawn under the world's (right
+// over the 3D scene), then the world-space canvases' items (a renderer draws
+// them with the 3D scene), then the other screen-space ones over everything;
+// within each, canvases by ascending order and their elements in hierarchy
+// order.
 
 #include <array>
 #include <memory>
@@ -23,7 +25,8 @@ namespace Engine {
 
 class Entity;
 
-enum class UiSpace { Screen, World };
+// ScreenUnderWorld: screen pixels, like Screen, drawn before the world's items.
+enum class UiSpace { Screen, World, ScreenUnderWorld };
 
 // A part of an item's rectangle with the sprite coordinates it shows:
 // (0, 0) is the sprite's bottom-left corner, (1, 1) its top-right.

@@ -183,10 +183,11 @@ UiDrawList UiSystem::CollectDrawItems() {
     UiDrawList items;
     std::vector<std::string> spriteNames;  // one per item; resolved after the walk
     const std::vector<const UiCanvas*> canvases = RootCanvases(false);
-    for (UiSpace space : {UiSpace::World, UiSpace::Screen}) {
+    for (UiSpace space : {UiSpace::ScreenUnderWorld, UiSpace::World, UiSpace::Screen}) {
         const UiCanvas::Space wanted = space == UiSpace::World ? UiCanvas::Space::World : UiCanvas::Space::Screen;
         for (const UiCanvas* canvas : canvases) {
             if (canvas->space != wanted) continue;
+            if (wanted == UiCanvas::Space::Screen && canvas->underWorld != (space == UiSpace::ScreenUnderWorld)) continue;
             const Matrix4 toWorld = space == UiSpace::World ? canvas->CanvasToWorld() : Matrix4::Identity();
             auto visit = [&](const Entity& e, const UiFrame& frame) {
                 for (std::size_t i = 0; i < e.ComponentCount(); ++i) {

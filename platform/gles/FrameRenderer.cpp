@@ -75,7 +75,10 @@ void FrameRenderer::DrawCollected(Runtime& runtime, Vec2i drawable, std::string_
 
     if (renderList.camera) {
         scene_->Draw(renderList, runtime.Sprites(), collected_.waterTime, layer, clearColor_);
+        ui_->DrawScreen(items, drawable, UiSpace::ScreenUnderWorld);
         ui_->DrawWorld(items, renderList.camera->projection * renderList.camera->view);
+    } else {
+        ui_->DrawScreen(items, drawable, UiSpace::ScreenUnderWorld);
     }
     ui_->DrawScreen(items, drawable);
     if (layer)

@@ -9,7 +9,8 @@ UiPainter::UiPainter(TextCache& texts, SpriteTextures& sprites)
       sprites_(sprites),
       program_("ui", Shaders::UiVertex(), Shaders::UiFragment()),
       world_(MakePass()),
-      screen_(MakePass()) {
+      screen_(MakePass()),
+      underWorld_(MakePass()) {
     program_.Use();
     glUniform1i(program_.Uniform("uTexture"), 0);
 }
@@ -87,18 +88,18 @@ void UiPainter::DrawWorld(const UiDrawList& items, const Matrix4& viewProjection
     glDepthMask(GL_TRUE);
 }
 
-void UiPainter::DrawScreen(const UiDrawList& items, Vec2i screen) {
+void UiPainter::DrawScreen(const UiDrawList& items, Vec2i screen, UiSpace space) {
     if (screen.x <= 0 || screen.y <= 0) return;
     // Screen pixels (origin bottom-left, y up) to GL's -1..1.
     const Matrix4 toClip = Matrix4::Translation({-1, -1, 0}) *
                            Matrix4::Scaling({2.0f / static_cast<float>(screen.x), 2.0f / static_cast<float>(screen.y), 1});
     for (const UiDrawItem& item : items)
-        if (item.space == UiSpace::Screen) QueueItem(item, toClip);
+        if (item.space == space) QueueItem(item, toClip);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    DrawQueued(screen_);
+    DrawQueued(space == UiSpace::ScreenUnderWorld ? underWorld_ : screen_);
 }
 
 }  // namespace Engine::Gles

@@ -27,8 +27,9 @@ public:
 
     // The world-space items, seen through the frame's camera.
     void DrawWorld(const UiDrawList& items, const Matrix4& viewProjection);
-    // The screen-space items over everything.
-    void DrawScreen(const UiDrawList& items, Vec2i screen);
+    // The screen-space items of one space: those under the world's items
+    // (drawn before DrawWorld) or those over everything.
+    void DrawScreen(const UiDrawList& items, Vec2i screen, UiSpace space = UiSpace::Screen);
 private:
     // One item's share of a pass: a run of the pass's vertices.
     struct Batch {
@@ -56,6 +57,7 @@ private:
     GlProgram program_;
     Pass world_;
     Pass screen_;
+    Pass underWorld_;
     // Refilled every pass, keeping their storage.
     std::vector<UiVertex> vertices_;
     std::vector<Batch> batches_;

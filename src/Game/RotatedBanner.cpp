@@ -5,6 +5,8 @@
 
 #include "Game/PointyHexMap.h"
 #include "engine/Camera.h"
+#include "engine/CameraView.h"
+#include "engine/UiRect.h"
 #include "engine/Runtime.h"
 #include "engine/UiCanvas.h"
 #include "engine/UiImage.h"
@@ -74,9 +76,16 @@ void RotatedBanner::KeepLegible(const Engine::Camera& camera) {
     transform.SetLocalScale(Engine::Vec3::One() * scale);
 }
 
-void RotatedBanner::OnLateFrame() {
+void RotatedBanner::OnCreate() { homeLocal = GetTransform().LocalPosition(); }
+
+void RotatedBanner::OnLateFrame() { FaceCamera(); }
+
+void RotatedBanner::FaceCamera() {
     Engine::Transform& transform = GetTransform();
-    if (const Engine::Camera* camera = MainCamera()) {
+    // From the owner's place each time, so a lift never adds up.
+    transform.SetLocalPosition(homeLocal);
+    const Engine::Camera* camera = MainCamera();
+    if (camera) {
         // Looking along the camera's own forward (not at the camera) keeps every
         // banner square to the screen, wherever it stands in the view.
         const Engine::Transform& view = camera->GetTransform();
@@ -87,6 +96,46 @@ void RotatedBanner::OnLateFrame() {
         const Engine::Vec3 now = transform.WorldPosition();
         transform.SetWorldPosition({worldPos.x, now.y, worldPos.z});
     }
+    if (camera && lift != 0.0f)
+        transform.SetWorldPosition(transform.WorldPosition() + camera->GetTransform().Up() * lift);
+}
+
+void RotatedBanner::SetMirrored(bool value) {
+    if (value == mirrored) return;
+    mirrored = value;
+    // Every piece of the sign swaps sides about the badge's middle.
+    const Engine::Transform& transform = GetTransform();
+    for (std::size_t i = 0; i < transform.ChildCount(); ++i) {
+        auto* rect = transform.Child(i).GetEntity().Get<Engine::UiRect>();
+        if (!rect) continue;
+        const float min = rect->anchorMin.x;
+        rect->anchorMin.x = 1.0f - rect->anchorMax.x;
+        rect->anchorMax.x = 1.0f - min;
+        rect->pivot.x = 1.0f - rect->pivot.x;
+        rect->anchoredPosition.x = 2.0f * mirrorAxis - rect->anchoredPosition.x;
+    }
+}
+
+Engine::Box2 RotatedBanner::ScreenBounds(const Engine::CameraView& view, bool asMirrored, float asLift) const {
+    if (!canvas) return {};
+    const Engine::Vec2 half = canvas->worldSize * 0.5f;
+    const float shift = asMirrored ? 2.0f * mirrorAxis : 0.0f;
+    const Engine::Matrix4 toWorld = canvas->CanvasToWorld();
+    const Engine::Vec3 raise = view.Rotation() * Engine::Vec3::Up() * (asLift - lift);
+    Engine::Box2 box{{1e30f, 1e30f}, {-1e30f, -1e30f}};
+    for (float x : {shift - half.x, shift + half.x})
+        for (float y : {-half.y, half.y}) {
+            const Engine::Vec3 p = view.WorldToScreen(toWorld.TransformPoint({x, y, 0}) + raise);
+            box.min = {std::min(box.min.x, p.x), std::min(box.min.y, p.y)};
+            box.max = {std::max(box.max.x, p.x), std::max(box.max.y, p.y)};
+        }
+    return box;
+}
+
+float RotatedBanner::WorldHeight() const {
+    if (!canvas) return 0.0f;
+    const Engine::Matrix4 toWorld = canvas->CanvasToWorld();
+    return toWorld.TransformDirection({0, canvas->worldSize.y, 0}).Length();
 }
 
 }  // namespace Orvik::Game

@@ -16,9 +16,11 @@
 
 #include "engine/Entity.h"
 #include "engine/Math.h"
+#include "engine/UiLayout.h"
 
 namespace Engine {
 class Camera;
+class CameraView;
 class Image;
 class Text;
 class UiCanvas;
@@ -40,6 +42,27 @@ public:
     // whose number would come out smaller (a large board on a small screen)
     // grows until it reads. 0: it keeps its size.
     float minTextPixels = 0.0f;
+
+    // Where the badge's middle stands on the canvas (canvas units from its
+    // centre): a mirrored banner shows its number on the badge's other side,
+    // the badge staying where it was.
+    float mirrorAxis = 0.0f;
+
+    // The place the banners' layout gives the sign this frame (BannerLayout):
+    // mirrored or not, and raised along the view's up by `Lift` world units
+    // over where its owner carries it.
+    bool Mirrored() const { return mirrored; }
+    void SetMirrored(bool value);
+    float Lift() const { return lift; }
+    void SetLift(float worldUnits) { lift = worldUnits; }
+    // Faces the camera and takes its place at once: what the banner does last
+    // in every frame, for a layout that must measure it first.
+    void FaceCamera();
+    // The sign's bounds on the screen (pixels), as it would stand mirrored or
+    // not and lifted so, seen through `view`.
+    Engine::Box2 ScreenBounds(const Engine::CameraView& view, bool mirrored, float lift) const;
+    // The sign's height in the world, as it is drawn now.
+    float WorldHeight() const;
 
     // The view the banner faces: the scene's main camera at start, or none
     // (then the banner keeps its own orientation).
@@ -69,6 +92,7 @@ public:
     static void SetBoardSource(std::function<const PointyHexMap*()> source);
 
 protected:
+    void OnCreate() override;
     void OnBegin() override;
     void OnLateFrame() override;
 
@@ -79,7 +103,10 @@ private:
     Engine::Camera* mainCamera = nullptr;
     std::weak_ptr<const void> mainCameraLife;
     Engine::Vec3 worldPos;
+    Engine::Vec3 homeLocal;  // where the template put the banner on its owner
     bool visible = true;
+    bool mirrored = false;
+    float lift = 0.0f;
 };
 
 }  // namespace Orvik::Game

@@ -150,6 +150,7 @@ Game::RotatedBanner& BoardTemplates::BuildBanner(Engine::Entity& object) {
     banner.iconImage = &image;
     banner.valueText = &text;
     banner.minTextPixels = BANNER_MIN_TEXT_PIXELS;
+    banner.mirrorAxis = (BANNER_BADGE - BANNER_SIZE.x) * 0.5f;  // the badge's middle
     return banner;
 }
 

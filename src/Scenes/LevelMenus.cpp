@@ -19,6 +19,7 @@
 #include "Scenes/Art/UiStyle.h"
 #include "Scenes/NoticePlacement.h"
 #include "Scenes/PauseWindow.h"
+#include "Scenes/ShownAlong.h"
 #include "Scenes/SoundLibrary.h"
 #include "Scenes/TextBacking.h"
 #include "Scenes/TutorWindow.h"
@@ -204,10 +205,12 @@ void BuildCounters(Engine::Scene& scene, Game::DrakkarMoveable& voyage) {
     rate.GetEntity().SetActive(LevelMenus::SHOW_FRAME_RATE);
 }
 
-// The gold ring and the taps left, over the hinted tile; under the bars, so
-// a tile behind a bar keeps its mark there.
-Game::UI::HintMarker& BuildHintMarker(Entity& element, Entity& canvas) {
-    Entity& mark = element.CreateChild("HintMark");
+// The gold ring and the taps left, over the hinted tile, on a canvas of
+// their own drawn under the world's banners (a banner on the tile or its
+// neighbours stays readable) and under the bars.
+Game::UI::HintMarker& BuildHintMarker(Entity& canvas) {
+    canvas.Get<Engine::UiCanvas>()->underWorld = true;
+    Entity& mark = canvas.CreateChild("HintMark");
     UiKit::Place(mark, {0, 0}, {0, 0}, HINT_RING_BOX).pivot = {0.5f, 0.5f};
     auto& ring = mark.Add<Engine::Image>();
     ring.sprite = Sprites::HINT_RING;
@@ -245,11 +248,12 @@ Engine::Text& BuildNotice(Entity& bottom) {
     return text;
 }
 
-Game::UI::MainGameMenu& BuildMain(Entity& canvas, Game::UI::GameMenuManager& manager) {
+Game::UI::MainGameMenu& BuildMain(Entity& canvas, Entity& hintCanvas, Game::UI::GameMenuManager& manager) {
     Entity& element = MenuElement(canvas, "Main");
     auto& menu = element.Add<Game::UI::MainGameMenu>();
     menu.manager = &manager;
-    menu.hintMarker = &BuildHintMarker(element, canvas);
+    menu.hintMarker = &BuildHintMarker(hintCanvas);
+    element.Add<ShownAlong>().follower = &hintCanvas;
     Entity& safe = UiKit::MakeArea(element, "Safe");
 
     Entity& top = UiKit::MakeTopBar(safe, "Top", TOP_BAR_HEIGHT);
@@ -395,9 +399,10 @@ void LevelMenus::PlaceNotice(Engine::UiRect& notice, Engine::Vec2i screen) {
 
 Game::UI::GameMenuManager& LevelMenus::Build(Engine::Scene& scene, Game::DrakkarMoveable& voyage) {
     BuildCounters(scene, voyage);
+    Entity& hintCanvas = UiKit::MakeScreenCanvas(scene, "Hint", 0);
     Entity& canvas = UiKit::MakeScreenCanvas(scene, "Menus", 1);
     auto& manager = canvas.Add<Game::UI::GameMenuManager>();
-    manager.menus[Game::UI::GameMenuName::Main] = &BuildMain(canvas, manager);
+    manager.menus[Game::UI::GameMenuName::Main] = &BuildMain(canvas, hintCanvas, manager);
     manager.menus[Game::UI::GameMenuName::Pause] = &PauseWindow::Build(canvas, manager);
     manager.menus[Game::UI::GameMenuName::Tutor] = &TutorWindow::Build(canvas, manager);
     manager.menus[Game::UI::GameMenuName::GameEnd] = &BuildGameEnd(canvas, manager);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Game/BannerLayout.h"
 #include "Game/CameraRotator.h"
 #include "Game/DrakkarMoveable.h"
 #include "Game/DrakkarPath.h"
@@ -102,6 +103,8 @@ void LevelScene::Build(Engine::Scene& scene) {
     rotator.tileHeights = {-Art::TileShape::BASE_DEPTH, CONTENT_TOP};
     rotator.bannerHalfSize = BoardTemplates::BANNER_SIZE * 0.5f * BoardTemplates::BANNER_UNITS_PER_PIXEL;
     rotator.viewArea = [](Engine::Vec2i screen) { return LevelMenus::BoardArea(screen); };
+    // The banners kept clear of each other inside the same view.
+    rig.Add<Game::BannerLayout>().viewArea = rotator.viewArea;
 
     // The taps on the board; it takes the camera and the driver's rewind
     // control at its creation, so it comes after both.
