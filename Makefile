@@ -1,6 +1,6 @@
 # The user's interface to the project. Everything goes through scripts/bootstrap,
 # so a fresh machine needs nothing but these commands.
-.PHONY: play test bench fuzz levels golden clean
+.PHONY: play test bench fuzz levels golden package clean
 
 ARGS ?=
 # Seconds each fuzz target runs under `make fuzz`.
@@ -40,6 +40,11 @@ web-serve: web
 
 golden:
 	@scripts/golden-transcripts
+
+# The Debian package, build/package/orvik_<version>_<arch>.deb, of a build for /usr.
+package:
+	@scripts/bootstrap package
+	@cmake --build build/package --target package
 
 clean:
 	rm -rf build
