@@ -28,13 +28,17 @@
 
 namespace Orvik::Global {
 
-Main* Main::instance = nullptr;
+namespace {
+Main* Running() {
+    return Engine::Runtime::Exists() ? Engine::Runtime::Current().Services().Find<Main>() : nullptr;
+}
+}  // namespace
 
 Main::Main() = default;
 Main::~Main() = default;
 
 Main& Main::Instance() {
-    if (instance) return *instance;
+    if (Main* root = Running()) return *root;
     Engine::Runtime& runtime = Engine::Runtime::Current();
     if (runtime.Components().Building())
         throw std::logic_error(
@@ -42,32 +46,33 @@ Main& Main::Instance() {
     // Straight into the persistent scene: the root never belongs to a scene
     // that is about to end.
     Engine::Spawn(TEMPLATE_NAME, runtime.Scenes().Persistent());
-    if (!instance) throw std::logic_error("[Main] The application root did not start");
-    return *instance;
+    Main* root = Running();
+    if (!root) throw std::logic_error("[Main] The application root did not start");
+    return *root;
 }
 
-bool Main::Exists() { return instance != nullptr; }
+bool Main::Exists() { return Running() != nullptr; }
 
 void Main::InstallSources() {
     Localization::Localizator::SetLanguageSource([] { return Instance().Data().Settings().Language(); });
 }
 
 void Main::OnCreate() {
-    if (instance && instance != this) {
+    if (Main* root = Running(); root && root != this) {
         // A second copy of the template (say, one placed in a scene that is
         // loaded again) must not start a second set of services.
         Engine::Log::Warning("[Main] A second application root was created; it is removed");
         GetEntity().Destroy();
         return;
     }
-    instance = this;
-    Engine::Runtime::Current().OnShutdown([] { instance = nullptr; });
+    // The root among the runtime's services while it lives.
+    Services().Lend(*this);
     Engine::Scenes::KeepAcrossScenes(GetEntity());
     try {
         StartUp();
     } catch (...) {
         // Half a root would hand out services that were never made.
-        instance = nullptr;
+        Services().Withdraw(this);
         Services().Withdraw<ISoundPlayer>(audioManager);
         languageSubscription_.Reset();
         backgroundSubscription_.Reset();
@@ -110,7 +115,7 @@ void Main::StartUp() {
 }
 
 void Main::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    Services().Withdraw(this);
     Services().Withdraw<ISoundPlayer>(audioManager);
 }
 

@@ -7,7 +7,9 @@
 // on first access, or the template is placed in a scene; either way the
 // root's start-up runs when the component is created, and the root moves
 // into the persistent scene, which no scene change destroys. It goes when the
-// runtime ends, and Instance() then starts from nothing again.
+// runtime ends, and Instance() then starts from nothing again: the root lends
+// itself to the runtime's services while it lives, and Instance() finds it
+// there.
 
 #include <cstdint>
 #include <memory>
@@ -124,8 +126,6 @@ private:
     Engine::Subscription languageSubscription_;
     Engine::Subscription backgroundSubscription_;
     Engine::Subscription quittingSubscription_;
-
-    static Main* instance;
 };
 
 }  // namespace Orvik::Global
