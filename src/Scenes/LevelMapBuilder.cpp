@@ -117,6 +117,19 @@ void BuildDashes(Entity& content, Vec2 from, Vec2 to, int segment) {
 
 }  // namespace
 
+std::vector<Vec2> LevelMapBuilder::LocationSpans(const Levels::LevelStorageConfig& catalogue) {
+    std::vector<Vec2> spans;
+    float x = 0;
+    for (std::size_t i = 0; i < catalogue.Locations().size(); ++i) {
+        if (i > 0) x += LOCATION_GAP;
+        const auto count = static_cast<float>(catalogue.Locations()[i].Levels().size());
+        // An empty location takes no room: its span ends where it starts.
+        spans.push_back({x, x + BUTTON_STEP * std::max(0.0f, count - 1)});
+        x += BUTTON_STEP * count;
+    }
+    return spans;
+}
+
 Menus::LevelsMap& LevelMapBuilder::Build(Entity& parent, const Levels::LevelStorageConfig& catalogue) {
     Entity& viewport = parent.CreateChild("LevelMap");
     auto& viewRect = viewport.Add<Engine::UiRect>();
@@ -161,17 +174,15 @@ Menus::LevelsMap& LevelMapBuilder::Build(Entity& parent, const Levels::LevelStor
     // Buttons from x = 0 at the content's anchor on to the right, location
     // after location, along one winding lane.
     const auto& locations = catalogue.Locations();
+    const std::vector<Vec2> spans = LocationSpans(catalogue);
     std::vector<std::vector<Vec2>> places(locations.size());
-    float x = 0;
     int index = 0;
-    for (std::size_t i = 0; i < locations.size(); ++i) {
-        if (i > 0) x += LOCATION_GAP;
+    for (std::size_t i = 0; i < locations.size(); ++i)
         for (std::size_t j = 0; j < locations[i].Levels().size(); ++j) {
+            const float x = spans[i].x + BUTTON_STEP * static_cast<float>(j);
             places[i].push_back({x, WAVE * std::sin(static_cast<float>(index) * 0.9f) - 30});
-            x += BUTTON_STEP;
             ++index;
         }
-    }
     std::vector<Vec2> lane;
     for (const auto& location : places) lane.insert(lane.end(), location.begin(), location.end());
     const float last = lane.empty() ? 0.0f : lane.back().x;

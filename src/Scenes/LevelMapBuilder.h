@@ -1,5 +1,9 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/Math.h"
+
 namespace Engine {
 class Entity;
 }
@@ -37,6 +41,10 @@ public:
     static constexpr float INERTIAL_FACTOR = 4.0f;
 
     static Menus::LevelsMap& Build(Engine::Entity& parent, const Levels::LevelStorageConfig& catalogue);
+    // Each location's first and last button's x on the map content (from
+    // its anchor), in catalogue order: buttons BUTTON_STEP apart, locations
+    // LOCATION_GAP more.
+    static std::vector<Engine::Vec2> LocationSpans(const Levels::LevelStorageConfig& catalogue);
 };
 
 }  // namespace Orvik::Scenes

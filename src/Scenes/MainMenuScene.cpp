@@ -21,7 +21,10 @@
 #include "Menus/VersionText.h"
 #include "Scenes/Art/SpriteNames.h"
 #include "Scenes/Art/UiStyle.h"
+#include "Menus/LevelsMap.h"
+#include "Menus/MapScrolling.h"
 #include "Scenes/LevelMapBuilder.h"
+#include "Scenes/MapScenery.h"
 #include "Scenes/UiKit.h"
 #include "engine/App.h"
 #include "engine/Backdrop.h"
@@ -257,12 +260,13 @@ Menus::CheatMenu& BuildDevelop(Entity& menus, const Texts& texts) {
     return menu;
 }
 
-Menus::MainMenu& BuildMain(Entity& menus, Menus::StudioLogo*& logo) {
+Menus::MainMenu& BuildMain(Entity& menus, Menus::StudioLogo*& logo, Entity& scenery) {
     Entity& root = menus.CreateChild("MainMenu");
     root.Add<Engine::UiRect>().Fill();
     root.SetActive(false);
 
-    LevelMapBuilder::Build(root, Levels::LevelStorageConfig::LoadConfig());
+    Menus::LevelsMap& map = LevelMapBuilder::Build(root, Levels::LevelStorageConfig::LoadConfig());
+    scenery.Get<ScrollsWith>()->target = map.mapScroll->mapScroll;
 
     auto& menu = root.Add<Menus::MainMenu>();
     UiKit::TextButton play =
@@ -286,8 +290,29 @@ Menus::MainMenu& BuildMain(Entity& menus, Menus::StudioLogo*& logo) {
     return menu;
 }
 
-// Sky over the sea, the game's name and the version: what stays behind every menu.
-void BuildBackdrop(Entity& canvas) {
+// The game's name between its art: the longship on the hex sea at its left,
+// the castle at its right, the hex sea under it (clear of the text itself).
+void BuildTitle(Entity& canvas) {
+    const struct {
+        const char* sprite;
+        Vec2 at;  // the picture's middle, from the top edge's middle
+        Vec2 size;
+    } pieces[] = {
+        {Sprites::TITLE_WATER, {0, -445}, {400, 110}},
+        {Sprites::TITLE_SHIP, {-345, -360}, {380, 300}},
+        {Sprites::TITLE_CASTLE, {345, -360}, {380, 300}},
+    };
+    for (const auto& piece : pieces) {
+        Engine::Image& image = UiKit::MakeImage(canvas, piece.sprite, piece.sprite, piece.size);
+        UiKit::Place(image.GetEntity(), {0.5f, 1}, piece.at, piece.size);
+    }
+    Engine::Text& title = LocalizedLabel(canvas, "Title", "credits_game", Style(160, Engine::Color::White(), {800, 200}));
+    UiKit::Place(title.GetEntity(), {0.5f, 1}, {0, -300}, {800, 200});
+}
+
+// Sky over the sea with each location's scenery, the game's name and the
+// version: what stays behind every menu.
+Entity& BuildBackdrop(Entity& canvas) {
     Entity& sky = canvas.CreateChild("Background");
     sky.Add<Engine::UiRect>().Fill();
     // The map is dragged over the background: it must not count as UI.
@@ -297,18 +322,18 @@ void BuildBackdrop(Entity& canvas) {
     Entity& sea = sky.CreateChild("Sea");
     auto& seaRect = sea.Add<Engine::UiRect>();
     seaRect.anchorMin = {0, 0};
-    seaRect.anchorMax = {1, 0.42f};
+    seaRect.anchorMax = {1, MapScenery::HORIZON};
     seaRect.size = {0, 0};
     Engine::Image& seaImage = sea.Add<Engine::Image>();
     seaImage.color = SEA;
     seaImage.raycastTarget = false;
-
-    Engine::Text& title = LocalizedLabel(canvas, "Title", "credits_game", Style(160, Engine::Color::White(), {800, 200}));
-    UiKit::Place(title.GetEntity(), {0.5f, 1}, {0, -300}, {800, 200});
+    Entity& scenery = MapScenery::Build(sky, Levels::LevelStorageConfig::LoadConfig());
+    BuildTitle(canvas);
 
     Engine::Text& version = UiKit::MakeLabel(canvas, "Version", "", Style(34, PALE, {400, 50}));
     UiKit::Place(version.GetEntity(), {0.5f, 0}, {0, MARGIN + 10}, {400, 50});
     version.GetEntity().Add<Menus::VersionText>();
+    return scenery;
 }
 
 }  // namespace
@@ -318,12 +343,12 @@ void MainMenuScene::Build(Engine::Scene& scene) {
     // The sky's colour also behind the menus, and through the scene change.
     scene.CreateEntity("Backdrop").Add<Engine::Backdrop>(SKY);
     Entity& canvas = UiKit::MakeScreenCanvas(scene, "MenuCanvas");
-    BuildBackdrop(canvas);
+    Entity& scenery = BuildBackdrop(canvas);
 
     Entity& menus = canvas.CreateChild("Menus");
     menus.Add<Engine::UiRect>().Fill();
     Menus::StudioLogo* logo = nullptr;
-    Menus::MainMenu& main = BuildMain(menus, logo);
+    Menus::MainMenu& main = BuildMain(menus, logo, scenery);
     Menus::SettingsMenu& settings = BuildSettings(menus, texts);
     Menus::CreditsMenu& credits = BuildCredits(menus, texts);
     Menus::CheatMenu& develop = BuildDevelop(menus, texts);

@@ -363,3 +363,34 @@ TEST_F(LevelMapTest, TheWheelAndTheArrowKeysScrollTheMapWithinItsEnds) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each location's stretch of the backdrop (its own sky, sea and scenery)
+// stands behind that location's buttons, wherever the map is scrolled.
+TEST_F(LevelMapTest, EachLocationsSceneryStandsBehindItsOwnButtons) {
+    OpenLevels({3, 3, 3, 3, 3, 3, 1});
+    StartMenu();
+    headless.RunFrames(2);
+    const struct {
+        int location;
+        int levels;
+    } locations[] = {{1, 6}, {2, 2}, {3, 1}};
+    for (float scroll : {0.0f, -900.0f, -1800.0f}) {
+        Scrolling().Scroll(scroll);
+        headless.RunFrames(1);
+        for (const auto& l : locations) {
+            const std::string panel = "MenuCanvas/Background/Scenery/Location " + std::to_string(l.location);
+            const auto area = Engine::Ui::ScreenBoundsOf(Find(panel));
+            ASSERT_TRUE(area);
+            for (int level : {1, l.levels}) {
+                SCOPED_TRACE(Button(l.location, level) + " at scroll " + std::to_string(scroll));
+                const Engine::Vec2 at = CenterOf(Button(l.location, level));
+                EXPECT_GE(at.x, area->min.x);
+                EXPECT_LE(at.x, area->max.x);
+            }
+        }
+    }
+}
+
+}  // namespace

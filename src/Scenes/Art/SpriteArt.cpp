@@ -7,7 +7,7 @@ namespace Orvik::Scenes::Art {
 const std::vector<SpriteRecipe>& SpriteRecipes() {
     static const std::vector<SpriteRecipe> recipes = [] {
         std::vector<SpriteRecipe> all;
-        for (auto group : {&PanelRecipes, &IconRecipes, &BadgeRecipes, &TutorRecipes})
+        for (auto group : {&PanelRecipes, &IconRecipes, &BadgeRecipes, &TutorRecipes, &SceneryRecipes})
             for (SpriteRecipe& recipe : group()) all.push_back(std::move(recipe));
         return all;
     }();

@@ -32,5 +32,6 @@ std::vector<SpriteRecipe> IconRecipes();
 std::vector<SpriteRecipe> PanelRecipes();
 std::vector<SpriteRecipe> BadgeRecipes();
 std::vector<SpriteRecipe> TutorRecipes();
+std::vector<SpriteRecipe> SceneryRecipes();
 
 }  // namespace Orvik::Scenes::Art
