@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <shared_mutex>
 #include <system_error>
 #include <vector>
 
@@ -26,6 +28,17 @@ void SetError(std::string* error, const std::string& text) {
 }
 
 std::string Reason() { return std::strerror(errno); }
+
+// Folder making holds this shared; RefuseNewFolders takes it alone to wait for
+// the ones in progress, then closes the gate for good.
+std::shared_mutex& FolderGate() {
+    static std::shared_mutex gate;
+    return gate;
+}
+bool& FoldersRefused() {
+    static bool refused = false;
+    return refused;
+}
 
 // Closes the descriptor on every way out.
 struct Descriptor {
@@ -174,6 +187,11 @@ std::optional<std::string> ReadAll(const std::filesystem::path& path, std::strin
 
 bool CreatePrivateFolders(const std::filesystem::path& folder, std::error_code& ec) {
     ec.clear();
+    const std::shared_lock gate(FolderGate());
+    if (FoldersRefused()) {
+        ec = std::make_error_code(std::errc::operation_canceled);
+        return false;
+    }
     std::filesystem::path built;
     for (const std::filesystem::path& part : folder) {
         built /= part;
@@ -190,6 +208,11 @@ bool CreatePrivateFolders(const std::filesystem::path& folder, std::error_code& 
         return false;
     }
     return true;
+}
+
+void RefuseNewFolders() {
+    const std::unique_lock gate(FolderGate());
+    FoldersRefused() = true;
 }
 
 FolderLock::FolderLock(const std::filesystem::path& folder) {

@@ -39,6 +39,12 @@ std::optional<std::filesystem::path> WriteTarget(const std::filesystem::path& pa
 // already there keep their modes. False, with `ec` set, when one cannot be made.
 bool CreatePrivateFolders(const std::filesystem::path& folder, std::error_code& ec);
 
+// From now on, for the rest of the process, CreatePrivateFolders makes no
+// folder (it fails with operation_canceled); one already being made is
+// finished first. A program that is ending removes its own folders and must
+// not have another of its threads make them again before it is gone.
+void RefuseNewFolders();
+
 class FolderLock {
 public:
     static constexpr const char* FILE_NAME = "orvik.lock";

@@ -1,5 +1,6 @@
 #include "engine/TemporaryFolder.h"
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -13,20 +14,27 @@
 #include <pthread.h>
 #include <unistd.h>
 
+#include "engine/Files.h"
+
 namespace Engine {
 
 namespace {
 
 // The live folders, for the watcher to remove; guarded because the watcher
-// runs on a thread of its own.
+// runs on a thread of its own. Never destroyed: a signal may come while the
+// process is already running its exit handlers.
 std::mutex& FoldersMutex() {
-    static std::mutex mutex;
-    return mutex;
+    static auto* mutex = new std::mutex;
+    return *mutex;
 }
 std::set<std::filesystem::path>& LiveFolders() {
-    static std::set<std::filesystem::path> folders;
-    return folders;
+    static auto* folders = new std::set<std::filesystem::path>;
+    return *folders;
 }
+
+// Set once the watcher has taken a signal: from then on the process ends by
+// that signal, not by another thread's exit.
+std::atomic<bool> ending{false};
 
 #ifndef __EMSCRIPTEN__  // a page in a browser is never sent these signals
 sigset_t EndingSignals() {
@@ -43,11 +51,19 @@ sigset_t EndingSignals() {
     int signal = 0;
     while (sigwait(&set, &signal) != 0) {
     }
+    ending = true;
     {
+        // Another thread may be writing into a folder right now: with no new
+        // folders made from here on, a folder that is gone stays gone, and a
+        // file that slipped in during a removal goes with the next try.
+        Files::RefuseNewFolders();
         const std::lock_guard lock(FoldersMutex());
         for (const auto& folder : LiveFolders()) {
-            std::error_code ignored;
-            std::filesystem::remove_all(folder, ignored);
+            for (int attempt = 0; attempt < 100; ++attempt) {
+                std::error_code ec;
+                std::filesystem::remove_all(folder, ec);
+                if (!ec && !std::filesystem::exists(folder, ec)) break;
+            }
         }
     }
     // End as the signal would have ended the process, so whoever started it
@@ -89,6 +105,12 @@ void TemporaryFolder::RemoveOnSignals() {
     std::call_once(once, [] {
         const sigset_t set = EndingSignals();
         pthread_sigmask(SIG_BLOCK, &set, nullptr);
+        // A thread that exits while the watcher removes the folders (its
+        // writes there failing, say) waits to be ended by the signal instead,
+        // so whoever started the process sees the death it was sent.
+        std::atexit([] {
+            while (ending) ::pause();
+        });
         std::thread(Watch).detach();
     });
 #endif

@@ -213,7 +213,8 @@ TEST_F(SimulateTool, TemporaryFoldersGoWithTheRunAlsoWhenItIsKilled) {
         if (signal == 0) {
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
         } else {
-            ASSERT_TRUE(WIFSIGNALED(status)) << "it ends by the signal, as it would have";
+            ASSERT_TRUE(WIFSIGNALED(status)) << "it ends by the signal, as it would have; it exited with "
+                                             << (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
             EXPECT_EQ(WTERMSIG(status), signal);
         }
         EXPECT_EQ(left(), std::vector<std::string>{});

@@ -48,7 +48,7 @@ std::string EventIds::InstallId(const std::filesystem::path& file) {
         if (IsId(id)) return id;
     }
     std::error_code ec;
-    std::filesystem::create_directories(file.parent_path(), ec);
+    Engine::Files::CreatePrivateFolders(file.parent_path(), ec);
     std::string id = NewId();
     if (!Engine::Files::WriteAtomically(file, id + "\n")) return {};
     return id;

@@ -88,7 +88,7 @@ bool Outbox::ReleaseFile() {
 bool Outbox::WriteLine(const std::string& line) {
     if (!lines_) lines_ = ReadLines().size();
     std::error_code ec;
-    std::filesystem::create_directories(file_.parent_path(), ec);
+    Engine::Files::CreatePrivateFolders(file_.parent_path(), ec);
 
     // A process killed in the middle of a write leaves a line without its end;
     // close it first, so the torn line does not swallow this record too.
