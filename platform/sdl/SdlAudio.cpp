@@ -198,7 +198,13 @@ VoiceId SdlAudio::Start(const VoiceStart& start) {
 
 void SdlAudio::Pause(VoiceId id) {
     Voice* voice = Find(id);
-    if (!voice || voice->paused) return;
+    if (!voice) return;
+    if (voice->paused) {
+        // Paused by the game while the application is away: it stays paused
+        // when the application comes back.
+        std::erase(suspended_, id);
+        return;
+    }
     if (voice->waiting) {
         voice->paused = true;  // it starts only once resumed
         return;
@@ -299,7 +305,20 @@ void SdlAudio::SuspendAll() {
 void SdlAudio::ResumeSuspended() {
     std::vector<VoiceId> suspended = std::move(suspended_);
     suspended_.clear();
-    for (VoiceId id : suspended) Resume(id);
+    for (VoiceId id : suspended) {
+        Voice* voice = Find(id);
+        if (!voice) continue;
+        if (voice->paused) {
+            Resume(id);
+        } else if (!voice->waiting) {
+            // The game resumed it while away: only the suspension held it.
+            Mix_Resume(voice->channel);
+            if (voice->endAfterPass) {
+                voice->endAfterPass = false;
+                EndAfterPass(*voice);
+            }
+        }
+    }
 }
 
 void SdlAudio::TakeMadeClips() {

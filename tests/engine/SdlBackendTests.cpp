@@ -926,6 +926,23 @@ TEST_F(SdlAudioTest, AClipNotMadeYetIsMadeAwayFromTheCallerAndPlaysWhenReady) {
     EXPECT_EQ(audio.State(again), VoiceState::Playing);
 }
 
+// What the game does to a voice while the application is away holds when it
+// comes back: one it resumed meanwhile plays on (and ends), one it paused
+// meanwhile stays paused.
+TEST_F(SdlAudioTest, WhatTheGameDoesWhileAwayHoldsWhenItComesBack) {
+    SdlAudio audio;
+    ASSERT_TRUE(audio.Active());
+    VoiceId resumed = audio.Start({.player = "Fx", .clip = Beep("short", 0.2f)});
+    VoiceId paused = audio.Start({.player = "Music", .clip = Beep("beep", 1.0f), .loop = true});
+    audio.SuspendAll();
+    audio.Resume(resumed);
+    audio.Pause(paused);
+    audio.ResumeSuspended();
+    EXPECT_EQ(audio.State(paused), VoiceState::Paused);
+    EXPECT_TRUE(WaitFor(audio, resumed, VoiceState::Ended));
+    EXPECT_EQ(audio.State(paused), VoiceState::Paused);
+}
+
 TEST_F(SdlAudioTest, BadClipsAreRefusedWithOneWarning) {
     LogCapture log;
     SdlAudio audio;
