@@ -32,11 +32,11 @@ std::set<std::filesystem::path>& LiveFolders() {
     return *folders;
 }
 
+#ifndef __EMSCRIPTEN__  // a page in a browser is never sent these signals
 // Set once the watcher has taken a signal: from then on the process ends by
 // that signal, not by another thread's exit.
 std::atomic<bool> ending{false};
 
-#ifndef __EMSCRIPTEN__  // a page in a browser is never sent these signals
 sigset_t EndingSignals() {
     sigset_t set;
     sigemptyset(&set);
