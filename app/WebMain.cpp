@@ -34,9 +34,11 @@ EM_JS(void, OrvikFirstFrame, (), {
 });
 
 // What the page tells about the frames run (for tests and benchmarks): their
-// count, the game's and the real seconds so far, and the last frame's cost.
-EM_JS(void, OrvikFrameDone, (int frames, double gameSeconds, double frameMilliseconds), {
+// count and how many of them drew, the game's seconds so far, and the last
+// frame's cost.
+EM_JS(void, OrvikFrameDone, (int frames, int drawn, double gameSeconds, double frameMilliseconds), {
     Module.orvikFrames = frames;
+    Module.orvikDrawn = drawn;
     Module.orvikGameTime = gameSeconds;
     Module.orvikFrameCost = frameMilliseconds;
 });
@@ -88,7 +90,8 @@ void Frame() {
         game->firstFrame = false;
         OrvikFirstFrame();
     }
-    OrvikFrameDone(++game->frames, game->runtime.Time().Elapsed(), emscripten_get_now() - began);
+    OrvikFrameDone(++game->frames, game->window->FramesDrawn(), game->runtime.Time().Elapsed(),
+                   emscripten_get_now() - began);
 }
 
 }  // namespace

@@ -34,7 +34,8 @@ window.orvik = {
   },
   savesStored: () => Module.orvikSaves || 0,
   firstFrame: () => performance.getEntriesByName("orvik-first-frame")[0]?.startTime ?? null,
-  frames: () => ({ count: Module.orvikFrames || 0, gameSeconds: Module.orvikGameTime || 0, lastCost: Module.orvikFrameCost || 0 }),
+  frames: () => ({ count: Module.orvikFrames || 0, drawn: Module.orvikDrawn || 0, gameSeconds: Module.orvikGameTime || 0,
+                   lastCost: Module.orvikFrameCost || 0 }),
 };
 
 if ("serviceWorker" in navigator && window.isSecureContext) {

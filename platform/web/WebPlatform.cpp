@@ -257,9 +257,14 @@ void WebPlatform::AnswerBack() {
 
 void WebPlatform::Present(Runtime& runtime) {
     if (hidden_) return;
-    renderer_->Draw(runtime, drawableSize_, "[Web]");
+    // On demand, as the desktop's window: a frame that would show what the
+    // canvas shows already is not drawn, and the browser keeps showing the
+    // last one drawn (it presents a canvas only after a frame drew in it).
+    if (!renderer_->Collect(runtime, drawableSize_) && shots_.empty()) return;
+    renderer_->DrawCollected(runtime, drawableSize_, "[Web]");
     Gles::SavePendingShots(shots_, drawableSize_, "[Web]");
     renderer_->EndFrame();
+    ++framesDrawn_;
 }
 
 Vec2 WebPlatform::MeasureText(std::string_view font, float size, std::string_view text) const {
@@ -285,6 +290,8 @@ void WebPlatform::SetHidden(bool hidden) {
     hidden_ = hidden;
     Event<>& event = hidden ? runtime_.App().ToBackground : runtime_.App().ToForeground;
     if (hidden) input_->CancelAll();
+    // The browser may have dropped the canvas's pixels meanwhile.
+    if (!hidden) renderer_->Invalidate();
     if (audio_) audio_->SetHidden(hidden);
     try {
         event.Raise();

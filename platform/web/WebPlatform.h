@@ -74,6 +74,8 @@ public:
     void Release();
 
     bool HasSound() const;
+    // Frames drawn so far; a frame that would show the same picture is not.
+    int FramesDrawn() const { return framesDrawn_; }
 
     // Event handlers of the page (called from Emscripten's callbacks).
     WebInput& Input() { return *input_; }
@@ -95,7 +97,8 @@ private:
     double lastFrame_ = -1;
     bool hidden_ = false;
     bool quitRequested_ = false;
-    bool backDelivered_ = false;  // the browser's back reached the game last frame
+    bool backDelivered_ = false;
+    int framesDrawn_ = 0;  // the browser's back reached the game last frame
 };
 
 }  // namespace Engine::Web
