@@ -6,9 +6,11 @@
 //              compressed (gzip -9 and brotli, as a web server would send it)
 //   firstFrame milliseconds from navigation to the first frame (median of
 //              three first visits)
-//   menu/idle  frames a second, wall ms per frame and ms of the page's own
-//              work per frame (the frame callback, drawing calls included):
-//              the game at its main menu, the floor clearing
+//   menu/idle  animation frames a second and how many of them drew (the
+//              game draws a frame only when the picture changes), wall ms per
+//              animation frame and ms of the page's own work per frame (the
+//              frame callback, drawing calls included): the game at its main
+//              menu, the floor clearing
 //   sail       the same while the ship sails level 1-1 (the game only)
 import { readFileSync } from "node:fs";
 import path from "node:path";
@@ -51,7 +53,8 @@ async function firstVisit(browser, server, folder) {
 
 // The page's frames over a few seconds of real time.
 async function frameRate(page) {
-  const sample = () => page.evaluate(() => ({ ...orvik.frames(), now: performance.now() }));
+  // (A page of an older build, which drew every frame, tells no count of drawn frames.)
+  const sample = () => page.evaluate(() => ({ drawn: orvik.frames().count, ...orvik.frames(), now: performance.now() }));
   const costs = [];
   const first = await sample();
   let last = first;
@@ -63,7 +66,8 @@ async function frameRate(page) {
   const frames = last.count - first.count;
   const seconds = (last.now - first.now) / 1000;
   costs.sort((a, b) => a - b);
-  return { fps: frames / seconds, wallMs: (seconds * 1000) / frames, workMs: costs[Math.floor(costs.length / 2)] };
+  return { fps: frames / seconds, drawnFps: (last.drawn - first.drawn) / seconds, wallMs: (seconds * 1000) / frames,
+           workMs: costs[Math.floor(costs.length / 2)] };
 }
 
 // The game's site in one folder: its first visits, its main menu, and a
