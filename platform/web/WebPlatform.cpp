@@ -99,11 +99,12 @@ std::optional<Key> KeyOf(const EmscriptenKeyboardEvent& event) {
 
 EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* event, void* user) {
     const std::optional<Key> key = KeyOf(*event);
-    if (!key) return EM_FALSE;
-    unsigned mods = KEY_MOD_NONE;
-    // The command key stands for Ctrl where the system has one.
-    if (event->ctrlKey || event->metaKey) mods |= KEY_MOD_CTRL;
-    if (event->altKey) mods |= KEY_MOD_ALT;
+    // The command key stands for Ctrl where the system has one. Of the keys
+    // held with Alt or Ctrl only Ctrl+Z is the game's (undo): the others are
+    // the browser's shortcuts (Alt+Left goes back, Ctrl+Enter...).
+    const bool ctrl = event->ctrlKey || event->metaKey;
+    if (!key || event->altKey || (ctrl && *key != Key::Z)) return EM_FALSE;
+    unsigned mods = ctrl ? KEY_MOD_CTRL : KEY_MOD_NONE;
     if (event->shiftKey) mods |= KEY_MOD_SHIFT;
     static_cast<WebPlatform*>(user)->Input().KeyDown({*key, mods, event->repeat != 0});
     // Taken: Space does not scroll, Backspace does not go back.
