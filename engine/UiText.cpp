@@ -7,14 +7,16 @@
 
 namespace Engine {
 
-Vec2 Text::Measure() const {
-    if (measuredSize_ == size && measuredText_ == text && measuredFont_ == font) return measured_;
-    Vec2 measure = ApproximateTextSize(size, text);
+Vec2 Text::Measure() const { return MeasureAt(size); }
+
+Vec2 Text::MeasureAt(float atSize) const {
+    if (measuredSize_ == atSize && measuredText_ == text && measuredFont_ == font) return measured_;
+    Vec2 measure = ApproximateTextSize(atSize, text);
     if (Runtime::Exists())
-        if (Platform* platform = Runtime::Current().GetPlatform()) measure = platform->MeasureText(font, size, text);
+        if (Platform* platform = Runtime::Current().GetPlatform()) measure = platform->MeasureText(font, atSize, text);
     measuredText_ = text;
     measuredFont_ = font;
-    measuredSize_ = size;
+    measuredSize_ = atSize;
     measured_ = measure;
     return measure;
 }
@@ -22,11 +24,14 @@ Vec2 Text::Measure() const {
 float Text::FittedSize(Vec2 box, float scale) const {
     const float wanted = size * scale;
     if (!(box.x > 0.0f) || !(box.y > 0.0f) || text.empty()) return wanted;
-    // Measured at its own size: a text grows and shrinks in proportion.
-    const Vec2 measure = Measure();
+    // Measured at the size it is wanted at: glyphs rounded to whole pixels
+    // do not grow quite in proportion with the size.
+    const Vec2 measure = MeasureAt(wanted);
     float fitted = wanted;
-    if (measure.x * scale > box.x) fitted = std::min(fitted, size * box.x / measure.x);
-    if (measure.y * scale > box.y) fitted = std::min(fitted, size * box.y / measure.y);
+    // A measure a float's hair over the box still fits.
+    constexpr float SLACK = 1.0001f;
+    if (measure.x > box.x * SLACK) fitted = std::min(fitted, wanted * box.x / measure.x);
+    if (measure.y > box.y * SLACK) fitted = std::min(fitted, wanted * box.y / measure.y);
     // Glyphs rounded to whole pixels may come out a little wider than the
     // scaled measure says: a shrunk text keeps a hair of room.
     return fitted < wanted ? fitted * 0.97f : wanted;

@@ -46,6 +46,8 @@ public:
     float FittedSize(Vec2 box, float scale = 1.0f) const;
 
 private:
+    Vec2 MeasureAt(float atSize) const;
+
     // The last measure, kept while text, font and size stay the same:
     // fitting asks for it every frame.
     mutable std::string measuredText_;

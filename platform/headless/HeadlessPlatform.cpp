@@ -37,6 +37,10 @@ bool HeadlessPlatform::RunUntil(const std::function<bool()>& done, int maxFrames
 
 void HeadlessPlatform::PollInput(InputState& input) { input_.Fill(input); }
 
+Vec2 HeadlessPlatform::MeasureText(std::string_view font, float size, std::string_view text) const {
+    return textMeasure_ ? textMeasure_(font, size, text) : Platform::MeasureText(font, size, text);
+}
+
 bool HeadlessPlatform::QuitRequested() const { return quitRequested_ || runtime_.App().QuitRequested(); }
 
 void HeadlessPlatform::Present(Runtime& runtime) {

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/Platform.h"
@@ -63,6 +65,13 @@ public:
     void TurnWheel(Vec2 steps) { input_.TurnWheel(steps); }
     bool InputPending() const { return input_.Pending(); }
 
+    // How texts measure: by default the approximation from their characters
+    // (Platform::MeasureText); a test of how texts fit hands in a real
+    // font's measure. An empty function goes back to the approximation.
+    using TextMeasure = std::function<Vec2(std::string_view font, float size, std::string_view text)>;
+    void SetTextMeasure(TextMeasure measure) { textMeasure_ = std::move(measure); }
+    Vec2 MeasureText(std::string_view font, float size, std::string_view text) const override;
+
     // What the last frame would have drawn of the 3D world.
     const RenderList& LastRenderList() const { return renderList_; }
     // Every sound call so far, and the voices' states.
@@ -87,6 +96,7 @@ private:
     ScriptedInput input_;
     RenderList renderList_;
     HeadlessAudio audio_;
+    TextMeasure textMeasure_;
 };
 
 }  // namespace Engine::Headless

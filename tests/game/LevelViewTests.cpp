@@ -212,4 +212,58 @@ TEST_F(LevelView, TheNoticeLineStandsClearOfTheBottomBarsButtons) {
     }
 }
 
+// The first frame of every shipped level, as the player opens it for the
+// first time on a portrait phone and a landscape window: the board is framed
+// between the heads-up bars, and the bars stand in their place on the screen,
+// or, where the level opens its tutorial at once, the tutorial window does
+// and the bars wait off; nothing is caught half way through a slide.
+TEST_F(LevelView, EveryShippedLevelsFirstFrameShowsItsMenusInPlaceAndTheBoardFramed) {
+    std::ifstream in(RepoRoot() / "assets" / "Configs" / "LevelsStorage.json");
+    const nlohmann::json catalogue = nlohmann::json::parse(in);
+    std::vector<LevelLayout> layouts;
+    std::vector<std::string> names;
+    for (const auto& location : catalogue.at("locations"))
+        for (const auto& entry : location.at("levels")) {
+            const std::string level = entry.at("level");
+            LevelLayout layout = FromFile(RepoRoot() / "assets" / (level + ".json"));
+            if (entry.contains("tutorPanels")) layout.tutorPanels = entry.at("tutorPanels").get<std::vector<std::string>>();
+            layouts.push_back(layout);
+            names.push_back(level);
+        }
+    ASSERT_FALSE(layouts.empty());
+    Play(layouts);
+    Orvik::Global::LevelsManager& levelsManager = Orvik::Global::Main::Instance().LevelsManager();
+    for (std::size_t i = 0; i < layouts.size(); ++i) {
+        for (const Engine::Vec2i screen : {Engine::Vec2i{1080, 1920}, Engine::Vec2i{1280, 720}}) {
+            SCOPED_TRACE(names[i] + " at " + std::to_string(screen.x) + "x" + std::to_string(screen.y));
+            headless.SetScreenSize(screen);
+            levelsManager.SetSelectedLevel(levelsManager.GetLevel({0, static_cast<int>(i)}));
+            LoadLevelScene();  // what it runs is the frame that shows the scene first
+            const Area onScreen{0, static_cast<float>(screen.x), 0, static_cast<float>(screen.y)};
+            auto inside = [&](const Area& area) {
+                return area.left >= onScreen.left - 0.5f && area.right <= onScreen.right + 0.5f &&
+                       area.bottom >= onScreen.bottom - 0.5f && area.top <= onScreen.top + 0.5f;
+            };
+            const bool tutorial = !layouts[i].tutorPanels.empty();
+            const Engine::Entity& heads = *Engine::Scenes::Active().Find("Menus/Main");
+            const Engine::Entity& tutor = *Engine::Scenes::Active().Find("Menus/Tutor");
+            EXPECT_EQ(heads.ActiveInHierarchy(), !tutorial);
+            EXPECT_EQ(tutor.ActiveInHierarchy(), tutorial);
+            if (tutorial) {
+                EXPECT_TRUE(inside(ScreenArea("Menus/Tutor/Window", screen))) << "the tutorial window in place";
+            } else {
+                for (const char* bar : {"Menus/Main/Safe/Top", "Menus/Main/Safe/Bottom"}) {
+                    EXPECT_TRUE(inside(ScreenArea(bar, screen))) << bar;
+                }
+            }
+            const Area free = FreeArea(screen);
+            const Area used = BoardOnScreen();
+            EXPECT_GE(used.left, free.left);
+            EXPECT_LE(used.right, free.right);
+            EXPECT_GE(used.bottom, free.bottom);
+            EXPECT_LE(used.top, free.top);
+        }
+    }
+}
+
 }  // namespace

@@ -542,7 +542,10 @@ TEST_F(LevelTutorialTest, ALevelNeverWonOpensItsTutorialAndStaysFrozenUntilTheLa
         headless.RunFrames(12);
     };
     EXPECT_EQ(Engine::Time::Scale(), 0.0f);
-    ASSERT_TRUE(headless.RunUntil([&] { return tutor.GetEntity().ActiveSelf(); }, 30)) << "after the bars slid out";
+    // Open from the level's first frame, in its place, the heads-up bars already off.
+    EXPECT_TRUE(tutor.GetEntity().ActiveSelf());
+    EXPECT_FALSE(Driver()->MenuManager().menus.at(GameMenuName::Main)->GetEntity().ActiveSelf());
+    EXPECT_EQ(tutor.windowWrapper->GetTransform().LocalPosition(), Engine::Vec3::Zero());
     EXPECT_TRUE(tutor.TutorPanels()[0]->GetEntity().ActiveSelf());
     EXPECT_FLOAT_EQ(button.GetTransform().LocalScale().x, 0.0f);
     const float gameTime = Engine::Time::Elapsed();

@@ -61,6 +61,16 @@ BaseGameMenu& GameMenuManager::OpenMenu(GameMenuName menuName) {
     return *currentMenu;
 }
 
+BaseGameMenu& GameMenuManager::OpenMenuSettled(GameMenuName menuName) {
+    BaseGameMenu& next = Get(menuName);
+    if (currentMenu) currentMenu->CloseSettled();
+    currentMenu = &next;
+    next.OpenSettled();
+    prevTimeScale = Engine::Time::Scale();
+    Engine::Time::SetScale(0.0f);
+    return next;
+}
+
 void GameMenuManager::BackToMain() {
     BaseGameMenu& main = Get(GameMenuName::Main);
     if (currentMenu) currentMenu->Close();
@@ -90,7 +100,7 @@ void GameMenuManager::SetTutors(const std::vector<std::string>& panels, bool ope
         tutor->SetTutorPanels(panels);
         if (openNow) {
             tutor->SetIsHideContinueButton(true);
-            OpenMenu(GameMenuName::Tutor);
+            OpenMenuSettled(GameMenuName::Tutor);
         }
         tutorExist = true;
     }

@@ -31,6 +31,9 @@ public:
     // and the named one opens when that close is done. A name the scene did
     // not register throws std::out_of_range before anything changes.
     BaseGameMenu& OpenMenu(GameMenuName menuName);
+    // The same without the menus' animations, for a level's set-up: its first
+    // frame already shows the named menu in place, with nothing half slid.
+    BaseGameMenu& OpenMenuSettled(GameMenuName menuName);
     // Closes the current menu, shows the heads-up menu and gives back the time
     // scale the last OpenMenu found.
     void BackToMain();

@@ -77,6 +77,12 @@ void MainGameMenu::Slide(Engine::Vec3 topTo, Engine::Vec3 downTo, std::function<
     if (done) downTween.OnDone(std::move(done));
 }
 
+void MainGameMenu::CloseSettled() {
+    topTween.Kill();
+    downTween.Kill();
+    BaseGameMenu::Close();
+}
+
 void MainGameMenu::Open() {
     BaseGameMenu::Open();
     topMenu->SetLocalPosition(menusOffset);

@@ -69,6 +69,8 @@ public:
     void Open() override;
     // Both bars slide out; then the menu switches off and calls back.
     void Close(std::function<void()> callback = {}) override;
+    // Off at once; the next Open slides the bars in from off screen.
+    void CloseSettled() override;
     // Back pauses; Enter sets sail (or fast-forwards), as the play button does.
     Inputs::KeyTargets Keys() const override { return {{pauseButton}, {rewindButton}}; }
 

@@ -17,7 +17,14 @@ namespace Orvik::Game::UI {
 
 void TutorGameMenu::OnCreate() {
     continueClicked = continueButton->Clicked.SubscribeScoped([this] { ContinueClick(); });
-    // Made once and kept, so every delayed opening replays it.
+    MakeContinueButtonTween();
+}
+
+void TutorGameMenu::MakeContinueButtonTween() {
+    // Made once and kept, so every delayed opening replays it. A level that
+    // opens its tutorial while the scene is being created gets here before
+    // this menu's own creation.
+    if (continueButtonTween.IsAlive()) return;
     continueButtonTween = Engine::Tweens::ScaleTo(continueButton->GetTransform(), 1.0f, CONTINUE_POP_DURATION)
                               .Easing(Engine::Ease::OutBounce)
                               .Unscaled()
@@ -49,6 +56,12 @@ void TutorGameMenu::Open() {
     Slide(Engine::Vec3::Zero(), nullptr);
 }
 
+void TutorGameMenu::OpenSettled() {
+    Open();
+    slide.Kill();
+    windowWrapper->GetTransform().SetLocalPosition(Engine::Vec3::Zero());
+}
+
 void TutorGameMenu::Close(std::function<void()> callback) {
     Slide(windowWrapperOffset, [this, callback = std::move(callback)]() mutable {
         BaseGameMenu::Close(std::move(callback));
@@ -69,6 +82,7 @@ void TutorGameMenu::HideContinueButton(float delay) {
     if (!isHideContinueButton) return;
     // At scale 0 the button cannot be hit, so it cannot be tapped before it shows.
     continueButton->GetTransform().SetLocalScale(Engine::Vec3::Zero());
+    MakeContinueButtonTween();
     continueButtonTween.Restart(delay);
     isHideContinueButton = false;
 }

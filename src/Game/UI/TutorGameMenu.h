@@ -62,6 +62,8 @@ public:
     void Open() override;
     // Slides the window out, then switches it off and calls back.
     void Close(std::function<void()> callback = {}) override;
+    // Open, with the window at its place at once.
+    void OpenSettled() override;
     Inputs::KeyTargets Keys() const override { return {{continueButton}, {continueButton}}; }
 
     void HideContinueButton(float delay);
@@ -86,6 +88,7 @@ protected:
 private:
     BaseTutorPanel* ActivePanel() const;
     void Slide(Engine::Vec3 target, std::function<void()> done);
+    void MakeContinueButtonTween();
 
     std::vector<BaseTutorPanel*> tutorPanels;
     int tutorPanelIndex = 0;
