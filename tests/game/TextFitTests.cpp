@@ -15,6 +15,7 @@
 #include "Game/UI/GameEndBanner.h"
 #include "Game/UI/GameEndMenu.h"
 #include "Game/UI/MainGameMenu.h"
+#include "Game/UI/TurnsCounterUI.h"
 #include "Game/UI/TutorGameMenu.h"
 #include "Global/DisplaySettings.h"
 #include "Localization/LanguageNames.h"
@@ -73,7 +74,9 @@ protected:
         for (Engine::Scene* scene : {&Engine::Scenes::Active(), &Engine::Scenes::Persistent()})
             for (std::size_t i = 0; i < scene->RootCount(); ++i)
                 for (auto* text : scene->Root(i).FindAllBelow<Orvik::Localization::LocaleText>())
-                    out.push_back({text->TextLocale().LocaleId(), text->GetEntity().Get<Engine::Text>()});
+                    // Without a key yet it waits for the code to give it one (listed by the test).
+                    if (!text->TextLocale().LocaleId().empty())
+                        out.push_back({text->TextLocale().LocaleId(), text->GetEntity().Get<Engine::Text>()});
     }
 
     template <typename T>
@@ -187,6 +190,8 @@ TEST_F(TextFit, EveryKeyInEveryLanguageFitsTheElementThatShowsIt) {
     placements.push_back({"game_best", end.bestCountText, "{}: 88"});
     placements.push_back({"game_defeat", end.banner->titleTextLocale->GetEntity().Get<Engine::Text>()});
     placements.push_back({"tutor_done", tutor.continueButtonText->GetEntity().Get<Engine::Text>()});
+    Engine::Text* location = Only<Orvik::Game::TurnsCounterUI>().locationText->GetEntity().Get<Engine::Text>();
+    for (const auto& place : Levels().Config().Locations()) placements.push_back({place.Name(), location});
     Check(placements);
 
     // Every key of the table is shown somewhere, so every one was drawn above.
