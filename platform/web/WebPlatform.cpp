@@ -148,6 +148,21 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* us
     return EM_FALSE;
 }
 
+// The page's touches, mouse, keys and visibility go to `platform`; with
+// nullptr, to nobody (the platform is going).
+void ListenToPage(const char* canvas, WebPlatform* platform) {
+    const bool on = platform != nullptr;
+    emscripten_set_touchstart_callback(canvas, platform, EM_TRUE, on ? OnTouch : nullptr);
+    emscripten_set_touchmove_callback(canvas, platform, EM_TRUE, on ? OnTouch : nullptr);
+    emscripten_set_touchend_callback(canvas, platform, EM_TRUE, on ? OnTouch : nullptr);
+    emscripten_set_touchcancel_callback(canvas, platform, EM_TRUE, on ? OnTouch : nullptr);
+    emscripten_set_mousedown_callback(canvas, platform, EM_TRUE, on ? OnMouse : nullptr);
+    emscripten_set_mouseup_callback(canvas, platform, EM_TRUE, on ? OnMouse : nullptr);
+    emscripten_set_mousemove_callback(canvas, platform, EM_TRUE, on ? OnMouse : nullptr);
+    emscripten_set_visibilitychange_callback(platform, EM_TRUE, on ? OnVisibility : nullptr);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, platform, EM_TRUE, on ? OnKeyDown : nullptr);
+}
+
 }  // namespace
 
 WebPlatform::WebPlatform(Runtime& runtime, WebOptions options) : runtime_(runtime), options_(std::move(options)) {
@@ -172,15 +187,7 @@ WebPlatform::WebPlatform(Runtime& runtime, WebOptions options) : runtime_(runtim
     input_ = std::make_unique<WebInput>();
     if (options_.audio) audio_ = std::make_unique<WebAudio>();
 
-    emscripten_set_touchstart_callback(canvas, this, EM_TRUE, OnTouch);
-    emscripten_set_touchmove_callback(canvas, this, EM_TRUE, OnTouch);
-    emscripten_set_touchend_callback(canvas, this, EM_TRUE, OnTouch);
-    emscripten_set_touchcancel_callback(canvas, this, EM_TRUE, OnTouch);
-    emscripten_set_mousedown_callback(canvas, this, EM_TRUE, OnMouse);
-    emscripten_set_mouseup_callback(canvas, this, EM_TRUE, OnMouse);
-    emscripten_set_mousemove_callback(canvas, this, EM_TRUE, OnMouse);
-    emscripten_set_visibilitychange_callback(this, EM_TRUE, OnVisibility);
-    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnKeyDown);
+    ListenToPage(canvas, this);
     OrvikWatchBack();
 
     Log::Info("[Web] " + Gles::FrameRenderer::DescribeContext() + ", " + std::to_string(drawableSize_.x) + "x" +
@@ -190,16 +197,7 @@ WebPlatform::WebPlatform(Runtime& runtime, WebOptions options) : runtime_(runtim
 
 WebPlatform::~WebPlatform() {
     if (runtime_.GetPlatform() == this) runtime_.AttachPlatform(nullptr);
-    const char* canvas = options_.canvas.c_str();
-    emscripten_set_touchstart_callback(canvas, nullptr, EM_TRUE, nullptr);
-    emscripten_set_touchmove_callback(canvas, nullptr, EM_TRUE, nullptr);
-    emscripten_set_touchend_callback(canvas, nullptr, EM_TRUE, nullptr);
-    emscripten_set_touchcancel_callback(canvas, nullptr, EM_TRUE, nullptr);
-    emscripten_set_mousedown_callback(canvas, nullptr, EM_TRUE, nullptr);
-    emscripten_set_mouseup_callback(canvas, nullptr, EM_TRUE, nullptr);
-    emscripten_set_mousemove_callback(canvas, nullptr, EM_TRUE, nullptr);
-    emscripten_set_visibilitychange_callback(nullptr, EM_TRUE, nullptr);
-    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
+    ListenToPage(options_.canvas.c_str(), nullptr);
     audio_.reset();
     renderer_.reset();
     text_.reset();
