@@ -291,20 +291,23 @@ Menus::MainMenu& BuildMain(Entity& menus, Menus::StudioLogo*& logo, Entity& scen
 }
 
 // The game's name between its art: the longship on the hex sea at its left,
-// the castle at its right, the hex sea under it (clear of the text itself).
+// the castle at its right. Both end above the map's top, so a location's name
+// scrolling by along the map's top never runs over them, and the title
+// itself stands on the plain sky.
 void BuildTitle(Entity& canvas) {
     const struct {
         const char* sprite;
-        Vec2 at;  // the picture's middle, from the top edge's middle
-        Vec2 size;
+        Vec2 at;  // the picture's top middle, from the top edge's middle
     } pieces[] = {
-        {Sprites::TITLE_WATER, {0, -445}, {400, 110}},
-        {Sprites::TITLE_SHIP, {-345, -360}, {380, 300}},
-        {Sprites::TITLE_CASTLE, {345, -360}, {380, 300}},
+        {Sprites::TITLE_SHIP, {-385, -265}},
+        {Sprites::TITLE_CASTLE, {385, -265}},
     };
+    // Four fifths of the pictures' own size: beside the title, clear of its
+    // letters, and inside a portrait phone's width.
+    constexpr Vec2 PICTURE{304, 240};
     for (const auto& piece : pieces) {
-        Engine::Image& image = UiKit::MakeImage(canvas, piece.sprite, piece.sprite, piece.size);
-        UiKit::Place(image.GetEntity(), {0.5f, 1}, piece.at, piece.size);
+        Engine::Image& image = UiKit::MakeImage(canvas, piece.sprite, piece.sprite, PICTURE);
+        UiKit::Place(image.GetEntity(), {0.5f, 1}, piece.at, PICTURE);
     }
     Engine::Text& title = LocalizedLabel(canvas, "Title", "credits_game", Style(160, Engine::Color::White(), {800, 200}));
     UiKit::Place(title.GetEntity(), {0.5f, 1}, {0, -300}, {800, 200});

@@ -24,6 +24,9 @@ public:
     // Where the horizon stands, as a share of the screen's height from its
     // bottom: the main menu's sea reaches up to it.
     static constexpr float HORIZON = 0.42f;
+    // How wide, in reference pixels, one location's sky and sea fade into
+    // the next one's, across the midpoint between their buttons.
+    static constexpr float BLEND = 700.0f;
 
     // The scenery of every location of `catalogue`, under `background` (it
     // fills it); returns its container, which `ScrollsWith` the map content.

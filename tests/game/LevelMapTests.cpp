@@ -15,6 +15,7 @@
 #include "Scenes/LevelScene.h"
 #include "Scenes/MainMenuScene.h"
 #include "Scenes/ScriptRunner.h"
+#include "Scenes/Art/SpriteNames.h"
 #include "Scenes/SoundLibrary.h"
 #include "engine/Time.h"
 #include "engine/Entity.h"
@@ -391,6 +392,50 @@ TEST_F(LevelMapTest, EachLocationsSceneryStandsBehindItsOwnButtons) {
             }
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Where two locations meet, the second one's sky and sea fade in over the
+// first one's across the midpoint (no hard edge, no gap where the plain
+// backdrop shows), and the first one's scenery ends before that fade, so no
+// picture is cut or half washed out by it.
+TEST_F(LevelMapTest, NeighbouringLocationsFadeIntoEachOtherAndKeepTheirSceneryWhole) {
+    OpenLevels({3});
+    StartMenu();
+    headless.RunFrames(2);
+    const std::string scenery = "MenuCanvas/Background/Scenery/Location ";
+    int pieces = 0;  // the small catalogue's second location is too short for any
+    auto bounds = [&](const std::string& path) {
+        const auto area = Engine::Ui::ScreenBoundsOf(Find(path));
+        EXPECT_TRUE(area) << path;
+        return area.value_or(Engine::Box2{});
+    };
+    for (int location : {2, 3}) {
+        SCOPED_TRACE("location " + std::to_string(location));
+        const std::string before = scenery + std::to_string(location - 1), after = scenery + std::to_string(location);
+        const float edge = bounds(after).min.x;
+        for (const char* layer : {"Sky", "Sea"}) {
+            SCOPED_TRACE(layer);
+            const Engine::Box2 fade = bounds(after + "/" + layer + "Fade");
+            EXPECT_LT(fade.min.x, edge);
+            EXPECT_GT(fade.max.x, edge);
+            EXPECT_GE(bounds(before + "/" + layer).max.x, fade.max.x) << "the backdrop shows under the fade";
+            EXPECT_LE(bounds(after + "/" + layer).min.x, fade.max.x) << "a gap after the fade";
+        }
+        const Engine::Box2 fade = bounds(after + "/SkyFade");
+        const Engine::Transform& panel = Find(before).GetTransform();
+        for (std::size_t i = 0; i < panel.ChildCount(); ++i) {
+            const Engine::Entity& piece = panel.Child(i).GetEntity();
+            const auto* image = piece.Get<Engine::Image>();
+            if (!image || image->sprite.empty() || image->sprite == Orvik::Scenes::Sprites::SCENERY_FADE) continue;
+            ++pieces;
+            EXPECT_LE(Engine::Ui::ScreenBoundsOf(piece)->max.x, fade.min.x) << piece.Name() << " runs under the fade";
+        }
+    }
+    EXPECT_GT(pieces, 0);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <set>
 #include <string>
 
@@ -156,12 +158,42 @@ TEST_F(SpriteArtTest, EverySpritePaintsAWellFormedPictureUnderItsOwnName) {
             for (int x = 0; x < sprite->width; ++x) cover += sprite->PixelAt(x, y).a;
         EXPECT_GT(cover / static_cast<float>(sprite->width * sprite->height), 0.1f);
         EXPECT_LT(sprite->PixelAt(0, 0).a, 0.05f);
-        EXPECT_LT(sprite->PixelAt(sprite->width - 1, sprite->height - 1).a, 0.05f);
+        // The map's fade is whole up to its right edge, where a plain colour goes on.
+        if (recipe.name != std::string(Sprites::SCENERY_FADE)) {
+            EXPECT_LT(sprite->PixelAt(sprite->width - 1, sprite->height - 1).a, 0.05f);
+        }
         // A 9-slice picture keeps a middle to stretch.
         if (sprite->borders.Any()) {
             EXPECT_LT(sprite->borders.left + sprite->borders.right, sprite->width);
             EXPECT_LT(sprite->borders.top + sprite->borders.bottom, sprite->height);
         }
+    }
+}
+
+// A mountain range is a whole silhouette: it reaches the foot inside the
+// picture and rises from it by slopes, with no straight side where the
+// picture's edge would cut a peak (ranges overlap each other on the map and
+// end on open sea).
+TEST_F(SpriteArtTest, MountainRangesRiseFromTheirFootBySlopesAlone) {
+    Art::RegisterSprites();
+    for (const char* name : {Sprites::SCENERY_FJORD_MOUNTAINS, Sprites::SCENERY_NORTH_MOUNTAINS}) {
+        SCOPED_TRACE(name);
+        auto sprite = Engine::Sprites::Find(name);
+        ASSERT_NE(sprite, nullptr);
+        // How high the range stands over each column (rows from the bottom).
+        auto heightAt = [&](int x) {
+            int y = 0;
+            while (y < sprite->height && sprite->PixelAt(x, y).a < 0.5f) ++y;
+            return sprite->height - y;
+        };
+        EXPECT_EQ(heightAt(0), 0);
+        EXPECT_EQ(heightAt(sprite->width - 1), 0);
+        int highest = 0;
+        for (int x = 1; x < sprite->width; ++x) {
+            highest = std::max(highest, heightAt(x));
+            ASSERT_LE(std::abs(heightAt(x) - heightAt(x - 1)), 3) << "a straight side at x = " << x;
+        }
+        EXPECT_GT(highest, sprite->height / 2);
     }
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -118,36 +119,55 @@ Engine::Sprite TitleCastle(const std::string& name) {
     return canvas.ToSprite(name);
 }
 
-// The hex sea under the title, between the ship and the castle.
-Engine::Sprite TitleWater(const std::string& name) {
-    Canvas2D canvas(400, 110);
-    HexWater(canvas, 34, 110, Color::Hex(0x1C5C8C), Color::Hex(0x3A9AD9), 13);
+// A range of mountains on the horizon, its foot at the bottom edge: peaks
+// in `rock`, capped with `snow` down to `snowLine` of their height. Every
+// peak's slopes reach the foot inside the picture, so the range is a whole
+// silhouette wherever it ends (the outer peaks are kept low for it), and
+// ranges laid side by side overlap into one longer range. The sunlit left
+// faces are lighter than the right ones.
+Engine::Sprite Mountains(const std::string& name, Color rock, Color snow, float snowLine, unsigned seed) {
+    Canvas2D canvas(640, 260);
+    const float width = canvas.Size().x, top = canvas.Size().y - 4;
+    constexpr float SLOPE = 0.9f;  // half the foot's width per unit of height
+    struct Peak {
+        float x, height;  // as shares of the width and of the top
+    };
+    // The far range first, lighter and lower, then the near one over it; an
+    // odd `seed` mirrors the range, for a second look of it.
+    const std::vector<Peak> ranges[2] = {{{0.18f, 0.62f}, {0.42f, 0.86f}, {0.64f, 0.7f}, {0.84f, 0.58f}},
+                                         {{0.28f, 0.78f}, {0.52f, 1.0f}, {0.74f, 0.74f}}};
+    for (int layer = 0; layer < 2; ++layer) {
+        const Color tone = layer == 0 ? Lighter(rock, 0.22f) : rock;
+        for (const Peak& peak : ranges[layer]) {
+            const float x = width * (seed % 2 == 1 ? 1 - peak.x : peak.x);
+            const float h = std::min({top * peak.height * (layer == 0 ? 0.82f : 1.0f), (x - 2) / SLOPE,
+                                      (width - 2 - x) / SLOPE});
+            const float half = h * SLOPE;
+            const Shape2D body = Shape2D::Polygon({{x - half, 0}, {x + half, 0}, {x + 3, h}, {x - 3, h}});
+            canvas.Fill(body, Paints::Linear({x - half, 0}, Darker(tone, 0.12f), {x, h}, Lighter(tone, 0.06f)));
+            // The shaded face, from the ridge down to the right foot.
+            canvas.Fill(Shape2D::Polygon({{x, 0}, {x + half, 0}, {x + 3, h}, {x, h}}), Color(0, 0, 0, 0.16f));
+            if (snowLine <= 0) continue;
+            const float capY = h * (1 - snowLine), capHalf = half * snowLine;
+            canvas.Fill(Shape2D::Polygon({{x - capHalf, capY}, {x - capHalf * 0.45f, capY - 9}, {x - capHalf * 0.1f, capY + 3},
+                                          {x + capHalf * 0.4f, capY - 11}, {x + capHalf, capY}, {x + 3, h}, {x - 3, h}}),
+                        snow);
+            canvas.Fill(Shape2D::Polygon({{x, capY - 4}, {x + capHalf * 0.4f, capY - 11}, {x + capHalf, capY}, {x + 3, h},
+                                          {x, h}}),
+                        Color(0.35f, 0.45f, 0.65f, 0.18f));
+        }
+    }
     return canvas.ToSprite(name);
 }
 
-// A range of mountains on the horizon, its foot at the bottom edge: `peaks`
-// tops in `rock`, capped with `snow` down to `snowLine` of their height.
-Engine::Sprite Mountains(const std::string& name, Color rock, Color snow, float snowLine, unsigned seed) {
-    Canvas2D canvas(520, 240);
-    const float heights[] = {0.62f, 0.95f, 0.72f, 0.86f, 0.55f};
-    for (int layer = 0; layer < 2; ++layer) {
-        const Color tone = layer == 0 ? Lighter(rock, 0.2f) : rock;
-        for (int i = 0; i < 5; ++i) {
-            const float x = 40.0f + 110.0f * static_cast<float>(i) + (layer == 0 ? 55.0f : 0.0f);
-            const float h = 230.0f * heights[(i + layer * 2 + static_cast<int>(seed)) % 5] * (layer == 0 ? 0.8f : 1.0f);
-            const float half = h * 0.85f;
-            const Shape2D peak = Shape2D::Polygon({{x - half, 0}, {x + half, 0}, {x + 6, h}, {x - 6, h}});
-            const Shape2D inside = Shape2D::Rect({4, 0}, {canvas.Size().x - 4, canvas.Size().y});
-            canvas.Fill(peak & inside, Paints::Linear({x - half, 0}, Darker(tone, 0.2f), {x + half, h}, tone));
-            const float capY = h * (1 - snowLine);
-            const float capHalf = half * snowLine;
-            if (snowLine > 0)
-                canvas.Fill(Shape2D::Polygon({{x - capHalf, capY}, {x - capHalf * 0.4f, capY - 10}, {x, capY + 4},
-                                              {x + capHalf * 0.5f, capY - 12}, {x + capHalf, capY}, {x + 6, h},
-                                              {x - 6, h}}) & inside,
-                            snow);
-        }
-    }
+// A soft edge: white, clear at the left and whole at the right (smoothly),
+// tinted and stretched where one location's sky or sea fades into the next.
+Engine::Sprite Fade(const std::string& name) {
+    Canvas2D canvas(256, 4);
+    canvas.Fill(Shape2D::Rect({0, 0}, canvas.Size()), [&](Vec2 p) {
+        const float t = std::clamp(p.x / canvas.Size().x, 0.0f, 1.0f);
+        return Color(1, 1, 1, t * t * (3 - 2 * t));
+    });
     return canvas.ToSprite(name);
 }
 
@@ -187,19 +207,24 @@ Engine::Sprite IceFloe(const std::string& name) {
     return canvas.ToSprite(name);
 }
 
-// A curtain of the northern lights: green bands fading up and down.
+// A curtain of the northern lights: rays rising from a wavy hem, green low
+// and fading to violet as they rise, its ends fading out, so that curtains
+// laid apart read each as its own.
 Engine::Sprite Aurora(const std::string& name) {
     Canvas2D canvas(520, 200);
-    for (int band = 0; band < 3; ++band) {
-        std::vector<Vec2> line;
-        for (int i = 0; i <= 26; ++i) {
-            const float x = 520.0f * static_cast<float>(i) / 26.0f;
-            line.push_back({x, 100 + 34 * std::sin(x * 0.012f + static_cast<float>(band) * 1.7f) + 14.0f * static_cast<float>(band)});
-        }
-        const Color tone = band == 1 ? Color::Hex(0x7CF0C0, 0.35f) : Color::Hex(0x46E0A8, 0.25f);
-        canvas.Fill(Shape2D::Polyline(line, 46 - 10.0f * static_cast<float>(band)), tone);
-        canvas.Fill(Shape2D::Polyline(line, 10), Color::Hex(0xB8FFE0, 0.35f));
-    }
+    const Vec2 size = canvas.Size();
+    const Color low = Color::Hex(0x5CF2B4), high = Color::Hex(0x9A7CF0);
+    canvas.Fill(Shape2D::Rect({0, 0}, size), [&](Vec2 p) {
+        const float u = p.x / size.x;
+        const float ends = std::pow(std::sin(3.14159265f * std::clamp(u, 0.0f, 1.0f)), 2.0f);
+        const float hem = 46 + 22 * std::sin(p.x * 0.014f) + 8 * std::sin(p.x * 0.041f + 1.3f);
+        const float reach = 90 + 40 * std::sin(p.x * 0.009f + 0.7f);
+        const float rays = 0.65f + 0.35f * std::sin(p.x * 0.21f) * std::sin(p.x * 0.057f);
+        const float above = p.y - hem;
+        const float glow = above < 0 ? std::exp(above / 5.0f) : std::exp(-above / reach) * rays;
+        const Color tone = Color::Lerp(low, high, std::clamp(above / (reach * 1.6f), 0.0f, 1.0f));
+        return Color(tone.r, tone.g, tone.b, 0.8f * glow * ends);
+    });
     return canvas.ToSprite(name);
 }
 
@@ -210,15 +235,15 @@ std::vector<SpriteRecipe> SceneryRecipes() {
     return {
         {TITLE_SHIP, [] { return TitleShip(TITLE_SHIP); }},
         {TITLE_CASTLE, [] { return TitleCastle(TITLE_CASTLE); }},
-        {TITLE_WATER, [] { return TitleWater(TITLE_WATER); }},
         {SCENERY_FJORD_MOUNTAINS,
          [] { return Mountains(SCENERY_FJORD_MOUNTAINS, Color::Hex(0x4E7A55), Color::Hex(0xEAF4F8), 0.25f, 0); }},
         {SCENERY_ISLET, [] { return Islet(SCENERY_ISLET); }},
         {SCENERY_STORM_CLOUD, [] { return StormCloud(SCENERY_STORM_CLOUD); }},
         {SCENERY_NORTH_MOUNTAINS,
-         [] { return Mountains(SCENERY_NORTH_MOUNTAINS, Color::Hex(0x6F7FA8), Color::Hex(0xF4F8FC), 0.6f, 2); }},
+         [] { return Mountains(SCENERY_NORTH_MOUNTAINS, Color::Hex(0x6F7FA8), Color::Hex(0xF4F8FC), 0.6f, 1); }},
         {SCENERY_ICE_FLOE, [] { return IceFloe(SCENERY_ICE_FLOE); }},
         {SCENERY_AURORA, [] { return Aurora(SCENERY_AURORA); }},
+        {SCENERY_FADE, [] { return Fade(SCENERY_FADE); }},
     };
 }
 

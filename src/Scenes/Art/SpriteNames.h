@@ -97,10 +97,9 @@ inline constexpr float TUTOR_HAND_TIP_X = 65.0f / 160.0f;
 inline constexpr float TUTOR_HAND_TIP_Y = 154.0f / 160.0f;
 
 // The main menu's title art: the longship on the board's hex sea at the
-// title's left, the castle on its island at its right, the hex sea between.
+// title's left, the castle on its island at its right.
 inline constexpr const char* TITLE_SHIP = "Menu/TitleShip";
 inline constexpr const char* TITLE_CASTLE = "Menu/TitleCastle";
-inline constexpr const char* TITLE_WATER = "Menu/TitleWater";
 // The level map's scenery, location by location (MapScenery): pieces that
 // stand on the horizon, float on the sea or hang in the sky.
 inline constexpr const char* SCENERY_FJORD_MOUNTAINS = "Map/FjordMountains";
@@ -109,5 +108,8 @@ inline constexpr const char* SCENERY_STORM_CLOUD = "Map/StormCloud";
 inline constexpr const char* SCENERY_NORTH_MOUNTAINS = "Map/NorthMountains";
 inline constexpr const char* SCENERY_ICE_FLOE = "Map/IceFloe";
 inline constexpr const char* SCENERY_AURORA = "Map/Aurora";
+// A white ramp, clear to whole from left to right: one location's sky and sea
+// fading into the next one's.
+inline constexpr const char* SCENERY_FADE = "Map/Fade";
 
 }  // namespace Orvik::Scenes::Sprites
