@@ -52,9 +52,16 @@ LogSink::~LogSink() {
     currentSink = previous_;
 }
 
+bool LogSink::PassOn(LogLevel level, std::string_view text) {
+    // Called from Receive, under the lock already.
+    if (!previous_) return false;
+    previous_->Receive(level, text);
+    return true;
+}
+
 void LogCapture::Receive(LogLevel level, std::string_view text) {
     lines_.push_back({level, std::string(text)});
-    if (echo_) ToStderr(level, text);
+    if (!PassOn(level, text) && echo_) ToStderr(level, text);
 }
 
 std::vector<std::string> LogCapture::Texts() const {

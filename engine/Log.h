@@ -3,6 +3,10 @@
 // Tests install a LogCapture to read what was logged. Any thread may write a
 // line; a sink receives them one at a time (read a capture's lines once the
 // other threads that log are done).
+//
+// Sinks nest: the newest one receives each line, and a capture passes it on to
+// the sink it was installed over, so a watch over a whole test (LogWatch in
+// tests/) still hears what a test read for a while.
 
 #include <functional>
 #include <string>
@@ -34,11 +38,17 @@ public:
     LogSink& operator=(const LogSink&) = delete;
     virtual void Receive(LogLevel level, std::string_view text) = 0;
 
+protected:
+    // Hands the line to the sink this one was installed over; false when
+    // there is none.
+    bool PassOn(LogLevel level, std::string_view text);
+
 private:
     LogSink* previous_;
 };
 
-// Collects lines in memory; optionally still echoes them to stderr.
+// Collects lines in memory and passes them on to the sink it covers. With
+// none, `echo` still writes them to stderr.
 class LogCapture final : public LogSink {
 public:
     explicit LogCapture(bool echo = false) : echo_(echo) {}

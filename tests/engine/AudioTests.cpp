@@ -250,6 +250,7 @@ TEST_F(AudioTest, SwitchingThePlayerOffHoldsItsClipAndEndsItsOneShots) {
     entity.SetActive(false);
     EXPECT_FALSE(player.IsPlaying());
 
+    logWatch.Expect("is switched off");
     LogCapture log;
     player.PlayOnce(click);  // not heard from a hidden object
     EXPECT_TRUE(log.Contains("switched off"));

@@ -272,6 +272,7 @@ TEST_F(LifecycleTest, AnExceptionFromAHookIsLoggedAndTheFrameGoesOn) {
     Entity& e = Scenes::Active().CreateEntity("Broken");
     e.Add<Thrower>();
     Scenes::Active().CreateEntity("Fine").Add<HookRecorder>(journal).recordPhysics = false;
+    logWatch.Expect("threw: the mast broke");
     LogCapture log;
     headless.RunFrames(2);
     ASSERT_EQ(log.Lines().size(), 2u);
@@ -397,6 +398,7 @@ TEST_F(LifecycleTest, DestroyingStopsRoutinesAtOnceAndInactiveEntitiesRefuseThem
     headless.RunFrames(2);
     boat.Destroy();
     EXPECT_FALSE(plain.IsRoutineRunning(handle));
+    logWatch.Expect("[Routines] A routine was not started");
     LogCapture log;
     EXPECT_TRUE(plain.StartRoutine(Rowing(journal, &strokes, nullptr)).IsNone());
     EXPECT_TRUE(log.Contains("[Routines]"));

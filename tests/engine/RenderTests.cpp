@@ -142,6 +142,7 @@ TEST_F(RenderTest, MeshDrawsCarryTintTextureAndMaterial) {
 TEST_F(RenderTest, AMalformedMeshIsRefusedAndNotDrawn) {
     auto broken = std::make_shared<Mesh>(*Triangle());
     broken->indices.back() = 7;  // past the three vertices
+    logWatch.Expect("is not well formed");
     LogCapture log;
     auto& view = Scenes::Active().CreateEntity("Broken").Add<MeshView>(broken);
     EXPECT_FALSE(view.GetMesh());

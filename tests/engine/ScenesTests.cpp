@@ -192,6 +192,7 @@ TEST_F(ScenesTest, UnknownNamesFailAtTheCallAndABrokenBuilderKeepsTheActiveScene
 
     Scenes::Load("Menu");
     headless.RunFrames(1);
+    logWatch.Expect("[Scenes] Building scene \"Broken\" failed: missing board");
     LogCapture log;
     Scenes::Load("Broken");
     headless.RunFrames(1);

@@ -234,11 +234,22 @@ TEST(LogWatch, FailsOnWarningsAndErrorsThatNoTestExpected) {
         Log::Warning("[Tutor] no panels, twice");
         Log::Error("[Tutor] no panels again");
     });
-    // A line a nested capture takes is the capture's test's business.
-    watched([](TestSupport::LogWatch&) {
+    // A capture nested inside reads its lines and hides none of them: the
+    // test that expects one says so to the watch.
+    watched([](TestSupport::LogWatch& watch) {
+        watch.Expect("read by the test");
         LogCapture capture;
         Log::Error("read by the test");
+        EXPECT_TRUE(capture.Contains("read by the test"));
     });
+    EXPECT_NONFATAL_FAILURE(watched([](TestSupport::LogWatch&) {
+                                LogCapture outer;
+                                LogCapture inner;
+                                Log::Warning("[Tutor] no panels");
+                                EXPECT_TRUE(inner.Contains("no panels"));
+                                EXPECT_TRUE(outer.Contains("no panels"));
+                            }),
+                            "unexpected log line: Warning: [Tutor] no panels");
     EXPECT_NONFATAL_FAILURE(watched([](TestSupport::LogWatch&) { Log::Warning("[Analytics] keys are not set"); }),
                             "unexpected log line: Warning: [Analytics] keys are not set");
     EXPECT_NONFATAL_FAILURE(watched([](TestSupport::LogWatch&) { Log::Error("Can't find 'loc' key"); }),

@@ -211,6 +211,7 @@ TEST_F(UiTest, ClicksReachTheNearestHandlerAboveTheImageHit) {
     EXPECT_EQ(log.clicks[1].pointer, Ui::MOUSE_POINTER);
 
     // A handler that throws is logged; the next click is handled as usual.
+    logWatch.Expect("threw: broken handler");
     LogCapture capture;
     log.fail = true;
     headless.Tap({540, 960});
@@ -612,6 +613,7 @@ TEST_F(UiTest, ATextTooLargeForItsRectangleIsDrawnAsLargeAsFits) {
         EXPECT_NEAR(item->textSize, c.drawn, 1e-3f);
         EXPECT_EQ(text.size, 40) << "the text's own size is kept";
     }
+    logWatch.Expect("[Ui] Refused text scale");
     LogCapture log;
     Ui::SetTextScale(0);
     EXPECT_EQ(Ui::TextScale(), 1.25f) << "a scale of nothing is refused";
@@ -649,6 +651,7 @@ TEST_F(UiTest, SpritesAreMadeOnFirstUseAndReachTheDrawItems) {
     Entity& broken = image("Broken", "Broken");
     image("Malformed", "Malformed");
 
+    for (const char* line : {"There is no sprite", "Making sprite \"Broken\" failed", "is malformed"}) logWatch.Expect(line);
     LogCapture capture;
     UiDrawList items = Ui::DrawList();
     items = Ui::DrawList();  // a second frame warns no more
@@ -684,6 +687,7 @@ TEST_F(UiTest, MakeAllPaintsEachSpriteAheadOnceAndLeavesFailuresAlone) {
     EXPECT_TRUE(Runtime::Current().Sprites().IsMade("Given"));
     EXPECT_FALSE(Runtime::Current().Sprites().IsMade("Late"));
 
+    logWatch.Expect("[Sprites] Making sprite \"Broken\" failed");
     LogCapture capture;
     EXPECT_EQ(Sprites::MakeAll(), 1u) << "only Late was left to make";
     EXPECT_EQ(Sprites::MakeAll(), 0u);

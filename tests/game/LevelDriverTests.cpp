@@ -198,6 +198,7 @@ TEST_F(LevelDriver, WithoutACatalogueEntryTheTestLevelPlaysAndItsCastleRecordsNo
 TEST_F(LevelDriver, ASecondDriverRemovesItselfWithoutTakingOver) {
     Play({StraightRoute(1)});
     GameBehaviour* first = Driver();
+    logWatch.Expect("A second level driver");
     Engine::LogCapture log;
     Engine::Entity& extra = Engine::Scenes::Active().CreateEntity("Level2");
     // Wired like the first, so that initialising would build a second board.
@@ -244,6 +245,7 @@ TEST_F(LevelDriver, ALevelThatCannotBeBuiltLeavesTheSceneStandingAndSaysWhy) {
     WriteCatalogue({level});
     Orvik::Global::LevelsManager& levels = Orvik::Global::Main::Instance().LevelsManager();
     levels.SetSelectedLevel(levels.GetLevel({0, 0}));
+    for (const char* line : {"no_such_tile", "The level has no turn counter", "nothing to restart", "no ship to start"}) logWatch.Expect(line);
     Engine::LogCapture log;
     Engine::Scenes::Load(Orvik::Scenes::LevelScene::NAME);
     headless.RunFrames(5);

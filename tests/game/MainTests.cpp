@@ -65,8 +65,9 @@ public:
     };
 
     explicit StartUpProbe(fs::path socialOutbox) : socialOutbox_(std::move(socialOutbox)) {}
-    void Receive(Engine::LogLevel, std::string_view text) override {
+    void Receive(Engine::LogLevel level, std::string_view text) override {
         moments.push_back({std::string(text), fs::exists(socialOutbox_), Localizator::Exists()});
+        PassOn(level, text);
     }
     // The first moment whose line contains `fragment`; fails the test when there is none.
     const Moment* At(std::string_view fragment) const {
@@ -104,6 +105,7 @@ TEST_F(RootStartUp, RunsItsStepsInOrderForANewPlayer) {
     // A deployment without keys, so that back-end 1 says when it starts.
     TestSupport::ScopedEnv noAppId{Orvik::Global::Analytics::StatsAnalytic::ENV_APP_ID, std::nullopt};
     TestSupport::ScopedEnv noSecret{Orvik::Global::Analytics::StatsAnalytic::ENV_SECRET_KEY, std::nullopt};
+    logWatch.Expect("[Analytics] statistics service keys are not set");
     StartUpProbe probe(OutboxFile(Orvik::Global::Social::SocialSdk::OUTBOX_FILE));
     Main& root = Main::Instance();
 
@@ -185,6 +187,7 @@ TEST_F(RootStartUp, AFirstAccessFromAComponentHookCreatesTheRoot) {
 }
 
 TEST_F(RootStartUp, ABuilderThatReachesTheRootFailsWithoutMakingOne) {
+    logWatch.Expect("Main::Instance() was reached while a tree is being built");
     Engine::LogCapture log;
     Engine::Scenes::Register("Eager", [](Engine::Scene& scene) {
         scene.CreateEntity("Early");
@@ -202,6 +205,7 @@ TEST_F(RootStartUp, ABuilderThatReachesTheRootFailsWithoutMakingOne) {
 
 TEST_F(RootStartUp, ASecondCopyOfTheTemplateRemovesItselfAndStartsNothing) {
     Main& root = Main::Instance();
+    logWatch.Expect("[Main] A second application root was created");
     Engine::LogCapture log;
     Engine::Entity& copy = Engine::Spawn(Main::TEMPLATE_NAME);
     const auto copyLifetime = copy.Lifetime();
@@ -215,6 +219,7 @@ TEST_F(RootStartUp, ASecondCopyOfTheTemplateRemovesItselfAndStartsNothing) {
 
 TEST_F(RootStartUp, AFailedStartUpHandsOutNoRoot) {
     fs::remove(AssetRoot() / "Configs" / "LevelsStorage.json");
+    logWatch.Expect("OnCreate of \"Main\" threw");
     Engine::LogCapture log;
     EXPECT_THROW(Main::Instance(), std::logic_error);
     EXPECT_FALSE(Main::Exists());
@@ -378,6 +383,7 @@ TEST_F(RootStartUp, ASecondCopyOnTheSameDataFolderPlaysWithoutSaving) {
     const std::string progress = Engine::Files::ReadAll(SaveFile("DAT")).value_or("");
     const std::string settings = Engine::Files::ReadAll(SaveFile("SET")).value_or("");
 
+    for (const char* line : {"another copy of the game is using", "Saving is disabled", "Progress cannot be saved"}) logWatch.Expect(line);
     Engine::LogCapture log;
     Main& root = Main::Instance();
     EXPECT_EQ(root.SavingDisabledReason(), "another copy of the game is using " + DataFolder().string());
@@ -413,7 +419,8 @@ std::size_t Count(const Engine::LogCapture& log, std::string_view fragment) {
 
 // With the save folder blocked (the way in), a save fails: the player is told
 // once, on screen, and the game goes on.
-void ExpectToldOnce(Engine::Headless::HeadlessPlatform& backend) {
+void ExpectToldOnce(Engine::Headless::HeadlessPlatform& backend, TestSupport::LogWatch& logWatch) {
+    for (const char* line : {"An error occured while saving", "Progress cannot be saved"}) logWatch.Expect(line);
     Engine::LogCapture log;
     Main& root = Main::Instance();
     Engine::Entity* notice = SaveNotice(root);
@@ -441,12 +448,12 @@ void ExpectToldOnce(Engine::Headless::HeadlessPlatform& backend) {
 
 TEST_F(RootStartUp, AFileWhereTheSaveFolderGoesIsToldOnce) {
     ASSERT_TRUE(Engine::Files::WriteAtomically(DataFolder() / "Data", "not a folder"));
-    ExpectToldOnce(headless);
+    ExpectToldOnce(headless, logWatch);
 }
 
 TEST_F(RootStartUp, AFolderWhereTheSettingsFileGoesIsToldOnce) {
     fs::create_directories(SaveFile("SET") / "inside");
-    ExpectToldOnce(headless);
+    ExpectToldOnce(headless, logWatch);
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 //
 // Declare it before the runtime: it must outlive the runtime to hear the
 // lines of the scenes' teardown, and it checks when it goes. A LogCapture that
-// a test installs for a while receives that while's lines instead (sinks
-// nest): the test reads those itself.
+// a test installs for a while passes its lines on to the watch, so reading a
+// line is not expecting it: a test that expects one says so here too.
 
 #include <gtest/gtest.h>
 
