@@ -1,12 +1,14 @@
 // The world banners on the screen: a tile's banner takes the other side of
-// its badge where it would cover a neighbour's, and the ship's banner never
-// covers another as it sails past.
+// its badge where it would cover a neighbour's or run past the view's edge,
+// and the ship's banner never covers another as it sails past, nor runs past
+// the edge where its other side fits.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "Game/BannerLayout.h"
 #include "Game/DrakkarPowerUI.h"
 #include "Game/RotatedBanner.h"
 #include "Game/TileContent.h"
@@ -130,6 +132,90 @@ TEST_F(BannerLayout, TheHintsRingIsDrawnUnderTheBanners) {
     menu.GetEntity().SetActive(false);
     headless.RunFrames(1);
     for (const Engine::UiDrawItem& item : Engine::Ui::DrawList()) EXPECT_NE(item.space, Engine::UiSpace::ScreenUnderWorld);
+}
+
+}  // namespace
+
+namespace {
+
+// The view's right edge drawn in at `x` screen pixels for the banners'
+// layout (the camera keeps its framing): a board's edge as on a crowded or
+// turned view, without hunting for a level that puts a banner there.
+void EdgeAt(float x) {
+    auto* layout = Engine::Camera::Main()->GetEntity().Parent()->Get<Orvik::Game::BannerLayout>();
+    ASSERT_NE(layout, nullptr);
+    layout->viewArea = [x](Vec2i screen) {
+        return Engine::Box2{{0, 0}, {x, static_cast<float>(screen.y)}};
+    };
+}
+
+bool InsideAcross(const Engine::Box2& box, float left, float right) { return box.min.x >= left && box.max.x <= right; }
+
+// At the view's edge a banner whose number would run past it shows its
+// number on the badge's other side, and one that fits keeps it on the right,
+// in portrait and landscape.
+TEST_F(BannerLayout, ABannerAtTheViewsEdgeShowsItsNumberOnTheInnerSide) {
+    for (Vec2i screen : {Vec2i{360, 640}, Vec2i{1280, 720}}) {
+        SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
+        headless.SetScreenSize(screen);
+        LevelLayout level = StraightRoute(3);
+        level.tiles.push_back({{0, 1}, "straight", 0, "Tower", 1});
+        level.tiles.push_back({{4, 1}, "straight", 0, "Tower", 1});
+        Play({level});
+        headless.RunFrames(2);
+        RotatedBanner& inner = BannerOf({0, 1});
+        RotatedBanner& outer = BannerOf({4, 1});
+        // First with room on the right (on the small phone the real edge
+        // already turns the outer banner).
+        const float open = 2.0f * static_cast<float>(screen.x);
+        EdgeAt(open);
+        headless.RunFrames(1);
+        ASSERT_FALSE(outer.Mirrored()) << "the case needs a banner with its right side clear";
+        const auto view = Engine::Camera::Main()->View();
+        const Engine::Box2 right = outer.ScreenBounds(view, false, 0), left = outer.ScreenBounds(view, true, 0);
+        ASSERT_LT(left.max.x, right.max.x);
+        const float edge = (left.max.x + right.max.x) * 0.5f;  // cuts the number, not the badge
+        EdgeAt(edge);
+        headless.RunFrames(1);
+        EXPECT_TRUE(outer.Mirrored());
+        EXPECT_LE(Shown(outer).max.x, edge);
+        EXPECT_FALSE(inner.Mirrored()) << "a banner well inside keeps its number on the right";
+
+        // With room again, the number goes back to the right.
+        EdgeAt(open);
+        headless.RunFrames(1);
+        EXPECT_FALSE(outer.Mirrored());
+    }
+}
+
+// The ship sails toward the view's edge: once its number would run past the
+// edge, its banner shows it on the inner side, on every frame that side fits.
+TEST_F(BannerLayout, TheShipsBannerTurnsToTheInnerSideAtTheViewsEdge) {
+    headless.SetScreenSize({360, 640});
+    LevelLayout level = StraightRoute(5, 2);
+    level.tiles.push_back({{0, -1}, "straight", 0, "Shipyard", 1});  // banners show on a board with contents
+    Play({level});
+    headless.RunFrames(2);
+    const auto view = Engine::Camera::Main()->View();
+    const float edge = view.WorldToScreen(TileAt({4, 0}).GetTransform().WorldPosition()).x;
+    EdgeAt(edge);
+    PressRewind();  // group B: sets sail
+    int frames = 0, turned = 0;
+    while (!EndShown() && frames < 60 * 30) {
+        headless.RunFrames(1);
+        ++frames;
+        if (!Voyage().Ship() || !ShipBanner().GetEntity().ActiveInHierarchy()) continue;
+        const auto now = Engine::Camera::Main()->View();
+        const bool rightFits = InsideAcross(ShipBanner().ScreenBounds(now, false, 0), 0, edge);
+        const bool leftFits = InsideAcross(ShipBanner().ScreenBounds(now, true, 0), 0, edge);
+        if (rightFits == leftFits) continue;
+        SCOPED_TRACE("frame " + std::to_string(frames));
+        EXPECT_EQ(ShipBanner().Mirrored(), leftFits);
+        EXPECT_TRUE(InsideAcross(Shown(ShipBanner()), 0, edge));
+        if (leftFits) ++turned;
+    }
+    EXPECT_TRUE(EndShown());
+    EXPECT_GT(turned, 0) << "the case needs the ship's number to reach the edge";
 }
 
 }  // namespace
