@@ -1,6 +1,7 @@
 #include "platform/gles/FrameRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <utility>
 
@@ -38,6 +39,10 @@ void FrameRenderer::Draw(Runtime& runtime, Vec2i drawable, std::string_view back
     DrawCollected(runtime, drawable, backend);
 }
 
+float FrameRenderer::WaterClock(float ambientSeconds) {
+    return std::floor(ambientSeconds * WATER_STEPS_PER_SECOND) / WATER_STEPS_PER_SECOND;
+}
+
 bool FrameRenderer::Collect(Runtime& runtime, Vec2i drawable) {
     Frame& frame = collected_;
     CollectRenderList(runtime, frame.renderList);
@@ -45,7 +50,7 @@ bool FrameRenderer::Collect(Runtime& runtime, Vec2i drawable) {
     frame.drawable = drawable;
     const bool water = std::any_of(frame.renderList.meshes.begin(), frame.renderList.meshes.end(),
                                    [](const MeshDraw& draw) { return draw.material == MaterialKind::Water; });
-    frame.waterTime = water ? runtime.Time().AmbientElapsed() : 0.0f;
+    frame.waterTime = water ? WaterClock(runtime.Time().AmbientElapsed()) : 0.0f;
     return !drawnValid_ || !(frame == drawn_);
 }
 
@@ -71,7 +76,8 @@ void FrameRenderer::DrawCollected(Runtime& runtime, Vec2i drawable, std::string_
     glClearColor(clearColor_.r, clearColor_.g, clearColor_.b, 1.0f);
     glClearDepthf(1.0f);
     glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // Over the steady layer the scene clears only a frame it draws anew.
+    if (!layer) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     if (renderList.camera) {
         scene_->Draw(renderList, runtime.Sprites(), collected_.waterTime, layer, clearColor_);

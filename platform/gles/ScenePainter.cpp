@@ -149,12 +149,12 @@ void ScenePainter::DrawRibbons(const RenderList& list) {
     glBindVertexArray(0);
 }
 
-void ScenePainter::DrawOpaqueOverLayer(const RenderList& list, SteadyLayer& layer, Color clear) {
+void ScenePainter::DrawOpaqueOverLayer(const RenderList& list, SteadyLayer& layer, Color clear, float time) {
     // A mesh is steady when it is drawn exactly as it was the frame before
     // (meshes keep their places in the list while nothing is added or
-    // removed); the moving ones go over the steady ones. Opaque meshes hide
-    // each other by depth alone, so the order between the two groups shows
-    // only where two surfaces lie at the very same depth.
+    // removed); the moving ones go over the steady ones and the water.
+    // Opaque meshes hide each other by depth alone, so the order between the
+    // groups shows only where two surfaces lie at the very same depth.
     steady_.clear();
     moving_.clear();
     for (std::size_t i = 0; i < opaque_.size(); ++i) {
@@ -164,20 +164,40 @@ void ScenePainter::DrawOpaqueOverLayer(const RenderList& list, SteadyLayer& laye
     previousOpaque_.resize(opaque_.size());
     for (std::size_t i = 0; i < opaque_.size(); ++i) previousOpaque_[i] = *opaque_[i].draw;
 
+    using Stage = SteadyLayer::Stage;
     const SteadyScene scene{*list.camera, list.light, list.ambient, list.haze, clear};
-    const bool same = layer.HasKept() && scene == keptScene_ && steady_.size() == keptDraws_.size() &&
-                      std::equal(steady_.begin(), steady_.end(), keptDraws_.begin(),
-                                 [](const Pending& now, const MeshDraw& kept) { return *now.draw == kept; });
-    if (same) {
-        layer.Restore();
+    const bool sameStill = layer.HasKept(Stage::Still) && scene == keptScene_ && SameDraws(steady_, keptDraws_);
+    const bool sameWater =
+        sameStill && layer.HasKept(Stage::Water) && time == keptWaterTime_ && SameDraws(laterWater_, keptWater_);
+    if (sameWater) {
+        layer.Restore(Stage::Water);
     } else {
-        for (const Pending& pending : steady_) DrawMesh(*pending.draw, *pending.gpu, pending.texture);
-        layer.Keep();
-        keptScene_ = scene;
-        keptDraws_.resize(steady_.size());
-        for (std::size_t i = 0; i < steady_.size(); ++i) keptDraws_[i] = *steady_[i].draw;
+        if (sameStill) {
+            layer.Restore(Stage::Still);
+        } else {
+            // The copy back would cover all of it; only a frame drawn anew is cleared.
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            for (const Pending& pending : steady_) DrawMesh(*pending.draw, *pending.gpu, pending.texture);
+            layer.Keep(Stage::Still);
+            keptScene_ = scene;
+            Remember(steady_, keptDraws_);
+        }
+        for (const Pending& pending : laterWater_) DrawMesh(*pending.draw, *pending.gpu, pending.texture);
+        layer.Keep(Stage::Water);
+        keptWaterTime_ = time;
+        Remember(laterWater_, keptWater_);
     }
     for (const Pending& pending : moving_) DrawMesh(*pending.draw, *pending.gpu, pending.texture);
+}
+
+bool ScenePainter::SameDraws(const std::vector<Pending>& now, const std::vector<MeshDraw>& kept) {
+    return now.size() == kept.size() && std::equal(now.begin(), now.end(), kept.begin(),
+                                                   [](const Pending& a, const MeshDraw& b) { return *a.draw == b; });
+}
+
+void ScenePainter::Remember(const std::vector<Pending>& drawn, std::vector<MeshDraw>& kept) {
+    kept.resize(drawn.size());
+    for (std::size_t i = 0; i < drawn.size(); ++i) kept[i] = *drawn[i].draw;
 }
 
 void ScenePainter::Draw(const RenderList& list, SpriteRegistry& sprites, float time, SteadyLayer* layer,
@@ -214,11 +234,12 @@ void ScenePainter::Draw(const RenderList& list, SpriteRegistry& sprites, float t
         else
             opaque_.push_back({&draw, gpu, texture.id});
     }
-    if (layer)
-        DrawOpaqueOverLayer(list, *layer, clear);
-    else
+    if (layer) {
+        DrawOpaqueOverLayer(list, *layer, clear, time);
+    } else {
         for (const Pending& pending : opaque_) DrawMesh(*pending.draw, *pending.gpu, pending.texture);
-    for (const Pending& pending : laterWater_) DrawMesh(*pending.draw, *pending.gpu, pending.texture);
+        for (const Pending& pending : laterWater_) DrawMesh(*pending.draw, *pending.gpu, pending.texture);
+    }
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

@@ -8,7 +8,8 @@
 //
 // Opaque meshes go first, in list order, writing depth, opaque water last of
 // them: the sea lies under everything and fills the screen, and drawn after
-// the board it is shaded only where nothing covers it. Meshes that are not
+// the board it is shaded only where nothing covers it. (Over a steady layer,
+// the meshes that move go after the water: the layer keeps the water too.) Meshes that are not
 // fully opaque (a tint or a vertex colour with alpha below 1, a texture with
 // transparent pixels) follow, blended and depth-tested without writing depth,
 // then the ribbons likewise. Back faces are culled: meshes list their
@@ -35,8 +36,10 @@ public:
     explicit ScenePainter(SpriteTextures& sprites);
 
     // `sprites` resolves the meshes' textures; `time` (seconds) moves water.
-    // With a `layer` (bound and cleared to `clear` by the caller), the opaque
-    // meshes that did not move are copied from it where they can be.
+    // Without a `layer` the caller clears the frame. With one (bound by the
+    // caller), the opaque meshes that did not move and the opaque water are
+    // copied from it where they can be, and the frame is cleared to `clear`
+    // where they cannot.
     void Draw(const RenderList& list, SpriteRegistry& sprites, float time, SteadyLayer* layer = nullptr,
               Color clear = Color::Black());
     // Frees uploads of meshes that are gone.
@@ -49,7 +52,7 @@ private:
     void SetFrame(const RenderList& list, float time);
     void DrawMesh(const MeshDraw& draw, const GpuMesh& gpu, GLuint texture);
     void DrawRibbons(const RenderList& list);
-    void DrawOpaqueOverLayer(const RenderList& list, SteadyLayer& layer, Color clear);
+    void DrawOpaqueOverLayer(const RenderList& list, SteadyLayer& layer, Color clear, float time);
 
     // A mesh whose drawing waits for a later pass of the frame.
     struct Pending {
@@ -57,6 +60,9 @@ private:
         const GpuMesh* gpu;
         GLuint texture;
     };
+
+    static bool SameDraws(const std::vector<Pending>& now, const std::vector<MeshDraw>& kept);
+    static void Remember(const std::vector<Pending>& drawn, std::vector<MeshDraw>& kept);
 
     SpriteTextures& sprites_;
     // One per entry of MESH_VARIANTS (ScenePainter.cpp), in its order.
@@ -85,6 +91,9 @@ private:
     std::vector<MeshDraw> previousOpaque_;
     std::vector<MeshDraw> keptDraws_;
     SteadyScene keptScene_;
+    // The opaque water over them, at its clock's time.
+    std::vector<MeshDraw> keptWater_;
+    float keptWaterTime_ = 0;
     struct Strip {
         GLint first;
         GLsizei count;

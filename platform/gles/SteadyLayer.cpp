@@ -1,6 +1,5 @@
 #include "platform/gles/SteadyLayer.h"
 
-
 #include <utility>
 
 #include <GLES3/gl3.h>
@@ -27,16 +26,17 @@ std::optional<SteadyLayer::Target> SteadyLayer::MakeTarget(Vec2i size) {
 bool SteadyLayer::Begin(Vec2i size) {
     if (size != size_ || !frame_.framebuffer) {
         size_ = size;
-        kept_ = false;
+        kept_ = {};
+        frame_ = {};
+        layers_ = {};
         std::optional<Target> frame = MakeTarget(size);
-        std::optional<Target> kept = frame ? MakeTarget(size) : std::nullopt;
-        if (!kept) {
-            frame_ = {};
-            keptLayer_ = {};
-            return false;
+        std::array<std::optional<Target>, STAGES> layers;
+        for (std::optional<Target>& layer : layers) {
+            if (frame) layer = MakeTarget(size);
+            if (!layer) return false;
         }
         frame_ = std::move(*frame);
-        keptLayer_ = std::move(*kept);
+        for (std::size_t i = 0; i < STAGES; ++i) layers_[i] = std::move(*layers[i]);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, frame_.framebuffer.Id());
     return true;
@@ -49,12 +49,14 @@ void SteadyLayer::Copy(const Target& from, const Target& to, GLbitfield buffers)
     glBindFramebuffer(GL_FRAMEBUFFER, frame_.framebuffer.Id());
 }
 
-void SteadyLayer::Keep() {
-    Copy(frame_, keptLayer_, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    kept_ = true;
+void SteadyLayer::Keep(Stage stage) {
+    Copy(frame_, layers_[Index(stage)], GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    kept_[Index(stage)] = true;
 }
 
-void SteadyLayer::Restore() { Copy(keptLayer_, frame_, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); }
+void SteadyLayer::Restore(Stage stage) {
+    Copy(layers_[Index(stage)], frame_, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
 
 void SteadyLayer::Present() {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_.framebuffer.Id());

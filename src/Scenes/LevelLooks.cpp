@@ -31,7 +31,7 @@ void LevelLooks::OnCreate() {
     const Art::Palette palette = Art::Palette::ForLocation(location < 0 ? 0 : location);
     BoardLooks::SetPalette(palette);
     if (sea) {
-        sea->SetMesh(std::make_shared<const Engine::Mesh>(Art::BuildSea(palette, SEA)));
+        sea->SetMesh(std::make_shared<const Engine::Mesh>(Art::BuildSea(palette.sea, SEA)));
         sea->SetMaterial(Engine::MaterialKind::Water);
         sea->GetTransform().SetWorldPosition({0.0f, Art::TileShape::SEA_LEVEL, 0.0f});
     }

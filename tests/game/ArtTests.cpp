@@ -202,7 +202,7 @@ TEST(Art, BoardPiecesAreWellFormed) {
     for (const auto& palette : PALETTES) {
         ExpectWellFormed(Art::BuildHexBase(palette), "hex base " + palette.name);
         ExpectWellFormed(Art::BuildHexWall(palette), "hex wall " + palette.name);
-        ExpectWellFormed(Art::BuildSea(palette, {.size = 8, .cells = 8}), "sea " + palette.name);
+        ExpectWellFormed(Art::BuildSea(palette.sea, {.size = 8, .cells = 8}), "sea " + palette.name);
     }
     const Mesh plume = Art::BuildWaterPlume();
     ExpectWellFormed(plume, "water plume");
@@ -235,7 +235,7 @@ TEST(Art, NeighbouringLowerEdgeWallsMeetWithoutAGap) {
 }
 
 TEST(Art, SeaFacetsShareTheirCornersSoWavesKeepThemClosed) {
-    const Mesh sea = Art::BuildSea(Art::Palette::Fjord(), {.size = 6, .cells = 6, .swell = 0.05f});
+    const Mesh sea = Art::BuildSea(Art::Palette::Fjord().sea, {.size = 6, .cells = 6, .swell = 0.05f});
     std::map<std::pair<int, int>, float> heights;
     int torn = 0;
     for (const Vec3& p : sea.positions) {
@@ -255,7 +255,7 @@ TEST_F(ShippedKinds, BuildingTwiceGivesTheSameMeshes) {
         {"tile", [&] { return Art::BuildTile(kinds.back().tile, Art::Palette::AuroraSea()); }},
         {"hex base", [] { return Art::BuildHexBase(Art::Palette::MistySea()); }},
         {"hex wall", [] { return Art::BuildHexWall(Art::Palette::Fjord()); }},
-        {"sea", [] { return Art::BuildSea(Art::Palette::Fjord(), {.size = 4, .cells = 4}); }},
+        {"sea", [] { return Art::BuildSea(Art::Palette::Fjord().sea, {.size = 4, .cells = 4}); }},
         {"drakkar", [] { return Art::BuildDrakkar(); }},
         {"castle", [] { return Art::BuildCastle(); }},
         {"shipyard goods", [] { return Art::BuildShipyard().provisions.front(); }},
@@ -268,7 +268,7 @@ TEST(Art, LocationsCycleThroughThreeDistinctPalettes) {
     for (int i = -3; i < 6; ++i) EXPECT_EQ(Art::Palette::ForLocation(i).name, names[((i % 3) + 3) % 3]) << i;
     for (int a = 0; a < 3; ++a)
         for (int b = a + 1; b < 3; ++b) {
-            EXPECT_NE(PALETTES[a].seaDeep, PALETTES[b].seaDeep);
+            EXPECT_NE(PALETTES[a].sea.deep, PALETTES[b].sea.deep);
             EXPECT_NE(PALETTES[a].water, PALETTES[b].water);
             EXPECT_NE(PALETTES[a].grass, PALETTES[b].grass);
         }

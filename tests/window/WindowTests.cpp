@@ -228,9 +228,10 @@ TEST_F(WindowTest, DrawsLitMeshesLinesAndTheUiUnmirrored) {
 
 TEST_F(WindowTest, MeshesThatStandStillAreKeptAndWhatChangesIsDrawnAnew) {
     // A software renderer keeps the meshes that did not move from frame to
-    // frame (SteadyLayer); nothing kept may outlive its change. The camera
-    // stands at z = -5 looking along +z: x = -0.6 shows at 170, x = 0.6 at
-    // 370, y = 1 at 313 and y = -1 at 646 (pixel rows from the top).
+    // frame and the water over them (SteadyLayer); nothing kept may outlive
+    // its change. The camera stands at z = -5 looking along +z: x = -0.6
+    // shows at 170, x = 0.6 at 370, y = 1 at 313 and y = -1 at 646 (pixel
+    // rows from the top). A band of water lies behind the lower row.
     Entity& eye = Scenes::Active().CreateEntity("Camera");
     eye.GetTransform().SetLocalPosition({0, 0, -5});
     eye.Add<Camera>();
@@ -243,20 +244,47 @@ TEST_F(WindowTest, MeshesThatStandStillAreKeptAndWhatChangesIsDrawnAnew) {
     Entity& mover = Scenes::Active().CreateEntity("Mover");
     mover.GetTransform().SetLocalPosition({0.6f, 1, 0});
     mover.Add<MeshView>(square, MaterialKind::Unlit).SetTint(Color(0, 1, 0));
-    RunFrames(3);  // long enough for both to be kept
+    auto band = std::make_shared<Mesh>();
+    band->AddFlatQuad({-2, -1.6f, 0.5f}, {-2, -0.4f, 0.5f}, {2, -0.4f, 0.5f}, {2, -1.6f, 0.5f},
+                      Color(0.2f, 0.5f, 0.8f));
+    Entity& sea = Scenes::Active().CreateEntity("Sea");
+    MeshView& seaView = sea.Add<MeshView>(band, MaterialKind::Water);
+    // The water's clock stands still, so that only the changes below renew
+    // what is kept.
+    Time::SetScale(0);
+    RunFrames(3);  // long enough for all to be kept
 
     std::optional<Png> shot = Shoot("kept.png");
     ASSERT_TRUE(shot);
     const Color background = shot->At(20, 20);
+    const Color water(0.2f, 0.5f, 0.8f);  // give or take its ripples
     EXPECT_TRUE(Near(shot->At(170, 480), Color(1, 0, 0)));
     EXPECT_TRUE(Near(shot->At(370, 313), Color(0, 1, 0)));
+    EXPECT_TRUE(Near(shot->At(370, 646), water));
 
-    // One moves: drawn where it is now, and gone from where it was.
+    // One moves over the water: drawn where it is now, and gone from where
+    // it was; then it leaves the water, which shows there again.
     mover.GetTransform().SetLocalPosition({0.6f, -1, 0});
     shot = Shoot("moved.png");
     ASSERT_TRUE(shot);
     EXPECT_TRUE(Near(shot->At(370, 646), Color(0, 1, 0)));
     EXPECT_TRUE(Near(shot->At(370, 313), background));
+    EXPECT_TRUE(Near(shot->At(170, 480), Color(1, 0, 0)));
+    RunFrames(3);
+    mover.GetTransform().SetLocalPosition({0.6f, 1, 0});
+    shot = Shoot("left-the-water.png");
+    ASSERT_TRUE(shot);
+    EXPECT_TRUE(Near(shot->At(370, 646), water));
+    EXPECT_TRUE(Near(shot->At(370, 313), Color(0, 1, 0)));
+    RunFrames(3);
+    mover.GetTransform().SetLocalPosition({0.6f, -1, 0});
+
+    // The water changes colour: drawn anew over the kept meshes.
+    seaView.SetTint(Color(1, 0, 1));
+    shot = Shoot("water-recoloured.png");
+    ASSERT_TRUE(shot);
+    EXPECT_TRUE(Near(shot->At(170, 646), Color(0.2f, 0, 0.8f)));
+    EXPECT_TRUE(Near(shot->At(370, 646), Color(0, 1, 0)));
     EXPECT_TRUE(Near(shot->At(170, 480), Color(1, 0, 0)));
 
     // The kept one changes colour, then the camera moves: both show.
@@ -272,13 +300,15 @@ TEST_F(WindowTest, MeshesThatStandStillAreKeptAndWhatChangesIsDrawnAnew) {
     EXPECT_TRUE(Near(shot->At(270, 646), Color(0, 1, 0)));
     EXPECT_TRUE(Near(shot->At(170, 480), background));
 
-    // Both switched off: they leave nothing behind.
+    // All switched off: they leave nothing behind.
     RunFrames(3);
     still.SetActive(false);
     mover.SetActive(false);
+    sea.SetActive(false);
     shot = Shoot("emptied.png");
     ASSERT_TRUE(shot);
     EXPECT_TRUE(Near(shot->At(270, 646), background));
+    Time::SetScale(1);
 }
 
 TEST_F(WindowTest, TheBackdropClearsTheFrameAndHazesWhatIsFar) {
@@ -462,18 +492,21 @@ TEST_F(WindowTest, PresentsOnlyFramesThatShowSomethingNewAndNothingWhileHidden) 
     RunFrames(3);
     EXPECT_EQ(window->FramesPresented(), 2);
 
-    // Water ripples while the game runs, and stands still while it is paused.
+    // Water ripples while the game runs, its light stepping with its clock,
+    // and stands still while the game is paused.
     Entity& eye = Scenes::Active().CreateEntity("Camera");
     eye.GetTransform().SetLocalPosition({0, 0, -5});
     eye.Add<Camera>();
     auto pool = std::make_shared<Mesh>();
     pool->AddFlatQuad({-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}, Color(0.2f, 0.5f, 0.9f));
     Scenes::Active().CreateEntity("Pool").Add<MeshView>(pool, MaterialKind::Water);
-    RunFrames(3);
-    EXPECT_EQ(window->FramesPresented(), 5);
+    RunFrames(1);
+    EXPECT_EQ(window->FramesPresented(), 3);
+    EXPECT_TRUE(RunUntil([&] { return window->FramesPresented() >= 5; }));
     Time::SetScale(0);
-    RunFrames(3);
-    EXPECT_EQ(window->FramesPresented(), 5);
+    const long paused = window->FramesPresented();
+    RunFrames(8);  // longer than a step of the water's clock
+    EXPECT_EQ(window->FramesPresented(), paused);
     Time::SetScale(1);
 
     // Hidden, it draws nothing, though the water moves; shown, it draws again.

@@ -100,7 +100,7 @@ int ContactSheet(const Options& options, const std::vector<Kind>& kinds) {
     for (const Kind& kind : kinds) entries.push_back({kind.id, Art::BuildTile(kind.data, palette), 0, 50});
     entries.push_back({"hex base", Art::BuildHexBase(palette), 20, 30});
     entries.push_back({"hex wall", Art::BuildHexWall(palette), 0, 20});
-    entries.push_back({"sea", Art::BuildSea(palette, {.size = 6, .cells = 6, .swell = 0.05f}), 0, 40});
+    entries.push_back({"sea", Art::BuildSea(palette.sea, {.size = 6, .cells = 6, .swell = 0.05f}), 0, 40});
     entries.push_back({"drakkar", Art::BuildDrakkar(), 145, 25});
     entries.push_back({"drakkar astern", Art::BuildDrakkar(), 20, 50});
     entries.push_back({"water plume", Art::BuildWaterPlume(), 160, 45});
@@ -191,7 +191,7 @@ int Board(const Options& options, const std::vector<Kind>& kinds, const Art::Pal
     std::vector<Mesh> tileMeshes;
     for (const Kind& kind : kinds) tileMeshes.push_back(Art::BuildTile(kind.data, palette));
     const Mesh base = Art::BuildHexBase(palette), wall = Art::BuildHexWall(palette);
-    const Mesh sea = Art::BuildSea(palette), ship = Art::BuildDrakkar(), plume = Art::BuildWaterPlume();
+    const Mesh sea = Art::BuildSea(palette.sea), ship = Art::BuildDrakkar(), plume = Art::BuildWaterPlume();
     const Mesh castle = Art::BuildCastle(), tower = Art::BuildTower();
     const Art::ShipyardArt yard = Art::BuildShipyard();
 

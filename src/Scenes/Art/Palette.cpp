@@ -11,8 +11,7 @@ Palette Palette::Fjord() {
     p.horizon = Color::Hex(0xDDF1FA);
     p.fog = Color::Hex(0xCFE9F5);
     p.fogAmount = 0.15f;
-    p.seaDeep = Color::Hex(0x1E5E96);
-    p.seaShallow = Color::Hex(0x2F7DB8);
+    p.sea = {.deep = Color::Hex(0x1E5E96), .shallow = Color::Hex(0x2F7DB8)};
     p.foam = Color::Hex(0xEAF7FB);
     p.water = Color::Hex(0x3CC2E0);
     p.waterShallow = Color::Hex(0x86DDEA);
@@ -39,8 +38,7 @@ Palette Palette::MistySea() {
     p.horizon = Color::Hex(0xD9E1E4);
     p.fog = Color::Hex(0xC7D2D7);
     p.fogAmount = 0.45f;
-    p.seaDeep = Color::Hex(0x47687A);
-    p.seaShallow = Color::Hex(0x668A99);
+    p.sea = {.deep = Color::Hex(0x47687A), .shallow = Color::Hex(0x668A99)};
     p.foam = Color::Hex(0xDDE6EA);
     p.water = Color::Hex(0x78C9D8);
     p.waterShallow = Color::Hex(0xAEE0E6);
@@ -67,8 +65,7 @@ Palette Palette::AuroraSea() {
     p.horizon = Color::Hex(0xF08A6C);
     p.fog = Color::Hex(0x5B4E86);
     p.fogAmount = 0.25f;
-    p.seaDeep = Color::Hex(0x283C7E);
-    p.seaShallow = Color::Hex(0x4C56A4);
+    p.sea = {.deep = Color::Hex(0x283C7E), .shallow = Color::Hex(0x4C56A4)};
     p.foam = Color::Hex(0xF5CDB4);
     p.water = Color::Hex(0x46F0D8);
     p.waterShallow = Color::Hex(0xA6FAE0);

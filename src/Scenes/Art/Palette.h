@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "Scenes/Art/SeaArt.h"
 #include "engine/Color.h"
 #include "engine/Math.h"
 
@@ -19,9 +20,8 @@ struct Palette {
     Engine::Color fog;
     float fogAmount = 0;  // 0: clear air; 1: distant things fade fully into `fog`
 
-    // The open sea around the board.
-    Engine::Color seaDeep;
-    Engine::Color seaShallow;
+    // The open sea around the board, and the foam where the board meets it.
+    SeaColors sea;
     Engine::Color foam;
 
     // The water of the channels: the surface, its rim along the banks and the

@@ -11,7 +11,7 @@ using Engine::Color;
 using Engine::Mesh;
 using Engine::Vec3;
 
-Mesh BuildSea(const Palette& palette, SeaOptions options) {
+Mesh BuildSea(const SeaColors& colors, SeaOptions options) {
     Mesh mesh;
     MeshBuilder b(mesh);
     const int n = std::max(1, options.cells);
@@ -28,7 +28,7 @@ Mesh BuildSea(const Palette& palette, SeaOptions options) {
     auto shade = [&](Vec3 a, Vec3 c, Vec3 d) {
         const Vec3 mid = (a + c + d) / 3.0f;
         const float crest = options.swell > 0 ? Engine::Clamp01(0.5f + mid.y / (2 * options.swell)) : 0.5f;
-        return Vary(Color::Lerp(palette.seaDeep, palette.seaShallow, 0.3f + 0.4f * crest), 0.015f, mid, 71);
+        return Vary(Color::Lerp(colors.deep, colors.shallow, 0.3f + 0.4f * crest), colors.variation, mid, 71);
     };
     for (int j = 0; j < n; ++j)
         for (int i = 0; i < n; ++i) {
