@@ -58,9 +58,9 @@ namespace App {
 const std::string& Version() { return Runtime::Current().App().Version(); }
 const std::filesystem::path& DataFolder() { return Runtime::Current().App().DataFolder(); }
 const std::string& SystemLanguage() { return Runtime::Current().App().SystemLanguage(); }
-Event<>& ToBackground() { return Runtime::Current().App().ToBackground; }
-Event<>& ToForeground() { return Runtime::Current().App().ToForeground; }
-Event<>& Quitting() { return Runtime::Current().App().Quitting; }
+AppEvent& ToBackground() { return Runtime::Current().App().ToBackground; }
+AppEvent& ToForeground() { return Runtime::Current().App().ToForeground; }
+AppEvent& Quitting() { return Runtime::Current().App().Quitting; }
 void RequestQuit() { Runtime::Current().App().RequestQuit(); }
 }  // namespace App
 

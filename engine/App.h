@@ -4,14 +4,16 @@
 // static access points in namespace App.
 //
 // Life-cycle events are raised by the backend on the main thread, at the start
-// of a frame while it reads the input:
+// of a frame while it reads the input, and by nothing else: anyone subscribes,
+// only an Engine::Platform raises them (Platform::Announce).
 // - ToBackground: the application is about to be hidden (a phone's home
 //   button, a call). It may be stopped without further notice, so whatever
 //   must survive is saved here.
 // - ToForeground: it is shown again.
 // - Quitting: the user closed the window or the system is ending the
 //   application; the frame loop stops soon after. Raised once.
-// The headless backend never raises them; tests raise them directly.
+// The headless backend hears no system; a test makes it announce one
+// (HeadlessPlatform::SendToBackground and the others).
 
 #include <filesystem>
 #include <string>
@@ -20,7 +22,11 @@
 
 namespace Engine {
 
+class Platform;
 struct RuntimeOptions;
+
+// One of the application's life-cycle events: only a backend raises it.
+using AppEvent = OwnedEvent<Platform>;
 
 class AppInfo {
 public:
@@ -32,9 +38,9 @@ public:
     // Two-letter lower-case language code from the locale ("en", "ru", ...).
     const std::string& SystemLanguage() const { return language_; }
 
-    Event<> ToBackground;
-    Event<> ToForeground;
-    Event<> Quitting;
+    AppEvent ToBackground;
+    AppEvent ToForeground;
+    AppEvent Quitting;
 
     // The game asks to end (back pressed at its first menu). A backend that
     // can end ends the loop as for a closed window, Quitting raised first; a
@@ -69,9 +75,9 @@ namespace App {
 const std::string& Version();
 const std::filesystem::path& DataFolder();
 const std::string& SystemLanguage();
-Event<>& ToBackground();
-Event<>& ToForeground();
-Event<>& Quitting();
+AppEvent& ToBackground();
+AppEvent& ToForeground();
+AppEvent& Quitting();
 void RequestQuit();
 }  // namespace App
 

@@ -1,5 +1,9 @@
 #include "engine/Platform.h"
 
+#include <exception>
+#include <string>
+
+#include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/UiText.h"
 
@@ -7,6 +11,14 @@ namespace Engine {
 
 Vec2 Platform::MeasureText(std::string_view, float size, std::string_view text) const {
     return ApproximateTextSize(size, text);
+}
+
+void Platform::Announce(AppEvent& event, std::string_view name) {
+    try {
+        event.Raise();
+    } catch (const std::exception& e) {
+        Log::Error("[App] a handler of App::" + std::string(name) + " threw: " + e.what());
+    }
 }
 
 void NotifyDataWritten() {

@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "engine/App.h"
 #include "engine/Math.h"
 
 namespace Engine {
@@ -50,6 +51,13 @@ public:
     // live in memory until the backend copies them into the browser's
     // storage, which it does here, so that closing the tab loses nothing.
     virtual void DataWritten() {}
+
+protected:
+    // Raises one of the application's life-cycle events (engine/App.h),
+    // which only a backend does, for what the system did; `name` names it in
+    // the log. A handler's failure is the game's, not the backend's: it is
+    // logged and the frame goes on.
+    static void Announce(AppEvent& event, std::string_view name);
 };
 
 // Tells the platform attached to the current runtime, if any, that a data file

@@ -33,8 +33,10 @@ public:
     // A button that is not interactable still takes its clicks (nothing behind
     // it hears them) but does not raise Clicked.
     bool interactable = true;
-    // The click listeners.
-    Event<> Clicked;
+    // The click listeners. Only the button raises it, from a click that
+    // reached it (a tap, the mouse, or a key the game maps onto the button
+    // through OnUiClick), so a listener cannot fake a press.
+    OwnedEvent<Button> Clicked;
 
     void OnUiClick(const UiClick& click) override;
 };

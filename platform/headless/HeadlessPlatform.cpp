@@ -41,6 +41,17 @@ Vec2 HeadlessPlatform::MeasureText(std::string_view font, float size, std::strin
     return textMeasure_ ? textMeasure_(font, size, text) : Platform::MeasureText(font, size, text);
 }
 
+void HeadlessPlatform::SendToBackground() { Announce(runtime_.App().ToBackground, "ToBackground"); }
+
+void HeadlessPlatform::BringToForeground() { Announce(runtime_.App().ToForeground, "ToForeground"); }
+
+void HeadlessPlatform::CloseApplication() {
+    quitRequested_ = true;
+    if (quittingAnnounced_) return;
+    quittingAnnounced_ = true;
+    Announce(runtime_.App().Quitting, "Quitting");
+}
+
 bool HeadlessPlatform::QuitRequested() const { return quitRequested_ || runtime_.App().QuitRequested(); }
 
 void HeadlessPlatform::Present(Runtime& runtime) {

@@ -44,6 +44,15 @@ public:
     std::int64_t FramesRun() const { return framesRun_; }
 
     void RequestQuit() { quitRequested_ = true; }
+
+    // There is no system to hear here: a test tells the backend what the
+    // system did, and it announces it at once as a window or a page would
+    // (they do while reading a frame's input). The application is hidden,
+    // shown again, or closed: CloseApplication raises App::Quitting once and
+    // asks the loop to end, as a closed window does.
+    void SendToBackground();
+    void BringToForeground();
+    void CloseApplication();
     // No window, so by default nothing shows sprites; a test of the work
     // done for a window turns this on.
     void SetShowsSprites(bool shows) { showsSprites_ = shows; }
@@ -92,6 +101,7 @@ private:
     Vec2i screenSize_ = DEFAULT_SCREEN_SIZE;
     std::int64_t framesRun_ = 0;
     bool quitRequested_ = false;
+    bool quittingAnnounced_ = false;
     bool showsSprites_ = false;
     ScriptedInput input_;
     RenderList renderList_;

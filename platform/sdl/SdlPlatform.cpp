@@ -1,7 +1,5 @@
 #include "platform/sdl/SdlPlatform.h"
 
-#include <exception>
-
 #include <SDL.h>
 
 #include "engine/App.h"
@@ -147,16 +145,6 @@ void SdlPlatform::RequestScreenshot(std::filesystem::path path, std::function<vo
     shots_.push_back(Gles::PendingShot{std::move(path), std::move(done)});
 }
 
-void SdlPlatform::Raise(Event<>& event, const char* name) {
-    // A handler's failure is the game's, not the window's: logged like a
-    // failing hook, and the frame goes on.
-    try {
-        event.Raise();
-    } catch (const std::exception& e) {
-        Log::Error(std::string("[Sdl] a handler of App::") + name + " threw: " + e.what());
-    }
-}
-
 void SdlPlatform::HandleWindowEvent(const void* raw) {
     const auto& event = *static_cast<const SDL_WindowEvent*>(raw);
     if (event.windowID != window_->Id()) return;
@@ -198,7 +186,7 @@ void SdlPlatform::HandleAppEvent(std::uint32_t type) {
             quitRequested_ = true;
             if (!quittingRaised_) {
                 quittingRaised_ = true;
-                Raise(runtime_.App().Quitting, "Quitting");
+                Announce(runtime_.App().Quitting, "Quitting");
             }
             break;
         case SDL_APP_WILLENTERBACKGROUND:
@@ -218,12 +206,12 @@ void SdlPlatform::SetAway(Away reason, bool away) {
     if (before == 0 && away_ != 0) {
         input_->CancelAll();
         audio_->SuspendAll();
-        Raise(runtime_.App().ToBackground, "ToBackground");
+        Announce(runtime_.App().ToBackground, "ToBackground");
     } else if (before != 0 && away_ == 0) {
         audio_->ResumeSuspended();
         // What the screen held may be gone; the next frame draws anew.
         renderer_->Invalidate();
-        Raise(runtime_.App().ToForeground, "ToForeground");
+        Announce(runtime_.App().ToForeground, "ToForeground");
     }
 }
 

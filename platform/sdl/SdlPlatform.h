@@ -121,7 +121,6 @@ private:
     // F11 and Alt+Enter switch full screen here, whatever the game does: the
     // keys are taken out of the frame's input.
     void HandleWindowKeys(InputState& input);
-    void Raise(Event<>& event, const char* name);
     void DrawFrame(Runtime& runtime);
     void ReportFrame(bool presented);
     // How long a frame waits while nothing is drawn (in the background,

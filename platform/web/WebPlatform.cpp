@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -287,16 +286,12 @@ void WebPlatform::Release() { input_->ScriptedUp(); }
 void WebPlatform::SetHidden(bool hidden) {
     if (hidden == hidden_) return;
     hidden_ = hidden;
-    Event<>& event = hidden ? runtime_.App().ToBackground : runtime_.App().ToForeground;
     if (hidden) input_->CancelAll();
     // The browser may have dropped the canvas's pixels meanwhile.
     if (!hidden) renderer_->Invalidate();
     if (audio_) audio_->SetHidden(hidden);
-    try {
-        event.Raise();
-    } catch (const std::exception& e) {
-        Log::Error(std::string("[Web] a handler of the page's visibility threw: ") + e.what());
-    }
+    if (hidden) Announce(runtime_.App().ToBackground, "ToBackground");
+    else Announce(runtime_.App().ToForeground, "ToForeground");
 }
 
 void WebPlatform::RequestScreenshot(std::filesystem::path path, std::function<void(bool)> done) {

@@ -12,6 +12,7 @@
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/Services.h"
+#include "platform/headless/HeadlessPlatform.h"
 #include "support/LogWatch.h"
 #include "support/TempFolder.h"
 #include "support/WritesFailPast.h"
@@ -219,6 +220,31 @@ TEST(App, FactsFromOptionsAndLocale) {
     const struct { const char* locale; const char* code; } cases[] = {
         {"en_GB.UTF-8", "en"}, {"C", "en"}, {"", "en"}, {"POSIX", "en"}, {"de", "de"}};
     for (auto c : cases) EXPECT_EQ(AppInfo::LanguageFromLocale(c.locale), c.code) << c.locale;
+}
+
+// The life-cycle events are the backend's to raise: the game only listens.
+template <class E>
+concept RaisableFromOutside = requires(E& event) { event.Raise(); };
+static_assert(!RaisableFromOutside<AppEvent>);
+
+TEST(App, TheBackendAnnouncesTheLifeCycleAndAFailingHandlerIsLogged) {
+    TempFolder folder;
+    TestSupport::LogWatch watch;
+    watch.Expect("[App] a handler of App::ToBackground threw: the disk is full");
+    Runtime runtime({.dataFolder = folder.Path()});
+    Headless::HeadlessPlatform headless(runtime);
+    std::vector<std::string> heard;
+    auto background = App::ToBackground().SubscribeScoped([&] { heard.push_back("background"); });
+    auto failing = App::ToBackground().SubscribeScoped([] { throw std::runtime_error("the disk is full"); });
+    auto foreground = App::ToForeground().SubscribeScoped([&] { heard.push_back("foreground"); });
+    auto quitting = App::Quitting().SubscribeScoped([&] { heard.push_back("quitting"); });
+    headless.SendToBackground();
+    headless.BringToForeground();
+    EXPECT_FALSE(headless.QuitRequested());
+    headless.CloseApplication();
+    headless.CloseApplication();  // a second close ends nothing further
+    EXPECT_EQ(heard, (std::vector<std::string>{"background", "foreground", "quitting"}));
+    EXPECT_TRUE(headless.QuitRequested());
 }
 
 // The watch over a scene test's log: what it lets pass and what fails the test.

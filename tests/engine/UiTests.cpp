@@ -24,6 +24,11 @@ constexpr Vec2 A_CENTRE{340, 960};
 constexpr Vec2 B_CENTRE{740, 960};
 constexpr Vec2 EMPTY{540, 1600};
 
+// A press is announced by the button alone, from a click that reached it.
+template <class B>
+concept ClickRaisableFromOutside = requires(B& button) { button.Clicked.Raise(); };
+static_assert(!ClickRaisableFromOutside<Button>);
+
 class UiTest : public TestSupport::EngineFixture {
 protected:
     Entity& MakeCanvas(const char* name = "Canvas", int order = 0) {

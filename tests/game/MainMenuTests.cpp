@@ -30,7 +30,6 @@
 #include "engine/App.h"
 #include "engine/Entity.h"
 #include "engine/Lifecycle.h"
-#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Ui.h"
 #include "engine/support/EngineFixture.h"
@@ -80,9 +79,11 @@ TEST_F(MainMenuTest, WindowsOpenOverTheMainMenuAndSlideOutBeforeItReturns) {
         ASSERT_TRUE(headless.RunUntil([&] { return Manager().MenusStack().size() == 1; }, 30));
         EXPECT_TRUE(Active(menu)) << "the window is still sliding out";
         EXPECT_FALSE(Active(MAIN));
-        // A second tap on back meanwhile has nowhere further back to go.
-        Engine::LogCapture log;
-        Get<Engine::Button>(menu + "/Window/Content/Back").Clicked.Raise();
+        // A second press of back meanwhile has nowhere further back to go (the
+        // window slides too fast for a tap's two frames to hit it, so the
+        // click reaches the button as the UI delivers one). It logs no error
+        // either: the fixture's log watch would fail the test.
+        Get<Engine::Button>(menu + "/Window/Content/Back").OnUiClick({});
         int slideFrames = 0;
         ASSERT_TRUE(headless.RunUntil(
             [&] {
@@ -96,7 +97,6 @@ TEST_F(MainMenuTest, WindowsOpenOverTheMainMenuAndSlideOutBeforeItReturns) {
         RunSeconds(0.3f);
         EXPECT_EQ(Manager().MenusStack().size(), 1u);
         EXPECT_TRUE(Active(MAIN));
-        for (const Engine::LogLine& line : log.Lines()) EXPECT_NE(line.level, Engine::LogLevel::Error) << line.text;
     }
 }
 

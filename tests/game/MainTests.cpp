@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/App.h"
-
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -265,15 +263,16 @@ TEST_F(RootStartUp, GoingToTheBackgroundOrQuittingSavesTheSettings) {
     // and SIGINT.
     const struct {
         const char* name;
-        Engine::Event<>& (*event)();
-    } cases[] = {{"background", &Engine::App::ToBackground}, {"quitting", &Engine::App::Quitting}};
+        void (Engine::Headless::HeadlessPlatform::*announce)();
+    } cases[] = {{"background", &Engine::Headless::HeadlessPlatform::SendToBackground},
+                 {"quitting", &Engine::Headless::HeadlessPlatform::CloseApplication}};
     Main& root = Main::Instance();
     bool music = true;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         music = !music;
         root.Data().Settings().SetMusic(music);
-        c.event().Raise();
+        (headless.*c.announce)();
         auto saved = DataManager().LoadSettings();
         ASSERT_NE(saved, nullptr);
         EXPECT_EQ(saved->Music(), music);

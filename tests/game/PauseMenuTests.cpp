@@ -16,7 +16,6 @@
 #include "Scenes/MainMenuScene.h"
 #include "Scenes/Art/SpriteNames.h"
 #include "Scenes/PauseWindow.h"
-#include "engine/App.h"
 #include "engine/AudioPlayer.h"
 #include "engine/Files.h"
 #include "engine/Time.h"
@@ -173,15 +172,15 @@ namespace {
 TEST_F(PauseMenuTest, GoingToTheBackgroundPausesOnlyALevelInPlay) {
     Start(1.0f);
     ASSERT_EQ(manager->CurrentMenu(), manager->menus[GameMenuName::Main]);
-    Engine::App::ToBackground().Raise();
+    headless.SendToBackground();
     EXPECT_EQ(manager->CurrentMenu(), manager->menus[GameMenuName::Pause]);
     EXPECT_EQ(Engine::Time::Scale(), 0.0f);
     RunSeconds(0.3f);
     ASSERT_TRUE(Control(PauseWindow::NAME, PauseWindow::CONTINUE).ActiveInHierarchy());
 
     // Away again while paused: the pause stays as it is, with the speed to go back to.
-    Engine::App::ToForeground().Raise();
-    Engine::App::ToBackground().Raise();
+    headless.BringToForeground();
+    headless.SendToBackground();
     EXPECT_EQ(manager->CurrentMenu(), manager->menus[GameMenuName::Pause]);
     EXPECT_EQ(manager->PrevTimeScale(), 1.0f);
 }
