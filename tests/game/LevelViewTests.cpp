@@ -85,6 +85,16 @@ protected:
         return free;
     }
 
+    // The board, banners included, between the heads-up bars on this screen.
+    static void ExpectBoardInTheFreeArea(Engine::Vec2i screen) {
+        const Area free = FreeArea(screen);
+        const Area used = BoardOnScreen();
+        EXPECT_GE(used.left, free.left) << "the board's left edge";
+        EXPECT_LE(used.right, free.right) << "the board's right edge";
+        EXPECT_GE(used.bottom, free.bottom) << "the board's lower edge";
+        EXPECT_LE(used.top, free.top) << "the board's upper edge";
+    }
+
     // Where the tiles' islands with their bases, and the banners that show,
     // come on the screen.
     static Area BoardOnScreen() {
@@ -180,12 +190,7 @@ TEST_F(LevelView, EveryShippedBoardFitsBetweenTheHeadsUpBars) {
             SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
             headless.SetScreenSize(screen);
             headless.RunFrames(1);  // the camera frames the board for the new shape
-            const Area free = FreeArea(screen);
-            const Area used = BoardOnScreen();
-            EXPECT_GE(used.left, free.left);
-            EXPECT_LE(used.right, free.right);
-            EXPECT_GE(used.bottom, free.bottom);
-            EXPECT_LE(used.top, free.top);
+            ExpectBoardInTheFreeArea(screen);
         }
     }
 }
@@ -256,12 +261,7 @@ TEST_F(LevelView, EveryShippedLevelsFirstFrameShowsItsMenusInPlaceAndTheBoardFra
                     EXPECT_TRUE(inside(ScreenArea(bar, screen))) << bar;
                 }
             }
-            const Area free = FreeArea(screen);
-            const Area used = BoardOnScreen();
-            EXPECT_GE(used.left, free.left);
-            EXPECT_LE(used.right, free.right);
-            EXPECT_GE(used.bottom, free.bottom);
-            EXPECT_LE(used.top, free.top);
+            ExpectBoardInTheFreeArea(screen);
         }
     }
 }
