@@ -24,7 +24,10 @@ FrameRenderer::FrameRenderer(TextSource& texts)
       scene_(std::make_unique<ScenePainter>(*sprites_)),
       texts_(std::make_unique<TextCache>(texts)),
       ui_(std::make_unique<UiPainter>(*texts_, *sprites_)),
-      useSteadyLayer_(IsSoftwareRenderer()) {}
+      useSteadyLayer_(IsSoftwareRenderer()) {
+    // Like the steady layer: where every pixel is the CPU's work.
+    ui_->KeepStillScreenItems(useSteadyLayer_);
+}
 
 FrameRenderer::~FrameRenderer() {
     // The painters hold uploads of the caches: they go first.

@@ -1,6 +1,7 @@
 #include "platform/gles/UiGeometry.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine::Gles {
 
@@ -127,6 +128,43 @@ std::array<Vec2, 4> TextCorners(const UiDrawItem& item, Vec2i picture, int raste
     }
     const Vec2 bl = frame.origin + xAxis * left + yAxis * bottom;
     return {bl, bl + xAxis * w, bl + xAxis * w + yAxis * h, bl + yAxis * h};
+}
+
+Box2 BoundsOf(const std::vector<UiVertex>& vertices, std::size_t first, std::size_t count) {
+    Box2 box{vertices[first].position, vertices[first].position};
+    for (std::size_t i = first + 1; i < first + count; ++i) {
+        const Vec2 p = vertices[i].position;
+        box.min = {std::min(box.min.x, p.x), std::min(box.min.y, p.y)};
+        box.max = {std::max(box.max.x, p.x), std::max(box.max.y, p.y)};
+    }
+    return box;
+}
+
+std::vector<Box2> MergedCover(const std::vector<Box2>& boxes, Vec2i screen) {
+    const float width = static_cast<float>(screen.x), height = static_cast<float>(screen.y);
+    std::vector<Box2> cover;
+    for (const Box2& box : boxes) {
+        Box2 pixels{{std::max(0.0f, std::floor(box.min.x)), std::max(0.0f, std::floor(box.min.y))},
+                    {std::min(width, std::ceil(box.max.x)), std::min(height, std::ceil(box.max.y))}};
+        if (pixels.min.x >= pixels.max.x || pixels.min.y >= pixels.max.y) continue;
+        // Swallow every rectangle this one meets, growing it, until it meets none.
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (std::size_t i = 0; i < cover.size(); ++i) {
+                const Box2& other = cover[i];
+                if (other.min.x > pixels.max.x || pixels.min.x > other.max.x || other.min.y > pixels.max.y ||
+                    pixels.min.y > other.max.y)
+                    continue;
+                pixels = {{std::min(pixels.min.x, other.min.x), std::min(pixels.min.y, other.min.y)},
+                          {std::max(pixels.max.x, other.max.x), std::max(pixels.max.y, other.max.y)}};
+                cover.erase(cover.begin() + static_cast<std::ptrdiff_t>(i));
+                grew = true;
+                break;
+            }
+        }
+        cover.push_back(pixels);
+    }
+    return cover;
 }
 
 }  // namespace Engine::Gles

@@ -42,4 +42,13 @@ LineAlign LineAlignOf(const UiDrawItem& item);
 // aligned edge.
 std::array<Vec2, 4> TextCorners(const UiDrawItem& item, Vec2i picture, int rasterSize);
 
+// The bounding box of `count` vertices from `first`.
+Box2 BoundsOf(const std::vector<UiVertex>& vertices, std::size_t first, std::size_t count);
+
+// Rectangles of whole pixels inside a `screen` that cover every one of
+// `boxes` and do not overlap: boxes that overlap or touch are merged into
+// their bounding box, which may then meet others, until none do. Boxes
+// outside the screen or without area are left out.
+std::vector<Box2> MergedCover(const std::vector<Box2>& boxes, Vec2i screen);
+
 }  // namespace Engine::Gles

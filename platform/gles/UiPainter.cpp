@@ -10,7 +10,8 @@ UiPainter::UiPainter(TextCache& texts, SpriteTextures& sprites)
       program_("ui", Shaders::UiVertex(), Shaders::UiFragment()),
       world_(MakePass()),
       screen_(MakePass()),
-      underWorld_(MakePass()) {
+      underWorld_(MakePass()),
+      overlay_(MakePass()) {
     program_.Use();
     glUniform1i(program_.Uniform("uTexture"), 0);
 }
@@ -88,18 +89,102 @@ void UiPainter::DrawWorld(const UiDrawList& items, const Matrix4& viewProjection
     glDepthMask(GL_TRUE);
 }
 
+void UiPainter::QueueScreen(const UiDrawList& items, UiSpace space, const Matrix4& toClip) {
+    for (const UiDrawItem& item : items)
+        if (item.space == space) QueueItem(item, toClip);
+}
+
 void UiPainter::DrawScreen(const UiDrawList& items, Vec2i screen, UiSpace space) {
     if (screen.x <= 0 || screen.y <= 0) return;
     // Screen pixels (origin bottom-left, y up) to GL's -1..1.
     const Matrix4 toClip = Matrix4::Translation({-1, -1, 0}) *
                            Matrix4::Scaling({2.0f / static_cast<float>(screen.x), 2.0f / static_cast<float>(screen.y), 1});
-    for (const UiDrawItem& item : items)
-        if (item.space == space) QueueItem(item, toClip);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    if (space == UiSpace::Screen && keepScreen_) {
+        DrawKeptScreen(items, screen, toClip);
+        return;
+    }
+    QueueScreen(items, space, toClip);
     DrawQueued(space == UiSpace::ScreenUnderWorld ? underWorld_ : screen_);
+}
+
+bool UiPainter::MakePicture(Vec2i screen) {
+    kept_.size = screen;
+    kept_.picture = MakeTexture();
+    glBindTexture(GL_TEXTURE_2D, kept_.picture.Id());
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, screen.x, screen.y);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    kept_.framebuffer = MakeFramebuffer();
+    glBindFramebuffer(GL_FRAMEBUFFER, kept_.framebuffer.Id());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, kept_.picture.Id(), 0);
+    return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
+void UiPainter::DrawKeptScreen(const UiDrawList& items, Vec2i screen, const Matrix4& toClip) {
+    std::size_t count = 0;
+    bool same = true;
+    for (const UiDrawItem& item : items) {
+        if (item.space != UiSpace::Screen) continue;
+        same = same && count < kept_.items.size() && item == kept_.items[count];
+        ++count;
+    }
+    same = same && count == kept_.items.size();
+    if (!same) {
+        // Changed since the frame before: drawn as it is, and kept once it stands.
+        kept_.items.clear();
+        for (const UiDrawItem& item : items)
+            if (item.space == UiSpace::Screen) kept_.items.push_back(item);
+        kept_.drawn = false;
+        QueueScreen(items, UiSpace::Screen, toClip);
+        DrawQueued(screen_);
+        return;
+    }
+    if (!kept_.drawn || kept_.size != screen) {
+        GLint frame = 0;
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &frame);
+        if (kept_.size != screen || !kept_.framebuffer) {
+            if (!MakePicture(screen)) {
+                // Drawn every frame from now on, as on a GPU.
+                glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(frame));
+                keepScreen_ = false;
+                kept_ = {};
+                QueueScreen(items, UiSpace::Screen, toClip);
+                DrawQueued(screen_);
+                return;
+            }
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, kept_.framebuffer.Id());
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        QueueScreen(items, UiSpace::Screen, toClip);
+        boxes_.clear();
+        for (const Batch& batch : batches_)
+            boxes_.push_back(BoundsOf(vertices_, static_cast<std::size_t>(batch.first), static_cast<std::size_t>(batch.count)));
+        kept_.cover = MergedCover(boxes_, screen);
+        // Premultiplied: the picture's alpha says how much of the frame under
+        // it still shows, as the items drawn one by one would leave it.
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        DrawQueued(screen_);
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(frame));
+        kept_.drawn = true;
+    }
+    const Vec2 size{static_cast<float>(screen.x), static_cast<float>(screen.y)};
+    std::vector<UiVertex> quad;
+    for (const Box2& box : kept_.cover) {
+        quad = QuadTriangles(box.Corners());
+        // The picture's rows run from the bottom, as the screen's pixels.
+        for (UiVertex& vertex : quad) vertex.uv = {vertex.position.x / size.x, vertex.position.y / size.y};
+        Queue(quad, kept_.picture.Id(), Color::White(), toClip);
+    }
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    DrawQueued(overlay_);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 }  // namespace Engine::Gles

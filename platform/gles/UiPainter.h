@@ -9,6 +9,13 @@
 // in one upload, then draws them item by item: a software renderer finishes
 // the frame drawn so far before a buffer it still reads is filled again, so
 // one upload per item would split the frame into dozens of small ones.
+//
+// On a software renderer the screen items over everything (the heads-up bars,
+// the buttons) can be kept: once they stood still over a frame, they are
+// drawn into a picture of their own, premultiplied by their alpha, and laid
+// over each later frame as a few rectangles that cover them, until they
+// change. A pixel then costs one blend instead of one per item over it, and a
+// frame one draw instead of dozens.
 
 #include <memory>
 
@@ -30,6 +37,9 @@ public:
     // The screen-space items of one space: those under the world's items
     // (drawn before DrawWorld) or those over everything.
     void DrawScreen(const UiDrawList& items, Vec2i screen, UiSpace space = UiSpace::Screen);
+    // Whether the screen items over everything are kept while they stand still.
+    void KeepStillScreenItems(bool keep) { keepScreen_ = keep; }
+
 private:
     // One item's share of a pass: a run of the pass's vertices.
     struct Batch {
@@ -46,7 +56,21 @@ private:
         GlBuffer buffer;
     };
 
+    // The screen items over everything, kept as one picture.
+    struct KeptScreen {
+        Vec2i size{0, 0};
+        GlTexture picture;
+        GlFramebuffer framebuffer;
+        UiDrawList items;     // the screen items of the frame before
+        bool drawn = false;   // whether the picture shows them
+        std::vector<Box2> cover;  // where they show, in screen pixels
+    };
+
     Pass MakePass() const;
+    void QueueScreen(const UiDrawList& items, UiSpace space, const Matrix4& toClip);
+    // False where the picture cannot be made here.
+    bool MakePicture(Vec2i screen);
+    void DrawKeptScreen(const UiDrawList& items, Vec2i screen, const Matrix4& toClip);
     void QueueItem(const UiDrawItem& item, const Matrix4& transform);
     void Queue(const std::vector<UiVertex>& vertices, GLuint texture, Color color, const Matrix4& transform);
     // Uploads what was queued and draws it in order.
@@ -58,6 +82,10 @@ private:
     Pass world_;
     Pass screen_;
     Pass underWorld_;
+    Pass overlay_;  // the kept picture laid over the frame
+    bool keepScreen_ = false;
+    KeptScreen kept_;
+    std::vector<Box2> boxes_;
     // Refilled every pass, keeping their storage.
     std::vector<UiVertex> vertices_;
     std::vector<Batch> batches_;

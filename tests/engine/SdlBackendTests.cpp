@@ -716,6 +716,33 @@ TEST(SdlUiGeometry, TextsSitInTheirRectangleByAlignment) {
     ExpectNear2(turned[3], {80, 0});
 }
 
+TEST(SdlUiGeometry, KeptScreenItemsAreLaidOverARectangleCoverOfWholePixels) {
+    // The screen is 100 x 50; each case's boxes and the cover it should get.
+    struct Case {
+        const char* what;
+        std::vector<Box2> boxes;
+        std::vector<Box2> cover;
+    };
+    const Case cases[] = {
+        {"apart, each rounded out to whole pixels",
+         {{{1.5f, 1.5f}, {9.2f, 9}}, {{20, 20}, {30, 30}}},
+         {{{1, 1}, {10, 9}}, {{20, 20}, {30, 30}}}},
+        {"one inside another", {{{0, 0}, {50, 40}}, {{10, 10}, {20, 20}}}, {{{0, 0}, {50, 40}}}},
+        {"touching edges merge", {{{0, 0}, {10, 10}}, {{10, 0}, {20, 5}}}, {{{0, 0}, {20, 10}}}},
+        // The second meets neither the first nor the third, but their merged box.
+        {"a merge that reaches a third",
+         {{{0, 0}, {10, 30}}, {{35, 20}, {45, 28}}, {{5, 0}, {40, 5}}},
+         {{{0, 0}, {45, 30}}}},
+        {"clipped to the screen, nothing outside it",
+         {{{-10, -10}, {5, 5}}, {{90, 40}, {120, 60}}, {{200, 0}, {210, 10}}, {{5, 5}, {5, 20}}},
+         {{{0, 0}, {5, 5}}, {{90, 40}, {100, 50}}}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(MergedCover(c.boxes, {100, 50}), c.cover) << c.what;
+
+    const std::vector<UiVertex> vertices{{{4, 2}, {}}, {{1, 7}, {}}, {{3, -1}, {}}, {{50, 50}, {}}};
+    EXPECT_EQ(BoundsOf(vertices, 0, 3), (Box2{{1, -1}, {4, 7}}));
+}
+
 // ---- Sound: the mixer's voices (SDL's disk driver stands in for a sound card) ----
 
 namespace {

@@ -311,6 +311,51 @@ TEST_F(WindowTest, MeshesThatStandStillAreKeptAndWhatChangesIsDrawnAnew) {
     Time::SetScale(1);
 }
 
+TEST_F(WindowTest, ScreenItemsThatStandStillAreKeptAndLaidOverWhatMovesUnderThem) {
+    // A software renderer keeps the screen items over everything once they
+    // stood still over a frame (UiPainter), laid over each new frame: the
+    // world under them moves on, and they change when they change.
+    Entity& eye = Scenes::Active().CreateEntity("Camera");
+    eye.GetTransform().SetLocalPosition({0, 0, -5});
+    eye.Add<Camera>();
+    auto square = std::make_shared<Mesh>();
+    square->AddFlatQuad({-0.3f, -0.3f, 0}, {-0.3f, 0.3f, 0}, {0.3f, 0.3f, 0}, {0.3f, -0.3f, 0}, Color::White());
+    Entity& mover = Scenes::Active().CreateEntity("Mover");
+    mover.Add<MeshView>(square, MaterialKind::Unlit).SetTint(Color(0, 1, 0));
+    // Half see-through, over the mover in the middle of the screen.
+    Entity& panel = MiddleSquare(Color(1, 0, 0, 0.5f));
+    Entity& corner = panel.Parent()->CreateChild("Corner");
+    corner.Add<UiRect>().AnchorAt({1, 0}).size = {100, 100};
+    corner.Add<Image>().color = Color(1, 1, 0);
+    RunFrames(3);
+
+    std::optional<Png> shot = Shoot("kept.png");
+    ASSERT_TRUE(shot);
+    const Color background = shot->At(20, 20);
+    EXPECT_TRUE(Near(shot->At(270, 480), Color(0.5f, 0.5f, 0)));
+    EXPECT_TRUE(Near(shot->At(500, 920), Color(1, 1, 0)));
+
+    // The world moves under the kept panel: the panel over the new frame.
+    mover.GetTransform().SetLocalPosition({0, 2, 0});
+    shot = Shoot("moved-under.png");
+    ASSERT_TRUE(shot);
+    EXPECT_TRUE(Near(shot->At(270, 480), Color::Lerp(background, Color(1, 0, 0), 0.5f)));
+    EXPECT_TRUE(Near(shot->At(500, 920), Color(1, 1, 0)));
+
+    // The panel changes colour, then goes: nothing kept stays behind.
+    RunFrames(3);
+    panel.Get<Image>()->color = Color(0, 0, 1);
+    shot = Shoot("recoloured.png");
+    ASSERT_TRUE(shot);
+    EXPECT_TRUE(Near(shot->At(270, 480), Color(0, 0, 1)));
+    RunFrames(3);
+    panel.SetActive(false);
+    shot = Shoot("gone.png");
+    ASSERT_TRUE(shot);
+    EXPECT_TRUE(Near(shot->At(270, 480), background));
+    EXPECT_TRUE(Near(shot->At(500, 920), Color(1, 1, 0)));
+}
+
 TEST_F(WindowTest, TheBackdropClearsTheFrameAndHazesWhatIsFar) {
     Entity& eye = Scenes::Active().CreateEntity("Camera");
     eye.GetTransform().SetLocalPosition({0, 0, -5});
