@@ -7,6 +7,7 @@
 #include "Scenes/LevelScene.h"
 #include "Scenes/MainMenuScene.h"
 #include "engine/FrameLoop.h"
+#include "engine/Runtime.h"
 #include "engine/Scene.h"
 
 namespace Orvik::App {
@@ -46,7 +47,7 @@ std::optional<int> GameSession::StepStarting() {
             stage_ = started;
             return Step();
         }
-        levelStart_->Load();
+        levelStart_->Load(runtime_.Services());
         stage_ = Stage::LevelLoading;
     } else if (stage_ == Stage::LevelLoading && active == Scenes::LevelScene::NAME) {
         stage_ = started;

@@ -23,8 +23,8 @@ LevelStart::LevelStart(std::filesystem::path levelFile, std::string levelResourc
     }
 }
 
-void LevelStart::Load() {
-    Global::Main& main = Global::Main::Instance();
+void LevelStart::Load(Engine::ServiceContext& services) {
+    Global::Main& main = Global::Main::Of(services);
     Global::LevelsManager& levels = main.LevelsManager();
     const auto coords = Global::LevelFilePlay::FindEntry(levels, resource);
     if (!coords) throw LevelRefused(file.string() + ": not found in the catalogue it was given");

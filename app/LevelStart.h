@@ -10,6 +10,10 @@
 
 #include "Global/LevelData.h"
 
+namespace Engine {
+class ServiceContext;
+}
+
 namespace Orvik::App {
 
 // A level file that cannot be played: it does not read as a level or breaks
@@ -28,9 +32,9 @@ public:
     // catalogue, the entry of the catalogue of its own).
     LevelStart(std::filesystem::path file, std::string resource);
 
-    // Selects the level on the running application root and loads the level
-    // scene (at the end of the frame).
-    void Load();
+    // Selects the level on the application root among `services` and loads
+    // the level scene (at the end of the frame).
+    void Load(Engine::ServiceContext& services);
 
 private:
     std::filesystem::path file;

@@ -15,14 +15,15 @@
 
 #include "CommandLine.h"
 #include "GameSession.h"
+#include "Global/Analytics/RunPermissions.h"
+#include "Global/LevelFilePlay.h"
 #include "InstalledPaths.h"
 #include "LevelStart.h"
-#include "Global/Analytics/AnalyticManager.h"
-#include "Global/LevelFilePlay.h"
 #include "Scenes/Art/AppIcon.h"
 #include "engine/App.h"
 #include "engine/Assets.h"
 #include "engine/Runtime.h"
+#include "engine/Services.h"
 #include "platform/sdl/SdlPlatform.h"
 
 namespace {
@@ -65,10 +66,6 @@ int Run(const Orvik::App::CommandLine& line) {
         dataDir = Engine::Sdl::PlatformDataFolder();
     std::filesystem::path dataFolder = play ? play->DataFolder(line.dataDir) : dataDir;
     if (dataFolder.empty()) dataFolder = dataDir;
-    if (line.noAnalytics) Orvik::Global::Analytics::AnalyticManager::ForbidThisRun();
-    // A player's game sends its analytics; a run that plays a script, takes
-    // a screenshot or stops after some frames is a test's, and only records them.
-    if (!line.script && !line.screenshot && !line.frames) Orvik::Global::Analytics::AnalyticManager::UploadThisRun();
     // The runtime's generator draws the analytics' installation and event ids:
     // seeded from the system's entropy, so two players never share an id.
     std::random_device entropy;
@@ -76,6 +73,11 @@ int Run(const Orvik::App::CommandLine& line) {
     Engine::Runtime runtime({.assetRoot = play ? play->AssetRoot() : assets,
                              .dataFolder = dataFolder,
                              .randomSeed = seed});
+    // Before the root starts: it reads them at its start-up. A player's game
+    // sends its analytics; a run that plays a script, takes a screenshot or
+    // stops after some frames is a test's, and only records them.
+    runtime.Services().Emplace<Orvik::Global::Analytics::RunPermissions>(Orvik::Global::Analytics::RunPermissions{
+        .analyticsForbidden = line.noAnalytics, .uploads = !line.script && !line.screenshot && !line.frames});
     // With a level file the game skips the main menu and plays it; a file
     // that is no playable level is refused before any window opens.
     std::optional<Orvik::App::LevelStart> levelStart;

@@ -30,6 +30,7 @@
 #include "Scenes/LevelScene.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
+#include "engine/Services.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace {
@@ -69,7 +70,7 @@ struct Assets {
 };
 
 void SetSail(Engine::Headless::HeadlessPlatform& headless) {
-    Orvik::Game::GameBehaviour::Instance()->Rewind().RewindStart();
+    Engine::Runtime::Current().Services().Get<Orvik::Game::GameBehaviour>().Rewind().RewindStart();
     headless.RunFrames(10);
 }
 
@@ -88,11 +89,11 @@ void BM_SailingFrame(benchmark::State& state) {
     Engine::Runtime runtime{{.assetRoot = assets.root / "assets", .dataFolder = assets.root / "data"}};
     Engine::Headless::HeadlessPlatform headless{runtime};
     Orvik::Scenes::GameContent::Register();
-    Orvik::Global::LevelsManager& levels = Orvik::Global::Main::Instance().LevelsManager();
+    Orvik::Global::LevelsManager& levels = Orvik::Global::Main::Of(runtime.Services()).LevelsManager();
     levels.SetSelectedLevel(levels.GetLevel({0, 0}));
     Engine::Scenes::Load(Orvik::Scenes::LevelScene::NAME);
     headless.RunFrames(1);
-    Orvik::Game::GameBehaviour& driver = *Orvik::Game::GameBehaviour::Instance();
+    Orvik::Game::GameBehaviour& driver = runtime.Services().Get<Orvik::Game::GameBehaviour>();
     bool ended = false;
     auto endSubscription = driver.OnGameEnd.SubscribeScoped([&](const Orvik::Game::UI::GameEndData&) { ended = true; });
     SetSail(headless);

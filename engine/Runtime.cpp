@@ -59,7 +59,6 @@ Runtime::~Runtime() {
     // scenes end while everything else is alive.
     scenes_->Shutdown();
     services_->Clear();
-    for (auto it = shutdownHooks_.rbegin(); it != shutdownHooks_.rend(); ++it) (*it)();
     current = nullptr;
 }
 

@@ -3,16 +3,14 @@
 // one, and everything the engine offers through its static access points
 // (Time, Scenes, Assets, Prefs, App, ...) reaches the runtime that is current.
 // Destroying the runtime ends every scene (their components get OnDisable and
-// OnDestroy) and then tears the game's static access points down with it.
+// OnDestroy) and then the game's services (ServiceContext), newest first.
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
 #include <string>
-#include <vector>
 
 namespace Engine {
 
@@ -84,16 +82,11 @@ public:
     Platform* GetPlatform() const { return platform_; }
     void AttachPlatform(Platform* platform);
 
-    // Called when the runtime ends, after the scenes are gone; the game's static
-    // access points register their resets here so no dangling pointer survives.
-    void OnShutdown(std::function<void()> reset) { shutdownHooks_.push_back(std::move(reset)); }
-
 private:
     std::unique_ptr<AppInfo> app_;
     std::unique_ptr<AssetStore> assets_;
     std::unique_ptr<Preferences> prefs_;
     std::mt19937_64 random_;
-    std::vector<std::function<void()>> shutdownHooks_;
     std::unique_ptr<ServiceContext> services_;
     std::unique_ptr<TimeKeeper> time_;
     std::unique_ptr<InputState> input_;

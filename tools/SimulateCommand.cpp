@@ -26,6 +26,7 @@
 #include "engine/Assets.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
+#include "engine/Services.h"
 #include "engine/TemporaryFolder.h"
 #include "engine/Time.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -111,7 +112,7 @@ int RunSimulate(const std::vector<std::string>& args) {
 
     nlohmann::ordered_json transcript;
     {
-        Global::Main& main = Global::Main::Instance();
+        Global::Main& main = Global::Main::Of(runtime->Services());
         if (group) main.TimerTest().SetIdentity(*group);
         Global::LevelsManager& levels = main.LevelsManager();
         const auto coords = Global::LevelFilePlay::FindEntry(levels, play.Resource());

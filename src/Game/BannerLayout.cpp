@@ -14,6 +14,7 @@
 #include "Game/Visual/TilePresenter.h"
 #include "engine/Camera.h"
 #include "engine/CameraView.h"
+#include "engine/Services.h"
 
 namespace Orvik::Game {
 
@@ -45,7 +46,7 @@ RotatedBanner* ShipBanner(const GameBehaviour& driver) {
 }  // namespace
 
 void BannerLayout::OnLateFrame() {
-    GameBehaviour* driver = GameBehaviour::Instance();
+    GameBehaviour* driver = Services().Find<GameBehaviour>();
     const Engine::Camera* camera = Engine::Camera::Main();
     if (!driver || !driver->LevelReady() || !camera) return;
     const Engine::CameraView view = camera->View();

@@ -61,7 +61,7 @@ void DrakkarMoveable::TileChanged(Visual::TilePresenter& /*tile*/) {
     UpdatePath();
     // Group B sets sail from the play button only; group A's first board
     // change of an attempt starts its one countdown.
-    if (Global::Main::Instance().TimerTest().IsBTest()) return;
+    if (Global::Main::Of(Services()).TimerTest().IsBTest()) return;
     if (IsMove() || drakkarStarted || CountdownRunning()) return;
     drakkarStarted = true;
     moveCounterRoutine = StartRoutine(MoveCounter(drakkarMoveDelay));

@@ -3,6 +3,7 @@
 #include "Game/DrakkarPower.h"
 #include "Game/GameBehaviour.h"
 #include "Game/RotatedBanner.h"
+#include "engine/Services.h"
 
 namespace Orvik::Game {
 
@@ -11,7 +12,7 @@ void DrakkarPowerUI::OnCreate() {
 }
 
 void DrakkarPowerUI::OnEnable() {
-    GameBehaviour* driver = GameBehaviour::Instance();
+    GameBehaviour* driver = Services().Find<GameBehaviour>();
     // Outside a level (a ship spawned on its own) or before the driver made
     // the power there is nothing to show yet.
     if (!driver || !driver->HasDrakkarPower()) return;

@@ -28,25 +28,19 @@ namespace Orvik::Game {
 GameBehaviour::GameBehaviour() = default;
 GameBehaviour::~GameBehaviour() {
     // A driver whose OnDestroy never came (its scene was never live) still leaves.
-    if (Engine::Runtime::Exists()) Engine::Runtime::Current().Services().Withdraw<GameBehaviour>(this);
+    if (Engine::Runtime::Exists()) Leave(Engine::Runtime::Current().Services());
 }
 
-GameBehaviour* GameBehaviour::Instance() {
-    return Engine::Runtime::Exists() ? Engine::Runtime::Current().Services().Find<GameBehaviour>() : nullptr;
-}
+namespace {
+// The announcement of new drivers, kept among the runtime's services.
+struct DriverCreation {
+    Engine::OwnedEvent<GameBehaviour, GameBehaviour&> created;
+};
+}  // namespace
 
-Engine::OwnedEvent<GameBehaviour, GameBehaviour&>& GameBehaviour::OnDriverCreated() {
-    // Its handlers are scoped subscriptions of their watchers, so nothing
-    // outlives the watcher that asked.
-    static Engine::OwnedEvent<GameBehaviour, GameBehaviour&> created;
-    return created;
-}
-
-void GameBehaviour::InstallBoardSource() {
-    RotatedBanner::SetBoardSource([]() -> const PointyHexMap* {
-        const GameBehaviour* driver = Instance();
-        return driver ? driver->hexMap : nullptr;
-    });
+Engine::OwnedEvent<GameBehaviour, GameBehaviour&>& GameBehaviour::OnDriverCreated(Engine::ServiceContext& services) {
+    if (DriverCreation* creation = services.Find<DriverCreation>()) return creation->created;
+    return services.Emplace<DriverCreation>().created;
 }
 
 void GameBehaviour::OnCreate() {
@@ -57,20 +51,29 @@ void GameBehaviour::OnCreate() {
         GetEntity().Destroy();
         return;
     }
-    // The scene's driver among the runtime's services while it lives.
+    // The scene's driver among the runtime's services while it lives, and
+    // its board as the level's (the banners read from it whether power matters).
     Services().Lend(*this);
-    OnDriverCreated().Raise(*this);
+    if (hexMap) Services().Lend(*hexMap);
+    OnDriverCreated(Services()).Raise(*this);
     Init();
 }
 
-void GameBehaviour::OnDestroy() { Services().Withdraw(this); }
+void GameBehaviour::OnDestroy() { Leave(Services()); }
+
+void GameBehaviour::Leave(Engine::ServiceContext& services) {
+    // Only what this driver lent: a second driver, refused, takes nothing of the first's.
+    if (services.Find<GameBehaviour>() != this) return;
+    if (hexMap) services.Withdraw(hexMap);
+    services.Withdraw(this);
+}
 
 int GameBehaviour::LevelNumber() const { return Global::LevelsManager::LocalToGlobal(levelData.locate); }
 
 void GameBehaviour::Init() {
     if (!menuManager || !hexMap || !rewindController || !cameraRotator || !drakkarMoveable)
         throw std::logic_error("The level driver is missing a part of the level scene");
-    Global::Main& main = Global::Main::Instance();
+    Global::Main& main = Global::Main::Of(Services());
     levelData = main.LevelsManager().SelectedLevel();
     RegisterEventEnterLevel();
     main.Analytic().LevelProgress().StartLevel(LevelNumber());
@@ -96,7 +99,7 @@ void GameBehaviour::Init() {
 }
 
 void GameBehaviour::RegisterEventEnterLevel() {
-    Global::Main::Instance().Analytic().LogEvent(Global::Analytics::AnalyticEvents::LevelEnter(LevelNumber()));
+    Global::Main::Of(Services()).Analytic().LogEvent(Global::Analytics::AnalyticEvents::LevelEnter(LevelNumber()));
 }
 
 void GameBehaviour::DrakkarPowerChanged(int power) {
@@ -112,7 +115,7 @@ void GameBehaviour::DrakkarFinished(int castlePower) {
     }
     if (!levelData.levelInfo) return;
     Transactions::LevelCompleteTransaction transaction =
-        Global::Main::Instance().LevelComplete(levelData, turnsCounter->Value());
+        Global::Main::Of(Services()).LevelComplete(levelData, turnsCounter->Value());
     transaction.Execute();
     ShowGameEndMenu({.starsCount = transaction.StarsErned(),
                      .turnsCount = transaction.TurnsCount(),
@@ -121,12 +124,12 @@ void GameBehaviour::DrakkarFinished(int castlePower) {
                      .shipPower = drakkarPower->Value(),
                      .castlePower = castlePower,
                      .hasBest = true,
-                     .lastLevel = !Global::Main::Instance().LevelsManager().NextLevelExist(levelData.locate)});
+                     .lastLevel = !Global::Main::Of(Services()).LevelsManager().NextLevelExist(levelData.locate)});
 }
 
 void GameBehaviour::ShowGameDefeat(UI::DefeatReason reason, int castlePower) {
     const int turns = turnsCounter->Value();
-    Global::Main& main = Global::Main::Instance();
+    Global::Main& main = Global::Main::Of(Services());
     main.Analytic().LogEvent(Global::Analytics::AnalyticEvents::LevelDefeat(LevelNumber(), turns));
     main.Analytic().LevelProgress().StopLevel({.playerExit = false, .isComplete = false, .route = turns, .stars = 0});
     // The best shown is the level's own, from an earlier win; a level never
@@ -174,7 +177,7 @@ void GameBehaviour::ResetLevel() {
     turnsCounter->Reset();
     drakkarPower->Reset();
     rewindController->ResetState();
-    Global::Main::Instance().Analytic().LevelProgress().StartLevel(LevelNumber());
+    Global::Main::Of(Services()).Analytic().LevelProgress().StartLevel(LevelNumber());
 }
 
 }  // namespace Orvik::Game

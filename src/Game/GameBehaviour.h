@@ -8,9 +8,11 @@
 // either end it records the result and opens the level-end screen; on request
 // it restarts the level in place, reusing every object.
 //
-// Other components of the scene reach the board, the counters and the level
-// through Instance(), so the level scene creates the driver before every
-// component that reads it at its own creation.
+// While it lives the driver is among the runtime's services, and its board
+// with it as the level's board: other components of the scene reach the
+// board, the counters and the level through Services().Find<GameBehaviour>(),
+// so the level scene creates the driver before every component that reads it
+// at its own creation.
 
 #include <memory>
 #include <optional>
@@ -21,6 +23,10 @@
 #include "Levels/LevelConfig.h"
 #include "engine/Entity.h"
 #include "engine/Event.h"
+
+namespace Engine {
+class ServiceContext;
+}
 
 namespace Orvik::Game {
 
@@ -50,16 +56,11 @@ public:
     GameBehaviour();
     ~GameBehaviour() override;
 
-    // The driver of the level scene that is running, or null: the driver
-    // lends itself to the runtime's services while it lives.
-    static GameBehaviour* Instance();
-    // Makes the banners read whether power matters on this board from the
-    // driver's board. The game's set-up installs it once.
-    static void InstallBoardSource();
-    // Raised when a level scene's driver is created, before it sets the level
-    // up: a watcher outside the scene (the script runner) subscribes to the
-    // board and the voyage here, so it hears the level from its first route on.
-    static Engine::OwnedEvent<GameBehaviour, GameBehaviour&>& OnDriverCreated();
+    // Raised when a level scene's driver of `services`' runtime is created,
+    // before it sets the level up: a watcher outside the scene (the script
+    // runner) subscribes to the board and the voyage here, so it hears the
+    // level from its first route on. The event is kept among the services.
+    static Engine::OwnedEvent<GameBehaviour, GameBehaviour&>& OnDriverCreated(Engine::ServiceContext& services);
 
     UI::GameMenuManager& MenuManager() const { return *menuManager; }
     PointyHexMap& HexMap() const { return *hexMap; }
@@ -114,6 +115,8 @@ protected:
 
 private:
     int LevelNumber() const;
+    // Takes the driver and its board out of `services`, if they are this driver's.
+    void Leave(Engine::ServiceContext& services);
 
     std::unique_ptr<Game::TurnsCounter> turnsCounter;
     std::unique_ptr<Game::DrakkarPower> drakkarPower;

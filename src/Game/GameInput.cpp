@@ -4,19 +4,20 @@
 
 #include "Game/GameBehaviour.h"
 #include "Game/MapGenerator.h"
-#include "Game/PointyHexMap.h"
 #include "Game/Move.h"
+#include "Game/PointyHexMap.h"
 #include "Game/RewindController.h"
 #include "Game/Visual/TilePresenter.h"
 #include "Inputs/CI.h"
 #include "engine/Camera.h"
 #include "engine/Collider.h"
+#include "engine/Services.h"
 
 namespace Orvik::Game {
 
 void GameInput::OnCreate() {
     if (!mainCamera) mainCamera = Engine::Camera::Main();
-    if (!driver) driver = GameBehaviour::Instance();
+    if (!driver) driver = Services().Find<GameBehaviour>();
     if (!rewind && driver) rewind = &driver->Rewind();
 }
 

@@ -10,6 +10,7 @@
 #include "Global/Analytics/AnalyticManager.h"
 #include "Global/LevelsManager.h"
 #include "Global/Main.h"
+#include "engine/Services.h"
 #include "engine/Time.h"
 
 namespace Orvik::Game {
@@ -17,7 +18,7 @@ namespace Orvik::Game {
 void RewindController::OnCreate() {
     if (!drakkarMoveable || !hexMap) throw std::logic_error("The rewind control has no voyage or no board");
     // Read once: the group does not change during a level.
-    isBTest = Global::Main::Instance().TimerTest().IsBTest();
+    isBTest = Global::Main::Of(Services()).TimerTest().IsBTest();
     pathSubscription = drakkarMoveable->OnPathComplete.SubscribeScoped(
         [this](const std::vector<PathTile>* path) { PathComplete(path); });
 }
@@ -51,10 +52,12 @@ void RewindController::RewindMove() {
 }
 
 void RewindController::RegisterEvent() {
-    const GameBehaviour* driver = GameBehaviour::Instance();
+    const GameBehaviour* driver = Services().Find<GameBehaviour>();
     if (!driver) return;
-    Global::Main::Instance().Analytic().LogEvent(
-        Global::Analytics::AnalyticEvents::LevelRewind(Global::LevelsManager::LocalToGlobal(driver->LevelData().locate)));
+    Global::Main::Of(Services())
+        .Analytic()
+        .LogEvent(Global::Analytics::AnalyticEvents::LevelRewind(
+            Global::LevelsManager::LocalToGlobal(driver->LevelData().locate)));
 }
 
 void RewindController::ResetRewind() {

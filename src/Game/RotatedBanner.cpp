@@ -6,25 +6,13 @@
 #include "Game/PointyHexMap.h"
 #include "engine/Camera.h"
 #include "engine/CameraView.h"
-#include "engine/UiRect.h"
-#include "engine/Runtime.h"
+#include "engine/Services.h"
 #include "engine/UiCanvas.h"
 #include "engine/UiImage.h"
+#include "engine/UiRect.h"
 #include "engine/UiText.h"
 
 namespace Orvik::Game {
-
-namespace {
-std::function<const PointyHexMap*()>& BoardSource() {
-    static std::function<const PointyHexMap*()> source;
-    return source;
-}
-}  // namespace
-
-void RotatedBanner::SetBoardSource(std::function<const PointyHexMap*()> source) {
-    BoardSource() = std::move(source);
-    if (Engine::Runtime::Exists()) Engine::Runtime::Current().OnShutdown([] { BoardSource() = nullptr; });
-}
 
 void RotatedBanner::SetVisible(bool value) {
     visible = value;
@@ -57,9 +45,7 @@ void RotatedBanner::OnBegin() {
     mainCamera = Engine::Camera::Main();
     mainCameraLife = mainCamera ? mainCamera->GetEntity().Lifetime() : std::weak_ptr<const void>();
     if (canvas) canvas->SetWorldCamera(mainCamera);
-    if (const auto& source = BoardSource()) {
-        if (const PointyHexMap* board = source()) SetVisible(board->ContentAvailable());
-    }
+    if (const PointyHexMap* board = Services().Find<PointyHexMap>()) SetVisible(board->ContentAvailable());
 }
 
 void RotatedBanner::KeepLegible(const Engine::Camera& camera) {

@@ -3,13 +3,14 @@
 // camera: every tile's content holder owns one (filled by the tile's content),
 // and one more shows the ship's power. Banners are shown only on boards where
 // power matters at all: on a board without towers and shipyards they stay
-// hidden for the whole scene.
+// hidden for the whole scene. A banner reads that from the level's board
+// among the runtime's services (the level driver lends it) when it starts;
+// without one it keeps Visible true.
 //
 // A banner that does not move with its tile (moveBanner false) keeps the
 // horizontal place it had at set-up while the tile turns under it, and still
 // rises and falls with the tile's lift.
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,8 +28,6 @@ class UiCanvas;
 }  // namespace Engine
 
 namespace Orvik::Game {
-
-class PointyHexMap;
 
 class RotatedBanner : public Engine::Component {
 public:
@@ -85,11 +84,6 @@ public:
     // What the banner shows: its icon's sprite and its text ("" without them).
     std::string Icon() const;
     std::string ValueText() const;
-
-    // Where a banner finds the level's board when it starts: the level driver's
-    // board once there is one. Without a source, or when it yields nothing,
-    // banners keep Visible true. The source ends with the runtime.
-    static void SetBoardSource(std::function<const PointyHexMap*()> source);
 
 protected:
     void OnCreate() override;

@@ -13,7 +13,7 @@ void ShipyardTileContent::Use() {
     if (isUsed) return;
     if (Global::ISoundPlayer* audio = Services().Find<Global::ISoundPlayer>()) audio->PlaySound(battleSound, 1.0f);
     ContentPulse::Play(GetTransform());
-    if (GameBehaviour* driver = GameBehaviour::Instance()) driver->DrakkarPower().Increment();
+    if (GameBehaviour* driver = Services().Find<GameBehaviour>()) driver->DrakkarPower().Increment();
     isUsed = true;
     SetActiveProvision(false);
     if (RotatedBanner* banner = Banner()) banner->Hide();

@@ -13,7 +13,7 @@ void TowerTileContent::Use() {
     if (isUsed) return;
     if (Global::ISoundPlayer* audio = Services().Find<Global::ISoundPlayer>()) audio->PlaySound(battleSound, 1.0f);
     ContentPulse::Play(GetTransform());
-    if (GameBehaviour* driver = GameBehaviour::Instance()) driver->DrakkarPower().Decrement();
+    if (GameBehaviour* driver = Services().Find<GameBehaviour>()) driver->DrakkarPower().Decrement();
     isUsed = true;
     if (RotatedBanner* banner = Banner()) banner->Hide();
 }

@@ -7,6 +7,7 @@
 #include "Global/ABTest.h"
 #include "Global/Analytics/AnalyticManager.h"
 #include "Global/Analytics/EventIds.h"
+#include "Global/Analytics/RunPermissions.h"
 #include "Global/AudioManager.h"
 #include "Global/DataManager.h"
 #include "Global/DisplaySettings.h"
@@ -28,37 +29,37 @@
 
 namespace Orvik::Global {
 
-namespace {
-Main* Running() {
-    return Engine::Runtime::Exists() ? Engine::Runtime::Current().Services().Find<Main>() : nullptr;
-}
-}  // namespace
-
 Main::Main() = default;
 Main::~Main() = default;
 
-Main& Main::Instance() {
-    if (Main* root = Running()) return *root;
+Main& Main::Of(Engine::ServiceContext& services) {
+    if (Main* root = services.Find<Main>()) return *root;
+    // There is one runtime at a time: the one whose services these are.
     Engine::Runtime& runtime = Engine::Runtime::Current();
     if (runtime.Components().Building())
         throw std::logic_error(
-            "[Main] Main::Instance() was reached while a tree is being built; reach it from OnCreate or later");
+            "[Main] The application root was reached while a tree is being built; reach it from OnCreate or later");
     // Straight into the persistent scene: the root never belongs to a scene
     // that is about to end.
     Engine::Spawn(TEMPLATE_NAME, runtime.Scenes().Persistent());
-    Main* root = Running();
+    Main* root = services.Find<Main>();
     if (!root) throw std::logic_error("[Main] The application root did not start");
     return *root;
 }
 
-bool Main::Exists() { return Running() != nullptr; }
+Main& Main::Instance() { return Of(Engine::Runtime::Current().Services()); }
 
-void Main::InstallSources() {
-    Localization::Localizator::SetLanguageSource([] { return Instance().Data().Settings().Language(); });
+bool Main::Exists(const Engine::ServiceContext& services) { return services.Find<Main>() != nullptr; }
+
+bool Main::Exists() { return Engine::Runtime::Exists() && Exists(Engine::Runtime::Current().Services()); }
+
+void Main::InstallSources(Engine::ServiceContext& services) {
+    Localization::Localizator::SetLanguageSource(services,
+                                                 [&services] { return Of(services).Data().Settings().Language(); });
 }
 
 void Main::OnCreate() {
-    if (Main* root = Running(); root && root != this) {
+    if (Main* root = Services().Find<Main>(); root && root != this) {
         // A second copy of the template (say, one placed in a scene that is
         // loaded again) must not start a second set of services.
         Engine::Log::Warning("[Main] A second application root was created; it is removed");
@@ -87,7 +88,9 @@ void Main::StartUp() {
     if (!audioManager) throw std::logic_error("[Main] The root's template gives it no audio manager");
     // Off until the settings say whether the player consents: nothing is
     // recorded before that is known.
-    analytic_ = std::make_unique<Analytics::AnalyticManager>(true);
+    const Analytics::RunPermissions* permissions = Services().Find<Analytics::RunPermissions>();
+    const Analytics::RunPermissions run = permissions ? *permissions : Analytics::RunPermissions{};
+    analytic_ = std::make_unique<Analytics::AnalyticManager>(true, run);
     timerTest_ = std::make_unique<ABTest>(*analytic_);
     social_ = std::make_unique<SocialManager>();
     dataManager_ = std::make_unique<DataManager>();
@@ -95,10 +98,10 @@ void Main::StartUp() {
     LoadData();
     // Only the copy that holds the data folder sends its outboxes: two
     // uploaders trimming one file would each undo the other's work.
-    if (Analytics::AnalyticManager::UploadsThisRun() && dataLock_ && dataLock_->Held()) analytic_->EnableUploads();
+    if (run.uploads && dataLock_ && dataLock_->Held()) analytic_->EnableUploads();
     analytic_->SetConsent(!ignoreEvents && data_->Settings().Analytics());
     levelsManager_ = std::make_unique<Global::LevelsManager>(data_->General(), *analytic_);
-    InstallSources();
+    InstallSources(Services());
     languageSubscription_ = Localization::Localizator::Of(Services()).OnLanguageChanged.SubscribeScoped(
         [this](Localization::Languages language) { LanguageChanged(language); });
     audioManager->Init(data_->Settings());

@@ -3,13 +3,13 @@
 // the game's services (player data, level progression, analytics, the timer
 // experiment, the social start-up, the audio manager and scene switching).
 //
-// It is a component on the template "Main". Instance() spawns that template
-// on first access, or the template is placed in a scene; either way the
-// root's start-up runs when the component is created, and the root moves
-// into the persistent scene, which no scene change destroys. It goes when the
-// runtime ends, and Instance() then starts from nothing again: the root lends
-// itself to the runtime's services while it lives, and Instance() finds it
-// there.
+// It is a component on the template "Main". Of() spawns that template on
+// first access, or the template is placed in a scene; either way the root's
+// start-up runs when the component is created, and the root moves into the
+// persistent scene, which no scene change destroys. It goes when the runtime
+// ends, and the next runtime starts from nothing again: the root lends itself
+// to the runtime's services while it lives, and Of() finds it there. The
+// game's components ask their own runtime's services (Main::Of(Services())).
 
 #include <cstdint>
 #include <memory>
@@ -20,6 +20,9 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 
+namespace Engine {
+class ServiceContext;
+}
 namespace Engine::Files {
 class FolderLock;
 }
@@ -47,20 +50,26 @@ public:
     Main();
     ~Main() override;
 
-    // The root, created with its whole start-up on first access. Works from
-    // plain code and from any component hook. A builder (of a template or a
-    // scene) must not reach it: the root's hooks could not run before the
-    // builder's tree goes live, so that throws std::logic_error, as does a
-    // root whose start-up failed (the failure itself is in the log).
+    // The root among `services` (those of the runtime that is current),
+    // created with its whole start-up on first access. Works from plain code
+    // and from any component hook. A builder (of a template or a scene) must
+    // not reach it: the root's hooks could not run before the builder's tree
+    // goes live, so that throws std::logic_error, as does a root whose
+    // start-up failed (the failure itself is in the log).
+    static Main& Of(Engine::ServiceContext& services);
+    // The same for the current runtime, for code that has no owner to ask
+    // (tests reaching into the game they play).
     static Main& Instance();
-    // Whether a root exists, without creating one.
+    // Whether a root exists among `services`, without creating one.
+    static bool Exists(const Engine::ServiceContext& services);
+    // The same for the current runtime; false without one.
     static bool Exists();
-    // Points the localization service at the root, so that it starts in the
-    // player's language. The game's set-up installs this before anything can
-    // reach the service; the start-up installs it again in case the template
-    // is spawned on its own. (The root lends its audio manager to the
-    // runtime's services as the sound player while it lives.)
-    static void InstallSources();
+    // Points the localization service of `services` at the root, so that it
+    // starts in the player's language. The game's set-up installs this before
+    // anything can reach the service; the start-up installs it again in case
+    // the template is spawned on its own. (The root lends its audio manager
+    // to the runtime's services as the sound player while it lives.)
+    static void InstallSources(Engine::ServiceContext& services);
 
     // Template data.
     SceneTransfer sceneTransfer;

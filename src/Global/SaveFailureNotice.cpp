@@ -16,8 +16,8 @@ Engine::Routine HideAfter(Engine::Entity& panel, float seconds) {
 void SaveFailureNotice::OnCreate() {
     // A root whose start-up failed is gone already; asking for one here
     // would start another.
-    if (!Main::Exists()) return;
-    Main& root = Main::Instance();
+    if (!Main::Exists(Services())) return;
+    Main& root = Main::Of(Services());
     failing = root.OnSavesFailing().SubscribeScoped([this] { Show(); });
     if (root.SavesFailing()) Show();
 }

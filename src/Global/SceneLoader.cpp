@@ -5,7 +5,7 @@
 
 namespace Orvik::Global {
 
-void SceneLoader::OnCreate() { StartRoutine(LoadAsync(Main::Instance().Transfer().SceneForLoad())); }
+void SceneLoader::OnCreate() { StartRoutine(LoadAsync(Main::Of(Services()).Transfer().SceneForLoad())); }
 
 Engine::Routine SceneLoader::LoadAsync(std::string scene) {
     Engine::SceneLoading loading = Engine::Scenes::LoadInBackground(scene);

@@ -3,19 +3,16 @@
 #include <stdexcept>
 
 #include "engine/Runtime.h"
+#include "engine/Services.h"
 
 namespace Orvik::Levels {
 
-std::unique_ptr<TilesConfig> TilesConfig::instance;
-
-const TilesConfig& TilesConfig::Instance() {
-    if (!instance) {
-        auto loaded = std::make_unique<TilesConfig>(LoadAsset<TilesConfig>(FILE_NAME, &TilesConfig::Read));
-        instance = std::move(loaded);
-        Engine::Runtime::Current().OnShutdown([] { instance.reset(); });
-    }
-    return *instance;
+const TilesConfig& TilesConfig::Of(Engine::ServiceContext& services) {
+    if (const TilesConfig* loaded = services.Find<TilesConfig>()) return *loaded;
+    return services.Emplace<TilesConfig>(LoadAsset<TilesConfig>(FILE_NAME, &TilesConfig::Read));
 }
+
+const TilesConfig& TilesConfig::Instance() { return Of(Engine::Runtime::Current().Services()); }
 
 const TileOriginData* TilesConfig::GetTile(std::string_view id) {
     for (const auto& tile : Instance().data)

@@ -2,7 +2,9 @@
 // A reference to one text key of the locale table, embedded in components and
 // templates; it resolves to the current language's text and font through the
 // localization service. An empty key stands for "no key": it resolves to the
-// empty string with the service's error line.
+// empty string with the service's error line. A plain value copied into any
+// component or template, it has no owner to ask: it finds the service of the
+// runtime that is current (Localizator::Instance()).
 
 #include <cstddef>
 #include <functional>

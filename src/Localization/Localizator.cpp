@@ -41,8 +41,7 @@ bool Localizator::Exists() {
     return Engine::Runtime::Exists() && Engine::Runtime::Current().Services().Find<Localizator>() != nullptr;
 }
 
-void Localizator::SetLanguageSource(LanguageSource source) {
-    Engine::ServiceContext& services = Engine::Runtime::Current().Services();
+void Localizator::SetLanguageSource(Engine::ServiceContext& services, LanguageSource source) {
     services.Withdraw<FirstLanguage>();
     services.Emplace<FirstLanguage>(FirstLanguage{std::move(source)});
 }

@@ -42,15 +42,16 @@ public:
     // table cannot be loaded the error leaves this call and nothing is kept,
     // so the next call tries again. Components pass their own Services().
     static Localizator& Of(Engine::ServiceContext& services);
-    // The same for the current runtime, for plain values such as a LocaleString.
+    // The same for the current runtime, for plain values such as a
+    // LocaleString, which have no owner to ask.
     static Localizator& Instance();
     // Whether Instance() would hand out an existing service (without creating
     // it); false with no runtime.
     static bool Exists();
-    // Where the first language comes from, for a service created after this call
-    // in the current runtime. Without a source (or with an empty one), the
+    // Where the first language comes from, for a service created among
+    // `services` after this call. Without a source (or with an empty one), the
     // system language rule decides.
-    static void SetLanguageSource(LanguageSource source);
+    static void SetLanguageSource(Engine::ServiceContext& services, LanguageSource source);
     // Rus on a Russian system, En on any other.
     static Languages GetSystemLanguage();
 

@@ -1,28 +1,24 @@
 #include "Menus/AudioSwitches.h"
 
 #include "Global/AudioManager.h"
-#include "Global/GameData.h"
-#include "Global/Main.h"
+#include "Global/SettingsData.h"
 #include "Menus/AudioChecker.h"
 
 namespace Orvik::Menus {
 
-void AudioSwitches::ShowSettings(AudioChecker& music, AudioChecker& sound) {
-    const Global::SettingsData& settings = Global::Main::Instance().Data().Settings();
+void AudioSwitches::ShowSettings(const Global::SettingsData& settings, AudioChecker& music, AudioChecker& sound) {
     music.SetValue(settings.Music());
     music.UpdateState();
     sound.SetValue(settings.Sound());
     sound.UpdateState();
 }
 
-void AudioSwitches::ChangeMusic(bool value) {
-    Global::AudioManager& audio = Global::Main::Instance().Audio();
+void AudioSwitches::ChangeMusic(Global::AudioManager& audio, bool value) {
     audio.PlayClick();
     audio.SetMusicUnmuted(value);
 }
 
-void AudioSwitches::ChangeSound(bool value) {
-    Global::AudioManager& audio = Global::Main::Instance().Audio();
+void AudioSwitches::ChangeSound(Global::AudioManager& audio, bool value) {
     audio.PlayClick();
     audio.SetSoundUnmuted(value);
     audio.PlayClick();

@@ -12,7 +12,7 @@
 namespace Orvik::Menus {
 
 void CheatMenu::OnBegin() {
-    groupText->text = "Group: " + std::to_string(Global::Main::Instance().TimerTest().GroupId());
+    groupText->text = "Group: " + std::to_string(Global::Main::Of(Services()).TimerTest().GroupId());
 }
 
 void CheatMenu::AskClearData() { clearQuestion->SetActive(true); }
@@ -25,10 +25,10 @@ void CheatMenu::AnswerClearData(bool clear) {
     if (clear) ClearData();
 }
 
-void CheatMenu::ClearData() { Global::Main::Instance().ClearData(); }
+void CheatMenu::ClearData() { Global::Main::Of(Services()).ClearData(); }
 
 void CheatMenu::OpenAllLevels() {
-    Global::Main& root = Global::Main::Instance();
+    Global::Main& root = Global::Main::Of(Services());
     root.LevelsManager().OpenAllLevels();
     root.SaveGeneral();
 }

@@ -22,7 +22,7 @@ void LanguageButton::OnCreate() {
 }
 
 void LanguageButton::Click() {
-    Global::Main& root = Global::Main::Instance();
+    Global::Main& root = Global::Main::Of(Services());
     root.Audio().PlayClick();
     languageIndex = (languageIndex + 1) % static_cast<std::int32_t>(languages.size());
     Localization::Localizator& localizator = Localization::Localizator::Of(Services());

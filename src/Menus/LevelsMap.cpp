@@ -11,7 +11,7 @@
 
 namespace Orvik::Menus {
 
-void LevelsMap::OnCreate() { levelsManager = &Global::Main::Instance().LevelsManager(); }
+void LevelsMap::OnCreate() { levelsManager = &Global::Main::Of(Services()).LevelsManager(); }
 
 void LevelsMap::OnEnable() {
     if (lockedMessage) lockedMessage->GetEntity().SetActive(false);
@@ -60,12 +60,12 @@ void LevelsMap::UpdateLevels() {
 void LevelsMap::LevelTaped(MapLevel& mapLevel) {
     if (!mapLevel.IsOpen()) {
         mapLevel.Refuse();
-        Global::Main::Instance().Audio().PlaySound(lockedSound, 1.0f);
+        Global::Main::Of(Services()).Audio().PlaySound(lockedSound, 1.0f);
         SayLocked(mapLevel);
         return;
     }
     if (&mapLevel == selectedLevel) return;
-    Global::Main::Instance().Audio().PlaySound(tapSound, 1.0f);
+    Global::Main::Of(Services()).Audio().PlaySound(tapSound, 1.0f);
     if (selectedLevel) selectedLevel->SetIsSelected(false);
     selectedLevel = &mapLevel;
     selectedLevel->SetIsSelected(true);

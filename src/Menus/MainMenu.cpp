@@ -16,7 +16,7 @@ void MainMenu::OnCreate() {
 }
 
 void MainMenu::PlayClick() {
-    Global::Main& root = Global::Main::Instance();
+    Global::Main& root = Global::Main::Of(Services());
     root.Audio().PlayClick();
     root.Transfer().LoadScene(Global::SceneName::Game);
 }

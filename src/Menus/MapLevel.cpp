@@ -52,8 +52,8 @@ void MapLevel::UpdateView() {
     if (bestText) bestText->GetEntity().SetActive(false);
     if (levelData.levelInfo && levelData.levelInfo->NeedStarsToOpen()) {
         openInfoContainer->SetActive(true);
-        openInfoText->text =
-            StarsHint(Global::Main::Instance().LevelsManager().StarsCollected(), levelData.levelInfo->StarsToOpen());
+        openInfoText->text = StarsHint(Global::Main::Of(Services()).LevelsManager().StarsCollected(),
+                                       levelData.levelInfo->StarsToOpen());
     } else {
         openInfoContainer->SetActive(false);
     }

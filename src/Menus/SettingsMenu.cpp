@@ -28,16 +28,16 @@ void SettingsMenu::OnCreate() {
 }
 
 void SettingsMenu::OnEnable() {
-    AudioSwitches::ShowSettings(*musicChecker, *soundChecker);
-    analyticsChecker->SetValue(Global::Main::Instance().Data().Settings().Analytics());
+    AudioSwitches::ShowSettings(Global::Main::Of(Services()).Data().Settings(), *musicChecker, *soundChecker);
+    analyticsChecker->SetValue(Global::Main::Of(Services()).Data().Settings().Analytics());
     analyticsChecker->UpdateState();
-    motionChecker->SetValue(Global::Main::Instance().Data().Settings().ReducedMotion());
+    motionChecker->SetValue(Global::Main::Of(Services()).Data().Settings().ReducedMotion());
     motionChecker->UpdateState();
     ShowTextSize();
 }
 
 void SettingsMenu::ShowTextSize() {
-    const bool large = Global::Main::Instance().Data().Settings().GetTextSize() == Global::TextSize::Large;
+    const bool large = Global::Main::Of(Services()).Data().Settings().GetTextSize() == Global::TextSize::Large;
     textSizeLabel->SetTextLocale(Localization::LocaleString(large ? "settings_text_large" : "settings_text_normal"));
 }
 
@@ -53,18 +53,22 @@ void SettingsMenu::Close(std::function<void()> callback) {
                          [this, callback = std::move(callback)]() mutable { BaseMenu::Close(std::move(callback)); });
 }
 
-void SettingsMenu::MusicChangeValue(bool value) { AudioSwitches::ChangeMusic(value); }
+void SettingsMenu::MusicChangeValue(bool value) {
+    AudioSwitches::ChangeMusic(Global::Main::Of(Services()).Audio(), value);
+}
 
-void SettingsMenu::SoundChangeValue(bool value) { AudioSwitches::ChangeSound(value); }
+void SettingsMenu::SoundChangeValue(bool value) {
+    AudioSwitches::ChangeSound(Global::Main::Of(Services()).Audio(), value);
+}
 
 void SettingsMenu::AnalyticsChangeValue(bool value) {
-    Global::Main& main = Global::Main::Instance();
+    Global::Main& main = Global::Main::Of(Services());
     main.Audio().PlayClick();
     main.SetAnalyticsConsent(value);
 }
 
 void SettingsMenu::TextSizeClick() {
-    Global::Main& main = Global::Main::Instance();
+    Global::Main& main = Global::Main::Of(Services());
     main.Audio().PlayClick();
     Global::SettingsData& settings = main.Data().Settings();
     settings.SetTextSize(settings.GetTextSize() == Global::TextSize::Large ? Global::TextSize::Normal
@@ -74,7 +78,7 @@ void SettingsMenu::TextSizeClick() {
 }
 
 void SettingsMenu::MotionChangeValue(bool value) {
-    Global::Main& main = Global::Main::Instance();
+    Global::Main& main = Global::Main::Of(Services());
     main.Audio().PlayClick();
     main.Data().Settings().SetReducedMotion(value);
     Global::DisplaySettings::Apply(main.Data().Settings());
@@ -83,7 +87,7 @@ void SettingsMenu::MotionChangeValue(bool value) {
 void SettingsMenu::BackClick() {
     if (closing || press.IsAlive()) return;
     press = Scenes::UiKit::Press(backButton->GetEntity(), Scenes::ButtonPress::Clock::Game, [this] {
-        Global::Main::Instance().SaveSettings();
+        Global::Main::Of(Services()).SaveSettings();
         manager->Back();
     });
 }

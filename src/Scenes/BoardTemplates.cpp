@@ -159,6 +159,7 @@ std::string BoardTemplates::ContentTemplate(TileContentType type) { return "Cont
 std::string BoardTemplates::StandInContentTemplate(TileContentType type) { return "StandInContents/" + NameOf(type); }
 
 void BoardTemplates::Register() {
+    // Registration is the set-up of the runtime that is current: its catalogue.
     for (const auto& kind : Levels::TilesConfig::Instance().data) RegisterTile(kind.tileTemplate);
     RegisterPiece(HEX_TEMPLATE, &BoardLooks::DressHex);
     RegisterPiece(HEX_WALL_TEMPLATE, &BoardLooks::DressHexWall);

@@ -3,35 +3,33 @@
 #include <utility>
 
 #include "engine/Entity.h"
-#include "engine/Runtime.h"
+#include "engine/Services.h"
 #include "engine/TweenManager.h"
 #include "engine/TweenTransform.h"
 
 namespace Orvik::Scenes {
 
 namespace {
-// The runtime's click; reset when the runtime ends, so no test hears another's.
-std::function<void()> clickSound;
-bool resetRegistered = false;
+// The runtime's click, among its services: it goes with the runtime, so no
+// test hears another's.
+struct ClickSound {
+    std::function<void()> play;
+};
 }  // namespace
 
-void ButtonPress::SetClickSound(std::function<void()> play) {
-    clickSound = std::move(play);
-    if (!resetRegistered) {
-        resetRegistered = true;
-        Engine::Runtime::Current().OnShutdown([] {
-            clickSound = nullptr;
-            resetRegistered = false;
-        });
-    }
+void ButtonPress::SetClickSound(Engine::ServiceContext& services, std::function<void()> play) {
+    if (ClickSound* click = services.Find<ClickSound>())
+        click->play = std::move(play);
+    else
+        services.Emplace<ClickSound>(ClickSound{std::move(play)});
 }
 
-void ButtonPress::PlayClick() {
-    if (clickSound) clickSound();
+void ButtonPress::PlayClick(const Engine::ServiceContext& services) {
+    if (const ClickSound* click = services.Find<ClickSound>(); click && click->play) click->play();
 }
 
 Engine::Tween ButtonPress::Press(Clock clock, std::function<void()> action) {
-    PlayClick();
+    PlayClick(Services());
     Engine::Transform& transform = GetTransform();
     // A press over a running one starts from where the first one began, not
     // from the half-shrunk size, so the button comes back to its own size.

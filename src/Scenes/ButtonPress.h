@@ -5,8 +5,9 @@
 // is frozen and speeds up with it) or on unscaled time (it plays in a frozen
 // pause or level-end window).
 //
-// The click plays through a function the audio side installs (SetClickSound);
-// until then presses are silent. It is dropped when the runtime ends.
+// The click plays through a function the game's set-up installs among the
+// runtime's services (SetClickSound); until then presses are silent. It goes
+// with the runtime.
 //
 // A second press while the first is still animating runs its own animation
 // and its own action, like the first; both animate from the size the button
@@ -18,6 +19,10 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Tween.h"
+
+namespace Engine {
+class ServiceContext;
+}
 
 namespace Orvik::Scenes {
 
@@ -35,9 +40,10 @@ public:
     // Whether a press animation is playing now.
     bool IsPressing() const { return tween_.IsAlive(); }
 
-    // What plays the click sound; an empty function makes presses silent.
-    static void SetClickSound(std::function<void()> play);
-    static void PlayClick();
+    // What plays the click sound of the presses of `services`' runtime; an
+    // empty function makes them silent.
+    static void SetClickSound(Engine::ServiceContext& services, std::function<void()> play);
+    static void PlayClick(const Engine::ServiceContext& services);
 
 private:
     Engine::Tween tween_;

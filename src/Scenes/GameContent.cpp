@@ -1,6 +1,5 @@
 #include "Scenes/GameContent.h"
 
-#include "Game/GameBehaviour.h"
 #include "Global/AudioManager.h"
 #include "Global/Main.h"
 #include "Scenes/BoardTemplates.h"
@@ -11,20 +10,22 @@
 #include "Scenes/TutorPanelTemplates.h"
 #include "Scenes/UiKit.h"
 #include "Scenes/VoyageTemplates.h"
+#include "engine/Runtime.h"
 #include "engine/Scene.h"
+#include "engine/Services.h"
 #include "engine/Templates.h"
 
 namespace Orvik::Scenes {
 
 void GameContent::Register() {
+    // The game's set-up of the runtime it registers into.
+    Engine::ServiceContext& services = Engine::Runtime::Current().Services();
     // Before anything can take the localization service or the sound
     // player, so that even a text created ahead of the root starts in the
     // player's language.
-    Global::Main::InstallSources();
-    // Banners learn from the level driver's board whether power matters.
-    Game::GameBehaviour::InstallBoardSource();
+    Global::Main::InstallSources(services);
     // Every button press of the menus clicks through the root's audio manager.
-    UiKit::SetClickSound([] { Global::Main::Instance().Audio().PlayClick(); });
+    UiKit::SetClickSound(services, [&services] { Global::Main::Of(services).Audio().PlayClick(); });
 
     // Every template and scene, each under a name of its own: the order does
     // not matter, a name taken twice throws, and no builder registers more.

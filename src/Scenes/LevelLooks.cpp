@@ -27,9 +27,9 @@ constexpr float HAZE_CLEAR_SHARE = 0.6f;         // of the way to the full haze,
 }  // namespace
 
 void LevelLooks::OnCreate() {
-    const int location = Global::Main::Instance().LevelsManager().SelectedLevel().locate.locationNumber;
+    const int location = Global::Main::Of(Services()).LevelsManager().SelectedLevel().locate.locationNumber;
     const Art::Palette palette = Art::Palette::ForLocation(location < 0 ? 0 : location);
-    BoardLooks::SetPalette(palette);
+    BoardLooks::SetPalette(Services(), palette);
     if (sea) {
         sea->SetMesh(std::make_shared<const Engine::Mesh>(Art::BuildSea(palette.sea, SEA)));
         sea->SetMaterial(Engine::MaterialKind::Water);

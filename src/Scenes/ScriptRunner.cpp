@@ -27,11 +27,12 @@
 #include "engine/Entity.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
+#include "engine/Services.h"
 #include "engine/Time.h"
+#include "engine/Ui.h"
 #include "engine/UiButton.h"
 #include "engine/UiCanvas.h"
 #include "engine/UiRect.h"
-#include "engine/Ui.h"
 
 namespace Orvik::Scenes {
 
@@ -96,8 +97,8 @@ Engine::Entity* FindActiveButton(Engine::Entity& root, const std::string& name) 
     return nullptr;
 }
 
-Game::GameBehaviour& Driver(const ScriptRunner::Step* step) {
-    Game::GameBehaviour* driver = Game::GameBehaviour::Instance();
+Game::GameBehaviour& Driver(const Engine::ServiceContext& services, const ScriptRunner::Step* step) {
+    Game::GameBehaviour* driver = services.Find<Game::GameBehaviour>();
     if (!driver) throw ScriptError((step ? "\"" + Describe(*step) + "\": " : std::string()) + "no level is playing");
     return *driver;
 }
@@ -196,10 +197,10 @@ struct ScriptRunner::FrameWait {
     void await_resume() const noexcept {}
 };
 
-ScriptRunner::ScriptRunner(Host& host) : host(host) {
-    driverSubscription = Game::GameBehaviour::OnDriverCreated().SubscribeScoped(
+ScriptRunner::ScriptRunner(Host& host) : host(host), services(Engine::Runtime::Current().Services()) {
+    driverSubscription = Game::GameBehaviour::OnDriverCreated(services).SubscribeScoped(
         [this](Game::GameBehaviour& driver) { AttachLevel(driver); });
-    if (Game::GameBehaviour* driver = Game::GameBehaviour::Instance()) {
+    if (Game::GameBehaviour* driver = services.Find<Game::GameBehaviour>()) {
         AttachLevel(*driver);
         WatchLevel();
     }
@@ -255,7 +256,7 @@ void ScriptRunner::FlushEnds() {
 }
 
 void ScriptRunner::WatchLevel() {
-    Game::GameBehaviour* driver = Game::GameBehaviour::Instance();
+    Game::GameBehaviour* driver = services.Find<Game::GameBehaviour>();
     if (!driver) return;
     Game::DrakkarPower& power = driver->DrakkarPower();
     if (&power != watchedPower) {
@@ -419,7 +420,7 @@ ScriptRunner::Task ScriptRunner::PlayStep(const Step& step) {
     if (c == "tap") {
         Engine::Vec2i position;
         if (!ParseTile(step.argument, position)) throw ScriptError("\"" + text + "\": not a tile X,Y");
-        Game::PointyHexMap& board = Driver(&step).HexMap();
+        Game::PointyHexMap& board = Driver(services, &step).HexMap();
         if (!board.Tiles().Contains(position)) throw ScriptError("\"" + text + "\": no such tile");
         Engine::Camera* camera = Engine::Camera::Main();
         if (!camera) throw ScriptError("\"" + text + "\": no camera");

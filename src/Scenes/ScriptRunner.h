@@ -35,6 +35,10 @@
 #include "engine/Event.h"
 #include "engine/Math.h"
 
+namespace Engine {
+class ServiceContext;
+}
+
 namespace Orvik::Game {
 class GameBehaviour;
 namespace UI {
@@ -82,9 +86,9 @@ public:
     // The steps of a script; unknown commands and malformed arguments throw.
     static std::vector<Step> Parse(std::string_view script);
 
-    // Starts recording: on the level scene that is running now, if there is
-    // one (its past events are not heard), and on every level scene loaded
-    // from now on.
+    // Starts recording, in the runtime that is current (the host's): on the
+    // level scene that is running now, if there is one (its past events are
+    // not heard), and on every level scene loaded from now on.
     explicit ScriptRunner(Host& host);
     ~ScriptRunner();
 
@@ -140,6 +144,8 @@ private:
     void FlushEnds();
 
     Host& host;
+    // The services of the runtime the script plays in: its level drivers.
+    Engine::ServiceContext& services;
     std::unique_ptr<Task> playing;
     Engine::Coro::coroutine_handle<> resumeAt;
     bool playStarted = false;

@@ -234,9 +234,11 @@ Toggle MakeToggle(Entity& parent, std::string name, float size) {
     return made;
 }
 
-void SetClickSound(std::function<void()> play) { ButtonPress::SetClickSound(std::move(play)); }
+void SetClickSound(Engine::ServiceContext& services, std::function<void()> play) {
+    ButtonPress::SetClickSound(services, std::move(play));
+}
 
-void PlayClick() { ButtonPress::PlayClick(); }
+void PlayClick(const Engine::ServiceContext& services) { ButtonPress::PlayClick(services); }
 
 Engine::Tween Press(Entity& button, ButtonPress::Clock clock, std::function<void()> action) {
     ButtonPress* press = button.Get<ButtonPress>();

@@ -132,11 +132,12 @@ Toggle MakeToggle(Engine::Entity& parent, std::string name, float size = 112);
 
 // --- The button press -----------------------------------------------------
 
-// Installs what plays the click sound of every press (the audio manager's
-// click); without one, presses are silent. Reset when the runtime ends.
-void SetClickSound(std::function<void()> play);
+// Installs what plays the click sound of every press in `services`' runtime
+// (the audio manager's click); without one, presses are silent. It goes with
+// the runtime.
+void SetClickSound(Engine::ServiceContext& services, std::function<void()> play);
 // The click on its own, for buttons that act at once.
-void PlayClick();
+void PlayClick(const Engine::ServiceContext& services);
 // The game's button press on `button`: the click, the 0.1 s press animation
 // on game or unscaled time, then `action`.
 Engine::Tween Press(Engine::Entity& button, ButtonPress::Clock clock, std::function<void()> action);

@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Routine.h"
 #include "engine/Scene.h"
+#include "engine/Services.h"
 #include "engine/Templates.h"
 #include "support/EngineFixture.h"
 #include "support/HookJournal.h"
@@ -412,7 +413,14 @@ TEST_F(LifecycleTest, DestroyingStopsRoutinesAtOnceAndInactiveEntitiesRefuseThem
     EXPECT_TRUE(journal.empty());  // not even its first step ran
 }
 
-TEST(RuntimeEnd, EndsEveryComponentBeforeTheStaticAccessPointsReset) {
+// A service that says when it goes.
+struct Farewell {
+    explicit Farewell(Journal& journal) : journal(journal) {}
+    ~Farewell() { journal.push_back("services"); }
+    Journal& journal;
+};
+
+TEST(RuntimeEnd, EndsEveryComponentBeforeTheServices) {
     Journal journal;
     TestSupport::TempFolder folder;
     {
@@ -422,11 +430,11 @@ TEST(RuntimeEnd, EndsEveryComponentBeforeTheStaticAccessPointsReset) {
         Entity& root = Scenes::Active().CreateEntity("Main");
         root.Add<HookRecorder>(journal);
         Scenes::KeepAcrossScenes(root);
-        runtime.OnShutdown([&] { journal.push_back("reset"); });
+        runtime.Services().Emplace<Farewell>(journal);
         headless.RunFrames(1);
         journal.clear();
     }
-    EXPECT_EQ(journal, (Journal{"Level.OnDisable", "Level.OnDestroy", "Main.OnDisable", "Main.OnDestroy", "reset"}));
+    EXPECT_EQ(journal, (Journal{"Level.OnDisable", "Level.OnDestroy", "Main.OnDisable", "Main.OnDestroy", "services"}));
 }
 
 }  // namespace

@@ -17,10 +17,11 @@
 #include "Scenes/ScriptRunner.h"
 #include "Scenes/Art/SpriteNames.h"
 #include "Scenes/SoundLibrary.h"
-#include "engine/Time.h"
 #include "engine/Entity.h"
-#include "engine/Ui.h"
 #include "engine/Input.h"
+#include "engine/Services.h"
+#include "engine/Time.h"
+#include "engine/Ui.h"
 #include "support/MainMenuFixture.h"
 #include "support/ScriptHost.h"
 
@@ -312,8 +313,9 @@ TEST_F(LevelMapTest, PlayStartsTheLevelTheMapSelected) {
     TapOn(std::string(MAIN) + "/Play");
     RunUntilScene(Orvik::Scenes::LevelScene::NAME);
     headless.RunFrames(1);
-    ASSERT_NE(Orvik::Game::GameBehaviour::Instance(), nullptr);
-    EXPECT_EQ(Orvik::Game::GameBehaviour::Instance()->LevelData().locate, (LevelCoordination{0, 1}));
+    const auto* driver = runtime.Services().Find<Orvik::Game::GameBehaviour>();
+    ASSERT_NE(driver, nullptr);
+    EXPECT_EQ(driver->LevelData().locate, (LevelCoordination{0, 1}));
 }
 
 TEST_F(LevelMapTest, BackHomeFromALevelTheMapSelectsThatLevelAgain) {

@@ -183,7 +183,7 @@ TEST(Localizator, SourceMayReachTheServiceWhileItIsBeingCreated) {
     Engine::Runtime runtime(assets.Options("en_US.UTF-8"));
     std::vector<Languages> rootHeard;
     Localizator* seenBySource = nullptr;
-    Localizator::SetLanguageSource([&] {
+    Localizator::SetLanguageSource(runtime.Services(), [&] {
         seenBySource = &Localizator::Instance();
         seenBySource->OnLanguageChanged.Subscribe([&](Languages language) { rootHeard.push_back(language); });
         return Languages::Rus;
@@ -201,7 +201,7 @@ TEST(Localizator, ServiceAndSourceEndWithTheRuntime) {
     LocaleAssets assets;
     {
         Engine::Runtime runtime(assets.Options("en_US.UTF-8"));
-        Localizator::SetLanguageSource([] { return Languages::Rus; });
+        Localizator::SetLanguageSource(runtime.Services(), [] { return Languages::Rus; });
         Localizator::Instance().SetLanguage(Languages::Rus);
     }
     EXPECT_FALSE(Localizator::Exists());

@@ -185,7 +185,7 @@ TEST_F(RootStartUp, AFirstAccessFromAComponentHookCreatesTheRoot) {
 }
 
 TEST_F(RootStartUp, ABuilderThatReachesTheRootFailsWithoutMakingOne) {
-    logWatch.Expect("Main::Instance() was reached while a tree is being built");
+    logWatch.Expect("The application root was reached while a tree is being built");
     Engine::LogCapture log;
     Engine::Scenes::Register("Eager", [](Engine::Scene& scene) {
         scene.CreateEntity("Early");
@@ -193,7 +193,7 @@ TEST_F(RootStartUp, ABuilderThatReachesTheRootFailsWithoutMakingOne) {
     });
     Engine::Scenes::Load("Eager");
     headless.RunFrames(2);
-    EXPECT_TRUE(log.Contains("[Scenes] Building scene \"Eager\" failed: [Main] Main::Instance() was reached"));
+    EXPECT_TRUE(log.Contains("[Scenes] Building scene \"Eager\" failed: [Main] The application root was reached"));
     EXPECT_NE(Engine::Scenes::ActiveName(), "Eager");
     EXPECT_FALSE(Main::Exists());
     EXPECT_EQ(RootsNamedMain(), 0u);

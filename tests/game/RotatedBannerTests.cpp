@@ -5,6 +5,7 @@
 #include "Game/TileContent.h"
 #include "engine/Camera.h"
 #include "engine/Lifecycle.h"
+#include "engine/Services.h"
 #include "engine/UiCanvas.h"
 #include "support/BoardFixture.h"
 
@@ -43,8 +44,6 @@ void ExpectNear(Vec3 a, Vec3 b, float eps = 1e-4f) {
 }  // namespace
 
 TEST_F(BannerTest, BoardsWithoutTowersOrShipyardsKeepEveryBannerHidden) {
-    const PointyHexMap* level = nullptr;
-    RotatedBanner::SetBoardSource([&level] { return level; });
     struct Case {
         TileContentType middle;
         bool shown;
@@ -54,7 +53,8 @@ TEST_F(BannerTest, BoardsWithoutTowersOrShipyardsKeepEveryBannerHidden) {
         PointyHexMap& board = Build({Tile({0, 0}, "start", 0, TileContentType::Drakkar, 1),
                                      Tile({1, 0}, "straight", 0, k.middle, 1),
                                      Tile({2, 0}, "castle", 0, TileContentType::Castle, 1)});
-        level = &board;
+        // The level's board, as the level driver lends it.
+        runtime.Services().Lend(board);
         headless.RunFrames(1);
         RotatedBanner& castle = BannerAt(board, {2, 0});
         EXPECT_EQ(castle.Visible(), k.shown);
@@ -63,6 +63,7 @@ TEST_F(BannerTest, BoardsWithoutTowersOrShipyardsKeepEveryBannerHidden) {
         castle.Show();  // a level restart shows the contents' banners again
         EXPECT_EQ(castle.GetEntity().ActiveSelf(), k.shown);
         EXPECT_EQ(castle.ValueText(), "1");
+        runtime.Services().Withdraw(&board);
     }
 }
 

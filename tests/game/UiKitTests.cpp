@@ -199,7 +199,7 @@ TEST_F(UiKitTest, AButtonAnswersToItsNameAndToATapOnItsIcon) {
 // the press playing on unscaled time in a frozen game, then the action.
 TEST_F(UiKitTest, AMenuBuiltByASceneActsOnATapAfterItsPress) {
     int clicks = 0, acted = 0;
-    Kit::SetClickSound([&clicks] { ++clicks; });
+    Kit::SetClickSound(runtime.Services(), [&clicks] { ++clicks; });
     Engine::Scenes::Register("Menu", [&acted](Engine::Scene& scene) {
         Entity& canvas = Kit::MakeScreenCanvas(scene, "Canvas");
         Kit::Window window = Kit::MakeWindow(canvas, "Pause", {800, 900}, "Pause");
@@ -260,7 +260,7 @@ class PressTest : public UiKitTest {
 protected:
     void SetUp() override {
         headless.SetFrameTime(0.01f);
-        Kit::SetClickSound([this] { ++clicks; });
+        Kit::SetClickSound(runtime.Services(), [this] { ++clicks; });
         button = Kit::MakeIconButton(Canvas(), "Next", Sprites::ICON_NEXT, Kit::ButtonColor::Primary).entity;
     }
     float Scale() const { return button->GetTransform().LocalScale().x; }
@@ -347,13 +347,13 @@ TEST(PressClickTest, WithoutAClickSoundPressesAreSilentAndTheSoundEndsWithItsRun
     int heard = 0;
     {
         Engine::Runtime runtime{{.dataFolder = folder.Path()}};
-        Kit::PlayClick();  // nothing installed: nothing happens
-        Kit::SetClickSound([&heard] { ++heard; });
-        Kit::PlayClick();
+        Kit::PlayClick(runtime.Services());  // nothing installed: nothing happens
+        Kit::SetClickSound(runtime.Services(), [&heard] { ++heard; });
+        Kit::PlayClick(runtime.Services());
     }
     EXPECT_EQ(heard, 1);
     Engine::Runtime next{{.dataFolder = folder.Path()}};
-    Kit::PlayClick();
+    Kit::PlayClick(next.Services());
     EXPECT_EQ(heard, 1);
 }
 

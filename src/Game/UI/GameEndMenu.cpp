@@ -14,6 +14,7 @@
 #include "Global/LevelsManager.h"
 #include "Global/Main.h"
 #include "Scenes/ButtonPress.h"
+#include "engine/Services.h"
 #include "engine/Time.h"
 #include "engine/TweenTransform.h"
 #include "engine/Ui.h"
@@ -85,7 +86,7 @@ void GameEndMenu::SetUp(const GameEndData& data) {
     const Engine::ClipRef& sound = data.starsCount < 1    ? defeatSound
                                    : data.starsCount == 3 ? goldVictorySound
                                                           : defaultVictorySound;
-    if (Global::Main::Exists()) Global::Main::Instance().Audio().PlaySound(sound, 1.0f);
+    if (Global::Main::Exists(Services())) Global::Main::Of(Services()).Audio().PlaySound(sound, 1.0f);
 }
 
 void GameEndMenu::Open() {
@@ -138,10 +139,12 @@ void GameEndMenu::Press(Engine::Button* button, std::function<void()> action) {
 void GameEndMenu::RestartClick() {
     Press(restartButton, [this] {
         manager->BackToMain();
-        GameBehaviour* driver = GameBehaviour::Instance();
+        GameBehaviour* driver = Services().Find<GameBehaviour>();
         driver->Play(Game::Move::Restart());
-        Global::Main::Instance().Analytic().LogEvent(Global::Analytics::AnalyticEvents::LevelRestartEndgame(
-            Global::LevelsManager::LocalToGlobal(driver->LevelData().locate)));
+        Global::Main::Of(Services())
+            .Analytic()
+            .LogEvent(Global::Analytics::AnalyticEvents::LevelRestartEndgame(
+                Global::LevelsManager::LocalToGlobal(driver->LevelData().locate)));
     });
 }
 
@@ -151,7 +154,7 @@ void GameEndMenu::HomeClick() {
 
 void GameEndMenu::NextClick() {
     Press(nextButton, [this] {
-        Global::Main::Instance().LevelsManager().MoveToNext();
+        Global::Main::Of(Services()).LevelsManager().MoveToNext();
         manager->ReopenCurrent();
     });
 }

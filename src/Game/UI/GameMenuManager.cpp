@@ -13,6 +13,7 @@
 #include "Global/LevelsManager.h"
 #include "Global/Main.h"
 #include "engine/App.h"
+#include "engine/Services.h"
 #include "engine/Time.h"
 
 namespace Orvik::Game::UI {
@@ -24,8 +25,8 @@ BaseGameMenu& GameMenuManager::Get(GameMenuName name) const {
     return *found->second;
 }
 
-int GameMenuManager::CurrentLevelNumber() {
-    const GameBehaviour* driver = GameBehaviour::Instance();
+int GameMenuManager::CurrentLevelNumber() const {
+    const GameBehaviour* driver = Services().Find<GameBehaviour>();
     return driver ? Global::LevelsManager::LocalToGlobal(driver->LevelData().locate) : 0;
 }
 
@@ -80,7 +81,7 @@ void GameMenuManager::BackToMain() {
 }
 
 void GameMenuManager::BackHome() {
-    Global::Main& root = Global::Main::Instance();
+    Global::Main& root = Global::Main::Of(Services());
     root.Analytic().LogEvent(Global::Analytics::AnalyticEvents::LevelExit(CurrentLevelNumber()));
     root.Analytic().LevelProgress().StopLevel({.playerExit = true, .isComplete = false, .route = 0, .stars = 0});
     Engine::Time::SetScale(1.0f);
@@ -89,7 +90,7 @@ void GameMenuManager::BackHome() {
 
 void GameMenuManager::ReopenCurrent() {
     Engine::Time::SetScale(1.0f);
-    Global::Main::Instance().Transfer().LoadScene(Global::SceneName::Game);
+    Global::Main::Of(Services()).Transfer().LoadScene(Global::SceneName::Game);
 }
 
 void GameMenuManager::SetTutors(const std::vector<std::string>& panels, bool openNow) {

@@ -64,7 +64,7 @@ private:
     BaseGameMenu& Get(GameMenuName name) const;
     void PauseInBackground();
     // The level's number as players see it, for the reports.
-    static int CurrentLevelNumber();
+    int CurrentLevelNumber() const;
 
     BaseGameMenu* currentMenu = nullptr;
     float prevTimeScale = 1.0f;

@@ -9,6 +9,7 @@
 #include "Global/DisplaySettings.h"
 #include "Levels/LevelHint.h"
 #include "engine/Camera.h"
+#include "engine/Services.h"
 #include "engine/TweenTransform.h"
 #include "engine/Ui.h"
 
@@ -55,7 +56,7 @@ void HintMarker::OnLateFrame() {
 }
 
 bool HintMarker::Follow() {
-    GameBehaviour* driver = GameBehaviour::Instance();
+    GameBehaviour* driver = Services().Find<GameBehaviour>();
     if (!driver) return false;
     const BoardTile* state = driver->HexMap().State().Find(tile);
     if (!state || state->frozen || state->passed) return false;
@@ -88,7 +89,7 @@ bool HintMarker::Follow() {
 }
 
 float HintMarker::TileSpacing() const {
-    const GameBehaviour* driver = GameBehaviour::Instance();
+    const GameBehaviour* driver = Services().Find<GameBehaviour>();
     if (!driver) return 0;
     const TileIndex& tiles = driver->HexMap().Tiles();
     for (const auto& entry : tiles)

@@ -3,11 +3,11 @@
 #include <stdexcept>
 #include <utility>
 
+#include "Game/DrakkarPower.h"
 #include "Game/GameBehaviour.h"
 #include "Game/Move.h"
 #include "Game/PointyHexMap.h"
 #include "Game/RewindController.h"
-#include "Game/DrakkarPower.h"
 #include "Game/UI/GameMenuManager.h"
 #include "Game/UI/HintMarker.h"
 #include "Game/Visual/TilePresenter.h"
@@ -20,6 +20,7 @@
 #include "Levels/LevelHint.h"
 #include "Localization/LocaleString.h"
 #include "Scenes/ButtonPress.h"
+#include "engine/Services.h"
 #include "engine/Time.h"
 #include "engine/TweenManager.h"
 #include "engine/TweenTransform.h"
@@ -39,9 +40,7 @@ void Press(Engine::Button* button, std::function<void()> action) {
     press->Press(Clock::Game, std::move(action));
 }
 
-int LevelNumber() {
-    return Global::LevelsManager::LocalToGlobal(GameBehaviour::Instance()->LevelData().locate);
-}
+int LevelNumber(const GameBehaviour& driver) { return Global::LevelsManager::LocalToGlobal(driver.LevelData().locate); }
 
 }  // namespace
 
@@ -57,7 +56,7 @@ void MainGameMenu::OnCreate() {
     hintClicked = hintButton->Clicked.SubscribeScoped([this] { HintClick(); });
     HideNotice();
     hintMarker->Hide();
-    if (GameBehaviour* driver = GameBehaviour::Instance()) {
+    if (GameBehaviour* driver = Services().Find<GameBehaviour>()) {
         RewindController& rewind = driver->Rewind();
         rewindState = rewind.OnRewindStateChanged.SubscribeScoped(
             [this](bool canRewind, bool active, bool isPlayIcon) { RewindChangeState(canRewind, active, isPlayIcon); });
@@ -104,21 +103,26 @@ void MainGameMenu::PauseClick() {
 }
 
 void MainGameMenu::RestartClick() {
-    Press(restartButton, [] {
-        GameBehaviour::Instance()->Play(Game::Move::Restart());
-        Global::Main::Instance().Analytic().LogEvent(Global::Analytics::AnalyticEvents::LevelRestartGame(LevelNumber()));
+    Press(restartButton, [this] {
+        GameBehaviour& driver = Services().Get<GameBehaviour>();
+        driver.Play(Game::Move::Restart());
+        Global::Main::Of(Services())
+            .Analytic()
+            .LogEvent(Global::Analytics::AnalyticEvents::LevelRestartGame(LevelNumber(driver)));
     });
 }
 
 void MainGameMenu::InfoClick() {
     Press(infoButton, [this] {
         manager->OpenMenu(GameMenuName::Tutor);
-        Global::Main::Instance().Analytic().LogEvent(Global::Analytics::AnalyticEvents::LevelTutor(LevelNumber()));
+        Global::Main::Of(Services())
+            .Analytic()
+            .LogEvent(Global::Analytics::AnalyticEvents::LevelTutor(LevelNumber(Services().Get<GameBehaviour>())));
     });
 }
 
 void MainGameMenu::RewindClick() {
-    Press(rewindButton, [] { GameBehaviour::Instance()->Play(Game::Move::Play()); });
+    Press(rewindButton, [this] { Services().Get<GameBehaviour>().Play(Game::Move::Play()); });
 }
 
 void MainGameMenu::UndoClick() {
@@ -130,7 +134,7 @@ void MainGameMenu::HintClick() {
 }
 
 void MainGameMenu::Undo() {
-    GameBehaviour* driver = GameBehaviour::Instance();
+    GameBehaviour* driver = Services().Find<GameBehaviour>();
     if (!driver) return;
     const std::optional<Engine::Vec2i> turn = driver->Moves().TurnToUndo();
     if (!turn) {
@@ -145,17 +149,21 @@ void MainGameMenu::Undo() {
         return;
     }
     HideNotice();
-    Global::Main::Instance().Analytic().LogEvent(Global::Analytics::AnalyticEvents::LevelUndo(LevelNumber()));
+    Global::Main::Of(Services())
+        .Analytic()
+        .LogEvent(Global::Analytics::AnalyticEvents::LevelUndo(LevelNumber(*driver)));
     OnTurnUndone.Raise(*turn);
 }
 
 void MainGameMenu::Hint() {
-    GameBehaviour* driver = GameBehaviour::Instance();
+    GameBehaviour* driver = Services().Find<GameBehaviour>();
     if (!driver) return;
     const Levels::LevelHint hint = Levels::LevelHint::For(
         driver->HexMap().State(), driver->CurrentLevel().data.general.drakkarPower,
         driver->CurrentLevel().data.general.highTurnCount);
-    Global::Main::Instance().Analytic().LogEvent(Global::Analytics::AnalyticEvents::LevelHint(LevelNumber()));
+    Global::Main::Of(Services())
+        .Analytic()
+        .LogEvent(Global::Analytics::AnalyticEvents::LevelHint(LevelNumber(*driver)));
     switch (hint.kind) {
         case Levels::LevelHint::Kind::Lost:
             hintMarker->Hide();

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Game/UI/GameMenuManager.h"
+#include "Global/GameData.h"
 #include "Global/Main.h"
 #include "Menus/AudioChecker.h"
 #include "Menus/AudioSwitches.h"
@@ -21,7 +22,9 @@ void PauseGameMenu::OnCreate() {
     soundChanged = soundChecker->OnValueChnaged.SubscribeScoped([this](bool value) { SoundChangeValue(value); });
 }
 
-void PauseGameMenu::OnEnable() { Menus::AudioSwitches::ShowSettings(*musicChecker, *soundChecker); }
+void PauseGameMenu::OnEnable() {
+    Menus::AudioSwitches::ShowSettings(Global::Main::Of(Services()).Data().Settings(), *musicChecker, *soundChecker);
+}
 
 void PauseGameMenu::Open() {
     leaving = false;
@@ -47,9 +50,13 @@ void PauseGameMenu::Slide(Engine::Vec3 target, std::function<void()> done) {
     if (done) slide.OnDone(std::move(done));
 }
 
-void PauseGameMenu::MusicChangeValue(bool value) { Menus::AudioSwitches::ChangeMusic(value); }
+void PauseGameMenu::MusicChangeValue(bool value) {
+    Menus::AudioSwitches::ChangeMusic(Global::Main::Of(Services()).Audio(), value);
+}
 
-void PauseGameMenu::SoundChangeValue(bool value) { Menus::AudioSwitches::ChangeSound(value); }
+void PauseGameMenu::SoundChangeValue(bool value) {
+    Menus::AudioSwitches::ChangeSound(Global::Main::Of(Services()).Audio(), value);
+}
 
 void PauseGameMenu::Press(Engine::Button& button, std::function<void()> action) {
     if (leaving || press.IsAlive()) return;
@@ -62,14 +69,14 @@ void PauseGameMenu::Press(Engine::Button& button, std::function<void()> action) 
 
 void PauseGameMenu::ContinueClick() {
     Press(*continueButton, [this] {
-        Global::Main::Instance().SaveSettings();
+        Global::Main::Of(Services()).SaveSettings();
         manager->BackToMain();
     });
 }
 
 void PauseGameMenu::HomeClick() {
     Press(*homeButton, [this] {
-        Global::Main::Instance().SaveSettings();
+        Global::Main::Of(Services()).SaveSettings();
         manager->BackHome();
     });
 }

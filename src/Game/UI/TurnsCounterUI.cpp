@@ -10,8 +10,9 @@
 #include "Global/Main.h"
 #include "Localization/LocaleText.h"
 #include "engine/Log.h"
-#include "engine/TweenManager.h"
+#include "engine/Services.h"
 #include "engine/Time.h"
+#include "engine/TweenManager.h"
 #include "engine/TweenTransform.h"
 #include "engine/Ui.h"
 #include "engine/UiTween.h"
@@ -48,7 +49,7 @@ void TurnsCounterUI::OnBegin() {
         if (!starPanelsImage[static_cast<std::size_t>(i)] || !starPanels[static_cast<std::size_t>(i)])
             throw std::logic_error("The turn counter is missing a star panel");
 
-    GameBehaviour* driver = GameBehaviour::Instance();
+    GameBehaviour* driver = Services().Find<GameBehaviour>();
     if (!driver) throw std::logic_error("The turn counter needs the level driver");
     levelText->text = std::to_string(Global::LevelsManager::LocalToGlobal(driver->LevelData().locate));
     ShowLocation(driver->LevelData().locate.locationNumber);
@@ -68,7 +69,7 @@ void TurnsCounterUI::OnBegin() {
 
 void TurnsCounterUI::ShowLocation(int locationNumber) {
     if (!locationText) return;
-    const auto& locations = Global::Main::Instance().LevelsManager().Config().Locations();
+    const auto& locations = Global::Main::Of(Services()).LevelsManager().Config().Locations();
     const bool known = locationNumber >= 0 && static_cast<std::size_t>(locationNumber) < locations.size();
     // The key first: the text shows it as it is switched on.
     if (known)

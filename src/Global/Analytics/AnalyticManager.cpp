@@ -13,24 +13,13 @@
 
 namespace Orvik::Global::Analytics {
 
-namespace {
-bool forbiddenThisRun = false;
-bool uploadsThisRun = false;
-}  // namespace
-
-bool AnalyticManager::AllowedThisRun() {
-    if (forbiddenThisRun) return false;
+bool AnalyticManager::AllowedThisRun(const RunPermissions& run) {
+    if (run.analyticsForbidden) return false;
     const char* value = std::getenv(ENV_SWITCH);
     if (!value) return true;
     const std::string text(value);
     return !(text == "0" || text == "off" || text == "false" || text == "no");
 }
-
-void AnalyticManager::ForbidThisRun() { forbiddenThisRun = true; }
-
-void AnalyticManager::UploadThisRun() { uploadsThisRun = true; }
-
-bool AnalyticManager::UploadsThisRun() { return uploadsThisRun; }
 
 void AnalyticManager::EmptyOutboxes() {
     Outbox(Outbox::InDataFolder(StatsClient::OUTBOX_FILE)).Clear();
@@ -40,7 +29,7 @@ void AnalyticManager::EmptyOutboxes() {
 }
 
 void AnalyticManager::SetConsent(bool consent) {
-    const bool ignore = !consent || !AllowedThisRun();
+    const bool ignore = !consent || !AllowedThisRun(run_);
     if (ignore == ignoreEvents_) {
         // Off already: an outbox left from an earlier run with consent goes too.
         if (ignore) EmptyOutboxes();
@@ -58,8 +47,9 @@ void AnalyticManager::SetConsent(bool consent) {
     levelProgress_->Bind(ignoreEvents_, stats_ ? &stats_->Service() : nullptr);
 }
 
-AnalyticManager::AnalyticManager(bool isIgnore)
-    : ignoreEvents_(isIgnore || !AllowedThisRun()),
+AnalyticManager::AnalyticManager(bool isIgnore, RunPermissions run)
+    : run_(run),
+      ignoreEvents_(isIgnore || !AllowedThisRun(run_)),
       analytics_(InitAnalytics()),
       levelProgress_(std::make_unique<LevelProgression>(ignoreEvents_, stats_ ? &stats_->Service() : nullptr)) {}
 

@@ -9,6 +9,7 @@
 #include "Global/Analytics/AnalyticParam.h"
 #include "Global/Analytics/IAnalytic.h"
 #include "Global/Analytics/LevelProgression.h"
+#include "Global/Analytics/RunPermissions.h"
 #include "Global/Analytics/Upload/Timing.h"
 
 namespace Orvik::Global::Analytics {
@@ -30,7 +31,7 @@ class Uploader;
 // them for the run. Switching them off removes the outboxes and the
 // installation id, so nothing recorded before is kept or sent later.
 //
-// Only the game itself uploads (UploadThisRun, in orvik's own play): the
+// Only the game itself uploads (RunPermissions::uploads, in orvik's own play): the
 // level tools and tests record but never send, unless a test enables uploads
 // on a manager of its own, towards its own server. Uploads run while analytics
 // are on and stop, before the outboxes are emptied, when they go off. A build
@@ -39,7 +40,7 @@ class AnalyticManager {
 public:
     static constexpr const char* ENV_SWITCH = "ORVIK_ANALYTICS";
 
-    explicit AnalyticManager(bool isIgnore);
+    explicit AnalyticManager(bool isIgnore, RunPermissions run = {});
     ~AnalyticManager();
     AnalyticManager(const AnalyticManager&) = delete;
     AnalyticManager& operator=(const AnalyticManager&) = delete;
@@ -59,18 +60,13 @@ public:
     // Without this run's permission they stay off whatever the consent.
     void SetConsent(bool consent);
 
-    // False for the whole run after ForbidThisRun, or with ORVIK_ANALYTICS
-    // set to "0", "off", "false" or "no".
-    static bool AllowedThisRun();
-    // The game's --no-analytics; set before the root starts.
-    static void ForbidThisRun();
+    // False when `run` forbids analytics, or with ORVIK_ANALYTICS set to
+    // "0", "off", "false" or "no".
+    static bool AllowedThisRun(const RunPermissions& run = {});
     // Removes both back-ends' outboxes, their dropped counts and the
     // installation id from the data folder.
     static void EmptyOutboxes();
 
-    // The game's own play (not a script, a screenshot or a tool): set before the root starts.
-    static void UploadThisRun();
-    static bool UploadsThisRun();
     // Uploads the outboxes to the deployment's endpoints whenever analytics
     // are on, from now on (nothing in a build without the uploader).
     void EnableUploads(Upload::Timing timing = {});
@@ -83,6 +79,7 @@ private:
     void StartUploads();
     void StopUploads();
 
+    const RunPermissions run_;
     bool ignoreEvents_;
     StatsAnalytic* stats_ = nullptr;  // back-end 1 inside analytics_, for the progression reports
     AppAnalytic* app_ = nullptr;      // back-end 2 inside analytics_, for the uploader

@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "AnalyticsFixture.h"
 #include "Game/Drakkar.h"
 #include "Game/DrakkarMoveable.h"
 #include "Game/DrakkarPath.h"
@@ -37,11 +38,11 @@
 #include "engine/Files.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
+#include "engine/Services.h"
 #include "engine/Time.h"
 #include "engine/support/LogWatch.h"
 #include "engine/support/TempFolder.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "AnalyticsFixture.h"
 
 namespace TestSupport {
 
@@ -145,7 +146,9 @@ protected:
         JournalShip();
     }
 
-    static Orvik::Game::GameBehaviour* Driver() { return Orvik::Game::GameBehaviour::Instance(); }
+    static Orvik::Game::GameBehaviour* Driver() {
+        return Engine::Runtime::Current().Services().Find<Orvik::Game::GameBehaviour>();
+    }
     static Orvik::Game::PointyHexMap& Board() { return Driver()->HexMap(); }
     static Orvik::Game::DrakkarMoveable& Voyage() { return Driver()->DrakkarMoveable(); }
     static Orvik::Game::Drakkar& Ship() { return *Voyage().Ship(); }
