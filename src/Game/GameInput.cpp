@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "Game/GameBehaviour.h"
-#include "Game/MapGenerator.h"
 #include "Game/Move.h"
 #include "Game/PointyHexMap.h"
 #include "Game/RewindController.h"
 #include "Game/Visual/TilePresenter.h"
 #include "Inputs/CI.h"
+#include "Levels/TilesConfig.h"
 #include "engine/Camera.h"
 #include "engine/Collider.h"
 #include "engine/Services.h"
@@ -58,7 +58,7 @@ Visual::TilePresenter* GameInput::TileAtRest(const Engine::Ray& ray, Engine::Vec
     // A pointy-top hexagon of circumradius r about a tile's centre holds the
     // points with |dx| <= r sqrt(3)/2 and |dx| / sqrt(3) + |dz| <= r; a tile
     // turning or lifted keeps its centre across the board.
-    const float r = MapGenerator::HexSizes().y * 0.5f;
+    const float r = Levels::TilesConfig::Of(Services()).tileSize.y * 0.5f;
     constexpr float SQRT3 = 1.7320508f;
     for (const auto& entry : driver->HexMap().Tiles()) {
         const Engine::Vec3 centre = entry.tile->GetTransform().WorldPosition();

@@ -9,6 +9,7 @@
 #include "Levels/TilesConfig.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
+#include "engine/Services.h"
 #include "engine/Templates.h"
 
 namespace Orvik::Game {
@@ -23,7 +24,8 @@ TileIndex MapGenerator::Generate(const Levels::MapData& map, const IHexMap& hexM
     Engine::Entity& root = Engine::Runtime::Current().Scenes().Target().CreateEntity("Map");
     Engine::Entity& hexes = root.CreateChild("Hexes");
     Engine::Entity& tilesRoot = root.CreateChild("Tiles");
-    const Engine::Vec2 sizes = HexSizes();
+    const Levels::TilesConfig& kinds = Levels::TilesConfig::Of(Services());
+    const Engine::Vec2 sizes = kinds.tileSize;
 
     for (const Levels::TileData& tile : map.tiles) {
         const Engine::Vec3 world = hexMap.TileToWorld(tile.position, sizes);
@@ -38,7 +40,7 @@ TileIndex MapGenerator::Generate(const Levels::MapData& map, const IHexMap& hexM
             wall.GetTransform().SetParent(&hexes.GetTransform());
         }
 
-        const Levels::TileOriginData* kind = Levels::TilesConfig::GetTile(tile.tileId);
+        const Levels::TileOriginData* kind = kinds.Find(tile.tileId);
         if (!kind) throw std::runtime_error("Can't find tile kind \"" + tile.tileId + "\"");
         Engine::Entity& tileEntity = Engine::Spawn(kind->tileTemplate);
         tileEntity.GetTransform().SetWorldPosition(world);

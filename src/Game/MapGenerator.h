@@ -23,7 +23,8 @@ public:
     GenerationFactory generationFactory;
     Engine::Vec3 backgroundOffset;
 
-    // The tile size of the tile catalogue.
+    // The tile size of the current runtime's tile catalogue (the board's own
+    // parts read their runtime's: TilesConfig::Of(Services())).
     static Engine::Vec2 HexSizes();
 
     // Creates "Map" at the scene root with "Hexes" and "Tiles" under it, and

@@ -14,8 +14,10 @@ const TilesConfig& TilesConfig::Of(Engine::ServiceContext& services) {
 
 const TilesConfig& TilesConfig::Instance() { return Of(Engine::Runtime::Current().Services()); }
 
-const TileOriginData* TilesConfig::GetTile(std::string_view id) {
-    for (const auto& tile : Instance().data)
+const TileOriginData* TilesConfig::GetTile(std::string_view id) { return Instance().Find(id); }
+
+const TileOriginData* TilesConfig::Find(std::string_view id) const {
+    for (const auto& tile : data)
         if (tile.id == id) return &tile;
     return nullptr;
 }

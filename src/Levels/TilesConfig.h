@@ -41,6 +41,8 @@ public:
     // catalogue, i.e. until the runtime ends.
     static const TileOriginData* GetTile(std::string_view id);
 
+    // The first kind with this id in this catalogue, or null.
+    const TileOriginData* Find(std::string_view id) const;
     // The first kind; an empty catalogue throws std::out_of_range.
     const TileOriginData& DefaultTile() const;
 

@@ -18,6 +18,9 @@
 #include "Scenes/StandInTileContent.h"
 #include "engine/Collider.h"
 #include "engine/Entity.h"
+#include "engine/Runtime.h"
+#include "engine/Scene.h"
+#include "engine/Services.h"
 #include "engine/Templates.h"
 #include "engine/Ui.h"
 
@@ -92,7 +95,11 @@ void BuildTile(Engine::Entity& root, const Levels::TileTemplateData& data, float
     });
 }
 
-float TileScale() { return Levels::TilesConfig::Size().y / (2.0f * Levels::TileTemplateData::CIRCUMRADIUS); }
+// The scale of the tile size in the catalogue of the runtime `root` is built in.
+float TileScale(const Engine::Entity& root) {
+    const Levels::TilesConfig& kinds = Levels::TilesConfig::Of(root.GetScene().GetRuntime().Services());
+    return kinds.tileSize.y / (2.0f * Levels::TileTemplateData::CIRCUMRADIUS);
+}
 
 constexpr const char* REGISTRANT = "Scenes::BoardTemplates";
 
@@ -102,15 +109,16 @@ void RegisterTile(const std::string& templateName) {
     const std::string kind = templateName.substr(templateName.find_last_of('/') + 1);
     Engine::Templates::Register(templateName, [cache, templateName, kind](Engine::Entity& root) {
         if (!*cache) *cache = Levels::TileTemplateData::Load(templateName);
-        BuildTile(root, **cache, TileScale(), kind);
+        BuildTile(root, **cache, TileScale(root), kind);
     }, REGISTRANT);
 }
 
 void RegisterPiece(std::string_view name, void (*dress)(Engine::Entity&)) {
     Engine::Templates::Register(std::string(name), [dress](Engine::Entity& root) {
-        AttachLooks(root, [dress](Engine::Entity& looks) {
+        const float scale = TileScale(root);
+        AttachLooks(root, [dress, scale](Engine::Entity& looks) {
             if (dress) dress(looks);
-            looks.GetTransform().SetLocalScale(Engine::Vec3::One() * TileScale());
+            looks.GetTransform().SetLocalScale(Engine::Vec3::One() * scale);
         });
     }, REGISTRANT);
 }

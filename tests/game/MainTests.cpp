@@ -20,6 +20,7 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/Services.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "engine/Ui.h"
@@ -144,6 +145,19 @@ TEST_F(RootStartUp, RunsItsStepsInOrderForANewPlayer) {
 
     // Loading alone writes no save file.
     EXPECT_FALSE(fs::exists(SaveFile("DAT")));
+}
+
+// What the program allows the run (--no-analytics) reaches the root's
+// analytics through its runtime's services, before and after the consent.
+TEST_F(RootStartUp, ARunThatForbidsAnalyticsKeepsThemOffWhateverTheConsent) {
+    runtime.Services().Emplace<Orvik::Global::Analytics::RunPermissions>(
+        Orvik::Global::Analytics::RunPermissions{.analyticsForbidden = true});
+    Main& root = Main::Instance();
+    EXPECT_TRUE(root.Analytic().IgnoreEvents());
+    root.SetAnalyticsConsent(true);
+    EXPECT_TRUE(root.Analytic().IgnoreEvents());
+    EXPECT_TRUE(root.Analytic().Analytics().empty());
+    EXPECT_FALSE(fs::exists(OutboxFile(Orvik::Global::Analytics::StatsClient::OUTBOX_FILE)));
 }
 
 TEST_F(RootStartUp, AReturningPlayersProgressIsWhatTheLevelProgressionSees) {
