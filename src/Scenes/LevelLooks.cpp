@@ -1,6 +1,7 @@
 #include "Scenes/LevelLooks.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "Global/LevelsManager.h"
@@ -8,7 +9,11 @@
 #include "Scenes/Art/Palette.h"
 #include "Scenes/Art/SeaArt.h"
 #include "Scenes/Art/TileArt.h"
+#include "Game/PointyHexMap.h"
+#include "Game/Visual/TilePresenter.h"
+#include "Scenes/Art/IceArt.h"
 #include "Scenes/BoardLooks.h"
+#include "Scenes/Snowfall.h"
 #include "engine/Backdrop.h"
 #include "engine/Camera.h"
 #include "engine/Light.h"
@@ -23,12 +28,17 @@ namespace {
 // (kept clear) and there, the nearer the mistier the location.
 constexpr float HAZE_FULL_SHARE_OF_SEA = 0.45f;  // of the sea's size, from its middle
 constexpr float HAZE_CLEAR_SHARE = 0.6f;         // of the way to the full haze, in clear air
+// The floes keep this far off the outermost tiles' middles (a tile and a
+// bit), and lie within this much of them (about what a portrait phone shows
+// above and below a wide board).
+constexpr float ICE_CLEARANCE = 1.4f;
+constexpr float ICE_BAND = 7.0f;
 
 }  // namespace
 
 void LevelLooks::OnCreate() {
     const int location = Global::Main::Of(Services()).LevelsManager().SelectedLevel().locate.locationNumber;
-    const Art::Palette palette = Art::Palette::ForLocation(location < 0 ? 0 : location);
+    palette = Art::Palette::ForLocation(location < 0 ? 0 : location);
     BoardLooks::SetPalette(Services(), palette);
     if (sea) {
         sea->SetMesh(std::make_shared<const Engine::Mesh>(Art::BuildSea(palette.sea, SEA)));
@@ -43,12 +53,29 @@ void LevelLooks::OnCreate() {
     }
     backdrop = &GetEntity().Add<Engine::Backdrop>(palette.fog);
     fogAmount = palette.fogAmount;
+    if (snowfall) snowfall->Show(palette.snowflakes);
+}
+
+void LevelLooks::PlaceIce(Engine::Vec3 centre) {
+    if (!ice) return;
+    float reach = 0;
+    if (board)
+        for (const auto& entry : board->Tiles()) {
+            const Engine::Vec3 at = entry.tile->GetTransform().WorldPosition();
+            reach = std::max(reach, std::hypot(at.x - centre.x, at.z - centre.z));
+        }
+    const Art::IceRing ring{.centre = {centre.x, Art::TileShape::SEA_LEVEL, centre.z},
+                            .inner = reach + ICE_CLEARANCE,
+                            .outer = reach + ICE_CLEARANCE + ICE_BAND};
+    ice->SetMesh(std::make_shared<const Engine::Mesh>(Art::BuildIceFloes(palette, ring, palette.iceFloes)));
+    ice->SetMaterial(Engine::MaterialKind::Lit);
 }
 
 void LevelLooks::OnBegin() {
     if (!boardCentre) return;
     const Engine::Vec3 centre = boardCentre->WorldPosition();
     if (sea) sea->GetTransform().SetWorldPosition({centre.x, Art::TileShape::SEA_LEVEL, centre.z});
+    if (palette.iceFloes > 0) PlaceIce(centre);
     const Engine::Camera* camera = Engine::Camera::Main();
     if (!backdrop || !camera) return;
     const float toBoard = Engine::Vec3::Distance(camera->GetTransform().WorldPosition(), centre);

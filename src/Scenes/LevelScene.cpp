@@ -18,6 +18,7 @@
 #include "Scenes/SoundLibrary.h"
 #include "Scenes/VoyageTemplates.h"
 #include "Scenes/LevelLooks.h"
+#include "Scenes/Snowfall.h"
 #include "engine/Camera.h"
 #include "engine/Light.h"
 #include "engine/LineView.h"
@@ -116,6 +117,10 @@ void LevelScene::Build(Engine::Scene& scene) {
     looks.sea = &sea.Add<Engine::MeshView>();
     looks.light = &scene.CreateEntity("Sun").Add<Engine::Light>();
     looks.boardCentre = &rig.GetTransform();
+    looks.board = &board;
+    looks.ice = &scene.CreateEntity("Ice").Add<Engine::MeshView>();
+    // Under the heads-up canvases; its flakes show where the palette asks.
+    looks.snowfall = &Snowfall::Build(scene);
 
     // Last: the heads-up menu and the counters read the driver at their creation.
     auto& manager = LevelMenus::Build(scene, voyage);

@@ -38,7 +38,8 @@ Palette Palette::MistySea() {
     p.horizon = Color::Hex(0xD9E1E4);
     p.fog = Color::Hex(0xC7D2D7);
     p.fogAmount = 0.45f;
-    p.sea = {.deep = Color::Hex(0x47687A), .shallow = Color::Hex(0x668A99)};
+    // A stormy sea: dark slate, its swell more broken than the fjord's.
+    p.sea = {.deep = Color::Hex(0x3A5866), .shallow = Color::Hex(0x5E7F8C), .variation = 0.025f};
     p.foam = Color::Hex(0xDDE6EA);
     p.water = Color::Hex(0x78C9D8);
     p.waterShallow = Color::Hex(0xAEE0E6);
@@ -63,25 +64,30 @@ Palette Palette::AuroraSea() {
     p.name = "aurora";
     p.sky = Color::Hex(0x2A2D62);
     p.horizon = Color::Hex(0xF08A6C);
-    p.fog = Color::Hex(0x5B4E86);
+    p.fog = Color::Hex(0x5C6A9E);
     p.fogAmount = 0.25f;
-    p.sea = {.deep = Color::Hex(0x283C7E), .shallow = Color::Hex(0x4C56A4)};
-    p.foam = Color::Hex(0xF5CDB4);
-    p.water = Color::Hex(0x46F0D8);
-    p.waterShallow = Color::Hex(0xA6FAE0);
-    p.waterDeep = Color::Hex(0x2D508F);
-    p.grass = Color::Hex(0x62D484);
-    p.grassDark = Color::Hex(0x3F9E6C);
+    // A frosted sea: cold steel blue, its facets more uneven than open water's.
+    p.sea = {.deep = Color::Hex(0x2A4C78), .shallow = Color::Hex(0x5A84AE), .variation = 0.03f};
+    p.foam = Color::Hex(0xEEF6FF);
+    p.water = Color::Hex(0x62BCE0);
+    p.waterShallow = Color::Hex(0xAEE4F4);
+    p.waterDeep = Color::Hex(0x3A6C9C);
+    p.grass = Color::Hex(0xD2E2EA);
+    p.grassDark = Color::Hex(0xA6BFCC);
     p.sand = Color::Hex(0xF0C89C);
     p.rock = Color::Hex(0x948AA0);
     p.rockDark = Color::Hex(0x625A78);
     p.earth = Color::Hex(0x80605E);
     p.foliage = Color::Hex(0x2E6E60);
-    p.snow = Color::Hex(0xF7E8F0);
-    p.snowCover = 0.25f;
-    p.lightColor = Color::Hex(0xFFC896) * 0.8f;
+    p.snow = Color::Hex(0xF4F8FF);
+    p.snowCover = 0.75f;
+    p.ice = Color::Hex(0xF2F8FC);
+    p.iceEdge = Color::Hex(0x9CC4DC);
+    p.iceFloes = 24;
+    p.snowflakes = 36;
+    p.lightColor = Color::Hex(0xEAF0FF) * 0.7f;
     p.lightDirection = Engine::Vec3(0.75f, -0.6f, 0.45f).Normalized();
-    p.ambient = Color::Hex(0x9C9AD8) * 0.78f;
+    p.ambient = Color::Hex(0xA8B6E0) * 0.8f;
     return p;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The colours of one location: its sea, its islands and its light. Each of the
 // game's three locations has its own palette so that its levels look apart:
-// a fjord in daylight, a misty northern sea and a sea under a sunset aurora.
+// a fjord in daylight, a misty northern sea and a frozen sea under the
+// aurora, with floes of ice on it and snow falling.
 
 #include <string>
 
@@ -40,6 +41,14 @@ struct Palette {
     Engine::Color foliage;
     Engine::Color snow;  // caps on trees and rocks; the grass colour where there is none
     float snowCover = 0;  // share of trees and rocks that carry snow
+
+    // A frozen sea's ice and weather: floes floating around the board (their
+    // top and the rim at the waterline) and flakes of a light snowfall; none
+    // of either where the sea is open.
+    Engine::Color ice;
+    Engine::Color iceEdge;
+    int iceFloes = 0;
+    int snowflakes = 0;
 
     // One directional light (the sun or the low aurora sun) and the ambient
     // light of the sky. `lightDirection` points from the light into the scene.

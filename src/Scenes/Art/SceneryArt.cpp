@@ -228,6 +228,14 @@ Engine::Sprite Aurora(const std::string& name) {
     return canvas.ToSprite(name);
 }
 
+// A snowflake: a soft white dot, brightest in its middle.
+Engine::Sprite Snowflake(const std::string& name) {
+    Canvas2D canvas(32, 32);
+    const Vec2 c = canvas.Centre();
+    canvas.Fill(Shape2D::Circle(c, 15), Paints::Radial(c, 15, Color(1, 1, 1, 1), Color(1, 1, 1, 0)));
+    return canvas.ToSprite(name);
+}
+
 }  // namespace
 
 std::vector<SpriteRecipe> SceneryRecipes() {
@@ -244,6 +252,7 @@ std::vector<SpriteRecipe> SceneryRecipes() {
         {SCENERY_ICE_FLOE, [] { return IceFloe(SCENERY_ICE_FLOE); }},
         {SCENERY_AURORA, [] { return Aurora(SCENERY_AURORA); }},
         {SCENERY_FADE, [] { return Fade(SCENERY_FADE); }},
+        {SNOWFLAKE, [] { return Snowflake(SNOWFLAKE); }},
     };
 }
 

@@ -111,5 +111,7 @@ inline constexpr const char* SCENERY_AURORA = "Map/Aurora";
 // A white ramp, clear to whole from left to right: one location's sky and sea
 // fading into the next one's.
 inline constexpr const char* SCENERY_FADE = "Map/Fade";
+// A soft white flake of the frozen north's snowfall in its levels.
+inline constexpr const char* SNOWFLAKE = "Level/Snowflake";
 
 }  // namespace Orvik::Scenes::Sprites

@@ -121,9 +121,19 @@ protected:
         LoadLevelScene();
     }
 
+    // Plays `level` as the first level of location `location` (0 the first),
+    // in a catalogue of that many locations plus one, each holding it.
+    void PlayInLocation(const LevelLayout& level, int location) {
+        WriteCatalogue({level}, location + 1);
+        Orvik::Global::LevelsManager& levelsManager = Orvik::Global::Main::Instance().LevelsManager();
+        levelsManager.SetSelectedLevel(levelsManager.GetLevel({location, 0}));
+        LoadLevelScene();
+    }
+
     // The levels as files "Levels/L0", "Levels/L1", ... and a catalogue that
-    // lists them in one location; read when the root is created.
-    void WriteCatalogue(const std::vector<LevelLayout>& levels) {
+    // lists them in one location (or in each of `locations`); read when the
+    // root is created.
+    void WriteCatalogue(const std::vector<LevelLayout>& levels, int locations = 1) {
         nlohmann::ordered_json entries = nlohmann::ordered_json::array();
         for (std::size_t i = 0; i < levels.size(); ++i) {
             const std::string name = "Levels/L" + std::to_string(i);
@@ -132,7 +142,10 @@ protected:
             if (!levels[i].tutorPanels.empty()) entry["tutorPanels"] = levels[i].tutorPanels;
             entries.push_back(entry);
         }
-        const nlohmann::ordered_json catalogue = {{"locations", {{{"name", "loc_fjord"}, {"levels", entries}}}}};
+        const char* names[] = {"loc_fjord", "loc_isles", "loc_north"};
+        nlohmann::ordered_json all = nlohmann::ordered_json::array();
+        for (int i = 0; i < locations; ++i) all.push_back({{"name", names[i % 3]}, {"levels", entries}});
+        const nlohmann::ordered_json catalogue = {{"locations", all}};
         ASSERT_TRUE(Engine::Files::WriteAtomically(AssetRoot() / "Configs" / "LevelsStorage.json", catalogue.dump(2)));
     }
 
