@@ -29,8 +29,9 @@ window.Module = {
 window.orvik = {
   sound: () => {
     const audio = Module.orvikAudio;
-    return audio ? { state: audio.context.state, voicesStarted: audio.started, touched: audio.unlocked }
-                 : { state: "none", voicesStarted: 0, touched: false };
+    return audio ? { state: audio.context.state, voicesStarted: audio.started, touched: audio.unlocked,
+                     streamedSeconds: audio.streamedSeconds }
+                 : { state: "none", voicesStarted: 0, touched: false, streamedSeconds: 0 };
   },
   savesStored: () => Module.orvikSaves || 0,
   firstFrame: () => performance.getEntriesByName("orvik-first-frame")[0]?.startTime ?? null,

@@ -1,6 +1,8 @@
 #include "platform/sdl/ClipMaker.h"
 
 #include <algorithm>
+#include <chrono>
+#include <string>
 #include <exception>
 #include <utility>
 
@@ -40,11 +42,44 @@ std::optional<std::vector<std::uint8_t>> ClipMaker::Take(const ClipRef& clip) {
     return bytes;
 }
 
+void ClipMaker::Feed(const std::shared_ptr<StreamFeed>& feed) {
+    if (!feed) return;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        feeds_.push_back(feed);
+    }
+    wake_.notify_one();
+}
+
+void ClipMaker::TopUpFeeds(std::unique_lock<std::mutex>& lock) {
+    std::vector<std::shared_ptr<StreamFeed>> live;
+    std::erase_if(feeds_, [](const std::weak_ptr<StreamFeed>& feed) { return feed.expired(); });
+    for (const auto& feed : feeds_)
+        if (auto held = feed.lock()) live.push_back(std::move(held));
+    lock.unlock();
+    for (const auto& feed : live) {
+        try {
+            feed->Fill();
+        } catch (const std::exception& e) {
+            Log::Error(std::string("[Sdl] a streamed sound could not be made: ") + e.what());
+        }
+    }
+    live.clear();  // a feed whose voice ended meanwhile goes here, off the caller's thread
+    lock.lock();
+}
+
 void ClipMaker::Run() {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        const auto asked = [this] { return stopping_ || !queue_.empty(); };
+        if (feeds_.empty())
+            wake_.wait(lock, [&] { return asked() || !feeds_.empty(); });
+        else
+            wake_.wait_for(lock, std::chrono::milliseconds(FEED_EVERY_MS), asked);
         if (stopping_) return;
+        TopUpFeeds(lock);
+        if (stopping_) return;
+        if (queue_.empty()) continue;
         ClipRef clip = std::move(queue_.front());
         queue_.pop_front();
         making_ = clip.get();

@@ -70,6 +70,7 @@ SdlAudio::~SdlAudio() {
         Mix_HaltChannel(-1);
         voices_.clear();
         chunks_.clear();
+        silence_.reset();
         Mix_CloseAudio();
     }
     if (audioSystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -143,13 +144,38 @@ int SdlAudio::FreeVoiceChannel() const {
 }
 
 void SdlAudio::Play(Voice& voice, int loops) {
-    Mix_PlayChannel(voice.channel, voice.chunk, loops);
     voice.startedMs = NowMs();
+    if (!voice.feed) {
+        Mix_PlayChannel(voice.channel, voice.chunk, loops);
+        return;
+    }
+    // The silence loops for ever; a voice that does not loop is ended after
+    // its length, as the mixer would end a chunk that long. Playing a
+    // channel drops its effects, so the feed's is registered afterwards.
+    Mix_PlayChannel(voice.channel, voice.chunk, -1);
+    Mix_RegisterEffect(voice.channel, &SdlAudio::StreamEffect, nullptr, voice.feed.get());
+    if (loops == 0) Mix_ExpireChannel(voice.channel, std::max(1, static_cast<int>(std::lround(voice.lengthMs))));
+}
+
+void SdlAudio::StreamEffect(int, void* stream, int bytes, void* feed) {
+    static_cast<StreamFeed*>(feed)->Drain(static_cast<std::uint8_t*>(stream), static_cast<std::size_t>(std::max(0, bytes)));
+}
+
+Mix_Chunk* SdlAudio::Silence() {
+    if (!silence_) {
+        // A tenth of a second or so, in whole frames of the device's format.
+        const std::size_t frameBytes = static_cast<std::size_t>(SDL_AUDIO_BITSIZE(format_.format) / 8 * std::max(1, format_.channels));
+        silenceBytes_.assign(4096 * frameBytes, 0);
+        silence_.reset(Mix_QuickLoad_RAW(silenceBytes_.data(), static_cast<Uint32>(silenceBytes_.size())));
+    }
+    return silence_.get();
 }
 
 VoiceId SdlAudio::Start(const VoiceStart& start) {
     if (!Playable(start.clip)) return 0;
-    Mix_Chunk* chunk = KnownChunk(start.clip);
+    const bool streamed = start.clip->Streamed();
+    Mix_Chunk* chunk = streamed ? Silence() : KnownChunk(start.clip);
+    if (streamed && !chunk) return 0;
     if (!chunk && start.clip->SamplesReady()) {
         // Samples that exist already only need converting, which is quick.
         chunk = StoreChunk(start.clip, ConvertClip(*start.clip, format_, ClipGain()));
@@ -175,8 +201,9 @@ VoiceId SdlAudio::Start(const VoiceStart& start) {
     }
     if (channel < 0) return 0;
     VoiceId& owner = channelVoice_[static_cast<std::size_t>(channel)];
-    if (owner != 0) voices_.erase(owner);
+    // Halted before its voice goes, so no effect of a streamed voice outlives its feed.
     Mix_HaltChannel(channel);
+    if (owner != 0) voices_.erase(owner);
 
     const VoiceId id = nextId_++;
     owner = id;
@@ -186,6 +213,10 @@ VoiceId SdlAudio::Start(const VoiceStart& start) {
     voice.chunk = chunk;
     voice.clip = start.clip;
     voice.lengthMs = static_cast<double>(start.clip->Length()) * 1000.0;
+    if (streamed) {
+        voice.feed = std::make_shared<StreamFeed>(*start.clip, format_, ClipGain());
+        maker_.Feed(voice.feed);
+    }
     // The volume is set before the sound starts, so its first samples are
     // already at the right level.
     Mix_Volume(channel, MixVolume(start.volume));

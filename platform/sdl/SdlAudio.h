@@ -6,7 +6,10 @@
 // plays it. A clip whose samples are not made yet (the game's are
 // synthesised on first use) is made on a thread of its own (ClipMaker): its
 // voice counts as playing at once and sounds from the frame in which the
-// clip is ready, so no frame waits for synthesis. One-shots overlap on a pool of channels of their own (the oldest
+// clip is ready, so no frame waits for synthesis. A streamed clip (the music)
+// is never made whole: its voice plays an endless chunk of silence through a
+// mixer effect that replaces it with the voice's StreamFeed, which the
+// maker's thread keeps a fraction of a second ahead. One-shots overlap on a pool of channels of their own (the oldest
 // one-shot gives way when all are busy); every other voice gets a reserved
 // channel for as long as it lasts, so a burst of effects never cuts the music.
 //
@@ -97,6 +100,7 @@ private:
         bool paused = false;
         bool endAfterPass = false;  // looping was switched off while paused
         bool waiting = false;       // its clip is being made; it starts when it is ready
+        std::shared_ptr<StreamFeed> feed;  // a streamed clip's; the channel plays silence through it
     };
 
     // Whether the clip can be played at all (one warning per clip name if not).
@@ -114,6 +118,10 @@ private:
     void Play(Voice& voice, int loops);
     // The mixer's last step, on the sound thread: the limiter over the finished mix.
     static void PostMix(void* self, Uint8* stream, int bytes);
+    // A streamed voice's channel effect, on the sound thread: its feed's sound instead of the silence.
+    static void StreamEffect(int channel, void* stream, int bytes, void* feed);
+    // The silence that streamed voices play, made once.
+    Mix_Chunk* Silence();
     void EndAfterPass(Voice& voice);
 
     bool open_ = false;
@@ -130,6 +138,8 @@ private:
     std::set<std::string> warned_;  // clips that cannot be played, by name
     bool warnedNoChannel_ = false;
     std::vector<ClipRef> requested_;  // asked of the maker, not taken yet
+    std::vector<std::uint8_t> silenceBytes_;
+    std::unique_ptr<Mix_Chunk, ChunkCloser> silence_;
     ClipMaker maker_;
 };
 

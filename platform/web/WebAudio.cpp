@@ -8,8 +8,40 @@ namespace {
 EM_JS(int, OrvikAudioOpen, (), {
     const Context = window.AudioContext || window.webkitAudioContext;
     if (!Context) return 0;
-    const audio = Module.orvikAudio = { context: new Context(), buffers: new Map(), voices: new Map(),
-                                        hidden: false, unlocked: false, started: 0 };
+    // At the clips' own rate, where the browser allows it: a stream's blocks
+    // then join sample for sample, with no resampling at their seams.
+    let context;
+    try {
+        context = new Context({ sampleRate: 44100 });
+    } catch (e) {
+        context = new Context();
+    }
+    const audio = Module.orvikAudio = { context, buffers: new Map(), voices: new Map(),
+                                        hidden: false, unlocked: false, started: 0, streamedSeconds: 0 };
+    // A streamed voice's block, queued right after the ones before it on the
+    // context's clock (from `offset` seconds into the block).
+    audio.schedule = (v, buffer, offset) => {
+        const now = audio.context.currentTime;
+        if (v.next < now) v.next = now + 0.01;  // it fell behind: on again a moment from now
+        const source = audio.context.createBufferSource();
+        source.buffer = buffer;
+        source.connect(v.gain);
+        const entry = { source, buffer, at: v.next, offset };
+        source.onended = () => {
+            const index = v.queue.indexOf(entry);
+            if (index >= 0) v.queue.splice(index, 1);
+        };
+        source.start(v.next, offset);
+        v.queue.push(entry);
+        v.next += buffer.duration - offset;
+    };
+    audio.silence = v => {
+        for (const entry of v.queue || []) {
+            entry.source.onended = null;
+            entry.source.stop();
+        }
+        v.queue = [];
+    };
     // Every voice goes through one limiter before the speakers, as on the
     // desktop: the graph sums in float without clipping, and the compressor
     // holds the sum of many loud sounds under full scale.
@@ -101,6 +133,7 @@ EM_JS(void, OrvikAudioEndDue, (), {
         v.source = null;
         v.state = 2;
         if (source) source.stop();
+        audio.silence(v);
         v.gain.disconnect();
         audio.voices.delete(key);
     });
@@ -133,6 +166,7 @@ EM_JS(void, OrvikAudioStop, (double voice), {
     const source = v.source;
     v.source = null;
     if (source) source.stop();
+    audio.silence(v);
     v.gain.disconnect();
     audio.voices.delete(voice);
 });
@@ -152,6 +186,66 @@ EM_JS(void, OrvikAudioSetLoop, (double voice, int loop), {
 EM_JS(int, OrvikAudioState, (double voice), {
     const v = Module.orvikAudio.voices.get(voice);
     return v ? v.state : 2;
+});
+// A streamed voice: no buffer of its own, only the blocks the game makes as
+// it plays. It keeps real time as every voice does (`buffer.duration` is its
+// length), and its blocks are queued on the context's clock.
+EM_JS(void, OrvikAudioStreamOpen, (double voice, double volume, double seconds, int loop), {
+    const audio = Module.orvikAudio;
+    const gain = audio.context.createGain();
+    gain.gain.value = volume;
+    gain.connect(audio.master);
+    audio.voices.set(voice, { gain, buffer: { duration: seconds }, loop: !!loop, state: 0, offset: 0, source: null,
+                              began: performance.now() / 1000, queue: [], held: [], next: 0 });
+    audio.started++;
+});
+
+// Seconds of the voice queued ahead of the context's clock; a paused or ended voice wants none.
+EM_JS(double, OrvikAudioStreamAhead, (double voice), {
+    const audio = Module.orvikAudio;
+    const v = audio.voices.get(voice);
+    if (!v || v.state !== 0) return 1e9;
+    return v.next - audio.context.currentTime;
+});
+
+EM_JS(void, OrvikAudioStreamPush, (double voice, const float* samples, int frames, int channels, int rate), {
+    const audio = Module.orvikAudio;
+    const v = audio.voices.get(voice);
+    if (!v || v.state !== 0) return;
+    const buffer = audio.context.createBuffer(channels, frames, rate);
+    for (let ch = 0; ch < channels; ++ch) {
+        const data = buffer.getChannelData(ch);
+        for (let i = 0; i < frames; ++i) data[i] = HEAPF32[(samples >> 2) + i * channels + ch];
+    }
+    audio.streamedSeconds += buffer.duration;
+    audio.schedule(v, buffer, 0);
+});
+
+// Paused, what was queued and not heard yet is kept, and queued again on resuming.
+EM_JS(void, OrvikAudioStreamPause, (double voice), {
+    const audio = Module.orvikAudio;
+    const v = audio.voices.get(voice);
+    if (!v || v.state !== 0) return;
+    const now = audio.context.currentTime;
+    v.held = [];
+    for (const entry of v.queue) {
+        const into = entry.offset + Math.max(0, now - entry.at);
+        if (into < entry.buffer.duration) v.held.push({ buffer: entry.buffer, offset: into });
+    }
+    audio.silence(v);
+    v.offset += performance.now() / 1000 - v.began;
+    v.state = 1;
+});
+
+EM_JS(void, OrvikAudioStreamResume, (double voice), {
+    const audio = Module.orvikAudio;
+    const v = audio.voices.get(voice);
+    if (!v || v.state !== 1) return;
+    v.state = 0;
+    v.began = performance.now() / 1000;
+    v.next = audio.context.currentTime;
+    for (const held of v.held) audio.schedule(v, held.buffer, held.offset);
+    v.held = [];
 });
 // clang-format on
 
@@ -191,21 +285,59 @@ int WebAudio::BufferOf(const ClipRef& clip) {
 VoiceId WebAudio::Start(const VoiceStart& voice) {
     if (!available_ || !voice.clip || voice.clip->FrameCount() == 0) return 0;
     const VoiceId id = nextVoice_++;
+    if (voice.clip->Streamed()) {
+        OrvikAudioStreamOpen(static_cast<double>(id), voice.volume, voice.clip->Length(), voice.loop ? 1 : 0);
+        streams_.emplace(id, Streamed{voice.clip->OpenStream(), voice.clip->Channels() > 1 ? 2 : 1, voice.clip->SampleRate()});
+        return id;
+    }
     OrvikAudioPlay(static_cast<double>(id), BufferOf(voice.clip), voice.volume, voice.loop ? 1 : 0, 0.0);
     return id;
 }
 
 void WebAudio::Pause(VoiceId voice) {
-    if (available_) OrvikAudioPause(static_cast<double>(voice));
+    if (!available_) return;
+    if (streams_.count(voice) != 0)
+        OrvikAudioStreamPause(static_cast<double>(voice));
+    else
+        OrvikAudioPause(static_cast<double>(voice));
 }
 
 void WebAudio::Resume(VoiceId voice) {
     if (!available_ || OrvikAudioState(static_cast<double>(voice)) != 1) return;
+    if (streams_.count(voice) != 0) {
+        OrvikAudioStreamResume(static_cast<double>(voice));
+        return;
+    }
     OrvikAudioPlay(static_cast<double>(voice), 0, -1, -1, OrvikAudioPausedAt(static_cast<double>(voice)));
 }
 
 void WebAudio::Stop(VoiceId voice) {
-    if (available_) OrvikAudioStop(static_cast<double>(voice));
+    if (!available_) return;
+    OrvikAudioStop(static_cast<double>(voice));
+    streams_.erase(voice);
+}
+
+void WebAudio::Update() {
+    if (!available_ || streams_.empty()) return;
+    OrvikAudioEndDue();
+    for (auto it = streams_.begin(); it != streams_.end();) {
+        const double id = static_cast<double>(it->first);
+        if (OrvikAudioState(id) == 2) {
+            it = streams_.erase(it);
+            continue;
+        }
+        // A few blocks at most a frame: the queue ahead is refilled over a
+        // frame or two, never in one long stall of the page.
+        Streamed& streamed = it->second;
+        const double blockSeconds = static_cast<double>(BLOCK_FRAMES) / streamed.rate;
+        double ahead = OrvikAudioStreamAhead(id);
+        for (int blocks = 0; blocks < MAX_BLOCKS_A_FRAME && ahead < AHEAD_SECONDS; ++blocks, ahead += blockSeconds) {
+            block_.resize(BLOCK_FRAMES * static_cast<std::size_t>(streamed.channels));
+            streamed.stream->Read(block_.data(), BLOCK_FRAMES);
+            OrvikAudioStreamPush(id, block_.data(), static_cast<int>(BLOCK_FRAMES), streamed.channels, streamed.rate);
+        }
+        ++it;
+    }
 }
 
 void WebAudio::SetVolume(VoiceId voice, float volume) {

@@ -7,9 +7,17 @@
 // While the page is hidden the context is suspended: the game goes quiet.
 // Voices keep real time whatever the context does: one that is not looping
 // ends after its length (engine/AudioDevice.h), heard or not.
+//
+// A streamed clip (the music) never becomes one buffer: every frame, Update
+// makes the voice's next blocks on the page's own thread (the page has no
+// other), a few at most, and queues them back to back on the context's
+// clock, a third of a second ahead of what is heard. A suspended context
+// (before the first touch, a hidden page) hears nothing, so nothing more is made.
 
+#include <cstddef>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/AudioDevice.h"
 
@@ -26,6 +34,8 @@ public:
     bool Available() const { return available_; }
     // The page went out of sight, or came back.
     void SetHidden(bool hidden);
+    // Once a frame: the streamed voices' next blocks.
+    void Update();
 
     VoiceId Start(const VoiceStart& voice) override;
     void Pause(VoiceId voice) override;
@@ -36,16 +46,28 @@ public:
     VoiceState State(VoiceId voice) const override;
 
 private:
+    static constexpr std::size_t BLOCK_FRAMES = 2048;  // about 46 ms
+    static constexpr int MAX_BLOCKS_A_FRAME = 2;
+    static constexpr double AHEAD_SECONDS = 0.35;
+
     struct Uploaded {
         std::weak_ptr<const Clip> clip;
         int buffer = 0;
     };
     int BufferOf(const ClipRef& clip);
 
+    struct Streamed {
+        std::unique_ptr<SoundStream> stream;
+        int channels;
+        int rate;
+    };
+
     bool available_ = false;
     std::map<const Clip*, Uploaded> buffers_;
     int nextBuffer_ = 1;
     VoiceId nextVoice_ = 1;
+    std::map<VoiceId, Streamed> streams_;
+    std::vector<float> block_;
 };
 
 }  // namespace Engine::Web

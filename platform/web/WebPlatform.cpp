@@ -254,6 +254,7 @@ void WebPlatform::AnswerBack() {
 }
 
 void WebPlatform::Present(Runtime& runtime) {
+    if (audio_) audio_->Update();
     if (hidden_) return;
     // On demand, as the desktop's window: a frame that would show what the
     // canvas shows already is not drawn, and the browser keeps showing the

@@ -13,7 +13,7 @@ namespace Orvik::Scenes {
 
 namespace {
 
-// Every sound of the game: its length, known before it is made, and the
+// Every effect of the game: its length, known before it is made, and the
 // function that makes it. A clip built from an entry makes its samples the
 // first time they are asked for (a backend that plays it), so a run that
 // plays no sound synthesises nothing.
@@ -21,8 +21,6 @@ struct Recipe {
     const char* name;
     float seconds;
     std::vector<std::int16_t> (*make)(Synth::SampleBuffer& out);
-    int channels = 1;
-    bool loop = false;  // rendered round a circular buffer
 };
 
 const Recipe RECIPES[] = {
@@ -37,22 +35,23 @@ const Recipe RECIPES[] = {
     {SoundLibrary::GOLD_VICTORY, 2.7f, &SoundEffects::GoldVictory},
     {SoundLibrary::DEFAULT_VICTORY, 1.45f, &SoundEffects::DefaultVictory},
     {SoundLibrary::DEFEAT, 2.5f, &SoundEffects::Defeat},
-    {SoundLibrary::MUSIC, MusicTrack::Seconds(), &MusicTrack::Build, 2, true},
 };
 
 }  // namespace
 
 SoundLibrary::SoundLibrary() {
-    clips_.reserve(std::size(RECIPES));
+    clips_.reserve(std::size(RECIPES) + 1);
     for (const Recipe& recipe : RECIPES) {
         auto make = [recipe] {
-            Synth::SampleBuffer out(recipe.seconds, recipe.channels, recipe.loop);
+            Synth::SampleBuffer out(recipe.seconds);
             return recipe.make(out);
         };
-        clips_.emplace_back(recipe.name,
-                            std::make_shared<const Engine::Clip>(recipe.name, Synth::SampleBuffer::FramesFor(recipe.seconds),
-                                                                 std::move(make), recipe.channels));
+        clips_.emplace_back(recipe.name, std::make_shared<const Engine::Clip>(
+                                             recipe.name, Synth::SampleBuffer::FramesFor(recipe.seconds), std::move(make)));
     }
+    // The music is a long piece made as it plays, never held whole.
+    clips_.emplace_back(MUSIC, std::make_shared<const Engine::Clip>(MUSIC, Synth::SampleBuffer::FramesFor(MusicTrack::Seconds()),
+                                                                    Engine::Clip::StreamSource(&MusicTrack::Open), 2));
 }
 
 Engine::ClipRef SoundLibrary::Get(std::string_view name) const {
@@ -69,9 +68,9 @@ std::vector<std::string> SoundLibrary::Names() const {
     return names;
 }
 
-bool SoundLibrary::WriteAll(const std::filesystem::path& folder, std::string* error) const {
+bool SoundLibrary::WriteAll(const std::filesystem::path& folder, float streamedSeconds, std::string* error) const {
     for (const auto& [name, clip] : clips_) {
-        if (!WriteWav(*clip, folder / (name + ".wav"), error)) return false;
+        if (!WriteWav(*clip, folder / (name + ".wav"), streamedSeconds, error)) return false;
     }
     return true;
 }

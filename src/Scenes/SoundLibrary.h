@@ -12,8 +12,9 @@ namespace Orvik::Scenes {
 
 // Every sound of the game, built once and handed out by name, so that scene
 // builders can put the same clip on every component that plays it. The game
-// ships no audio files: each clip is synthesised the first time a backend
-// asks for its samples, and constructing the library synthesises nothing.
+// ships no audio files: each effect is synthesised the first time a backend
+// asks for its samples, the music as it plays, and constructing the library
+// synthesises nothing.
 // The clips' lengths are known from the start.
 class SoundLibrary {
 public:
@@ -38,9 +39,10 @@ public:
     std::vector<std::string> Names() const;
 
     // Writes every clip as "<name>.wav" into `folder`, for listening to them
-    // outside the game (making them all). False (with the reason in `error`)
-    // at the first failure.
-    bool WriteAll(const std::filesystem::path& folder, std::string* error = nullptr) const;
+    // outside the game (making them all; of a streamed one, the music, its
+    // first `streamedSeconds`). False (with the reason in `error`) at the
+    // first failure.
+    bool WriteAll(const std::filesystem::path& folder, float streamedSeconds, std::string* error = nullptr) const;
 
     // One library for the whole program, built on first use. The clips never
     // change once made, so sharing them is safe and saves making them again

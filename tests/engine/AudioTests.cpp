@@ -89,6 +89,57 @@ TEST(Clip, ARecipeRunsOnceOnFirstUseAndKeepsTheGivenLength) {
 
 namespace {
 
+// A stream that counts up from where it is, one step a frame on every channel.
+class Counter final : public SoundStream {
+public:
+    explicit Counter(int channels) : channels_(channels) {}
+    void Read(float* out, std::size_t frames) override {
+        for (std::size_t f = 0; f < frames; ++f, ++next_)
+            for (int c = 0; c < channels_; ++c) *out++ = static_cast<float>(next_);
+    }
+
+private:
+    int channels_;
+    std::size_t next_ = 0;
+};
+
+}  // namespace
+
+// A streamed clip has its length and no samples, and every voice opens a
+// stream of its own from the start; any other clip reads as a stream too,
+// its samples and then silence.
+TEST(Clip, AStreamedClipOpensAFreshStreamForEveryVoice) {
+    int opened = 0;
+    const Clip streamed("streamed", 44100 * 60, Clip::StreamSource([&] {
+                            ++opened;
+                            return std::make_unique<Counter>(2);
+                        }),
+                        2);
+    EXPECT_TRUE(streamed.Streamed());
+    EXPECT_TRUE(streamed.SamplesReady());
+    EXPECT_TRUE(streamed.Samples().empty());
+    EXPECT_FLOAT_EQ(streamed.Length(), 60.0f);
+    EXPECT_EQ(opened, 0);
+    const auto first = streamed.OpenStream();
+    std::vector<float> read(6);
+    first->Read(read.data(), 2);
+    first->Read(read.data() + 4, 1);
+    EXPECT_EQ(read, (std::vector<float>{0, 0, 1, 1, 2, 2}));
+    streamed.OpenStream()->Read(read.data(), 3);
+    EXPECT_EQ(read, (std::vector<float>{0, 0, 1, 1, 2, 2}));
+    EXPECT_EQ(opened, 2);
+
+    const Clip given("given", {16384, -32768, 8192}, 1);
+    EXPECT_FALSE(given.Streamed());
+    const auto stream = given.OpenStream();
+    std::vector<float> samples(5, 9.0f);
+    stream->Read(samples.data(), 2);
+    stream->Read(samples.data() + 2, 3);
+    EXPECT_EQ(samples, (std::vector<float>{0.5f, -1.0f, 0.25f, 0.0f, 0.0f}));
+}
+
+namespace {
+
 // Frames of an eighth of a second, so clip lengths fall on frame boundaries.
 class AudioTest : public TestSupport::EngineFixture {
 protected:
@@ -126,6 +177,23 @@ TEST_F(AudioTest, OneShotsOverlapAndEndAfterTheirLength) {
     EXPECT_EQ(sound.OneShotsPlaying(), 0u);
     EXPECT_EQ(Recorder().PlayingCount(), 0u);
     EXPECT_EQ(Recorder().Calls().size(), 3u);  // they ended by themselves
+}
+
+// Headless, a streamed clip is timed by its length alone: nothing is ever read of it.
+TEST_F(AudioTest, AStreamedClipIsTimedWithoutBeingMade) {
+    int opened = 0;
+    const auto streamed = std::make_shared<Clip>("tune", 22050, Clip::StreamSource([&] {
+                                                     ++opened;
+                                                     return std::make_unique<Counter>(2);
+                                                 }),
+                                                 2);
+    AudioPlayer& sound = Player("Sound");
+    sound.PlayOnce(streamed);
+    headless.RunFrames(3);
+    EXPECT_EQ(sound.OneShotsPlaying(), 1u);
+    headless.RunFrames(1);  // half a second: four frames
+    EXPECT_EQ(sound.OneShotsPlaying(), 0u);
+    EXPECT_EQ(opened, 0);
 }
 
 TEST_F(AudioTest, SoundIsNotSlowedByTheTimeScale) {

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <thread>
 
@@ -951,6 +952,79 @@ TEST_F(SdlAudioTest, AClipNotMadeYetIsMadeAwayFromTheCallerAndPlaysWhenReady) {
     // Made once, it plays at once from then on.
     VoiceId again = audio.Start({.player = "Fx", .clip = slow, .oneShot = true});
     EXPECT_EQ(audio.State(again), VoiceState::Playing);
+}
+
+// A streamed clip is made as it plays: its stream is read on another thread,
+// only a fraction of a second ahead of the sound card (not at all while the
+// voice is paused), and what it makes is what comes out of the mix.
+TEST_F(SdlAudioTest, AStreamedClipIsReadAsItPlaysAndComesOutAsItWasMade) {
+    constexpr double PI = 3.14159265358979323846;
+    const auto wave = [&](std::size_t n) { return static_cast<float>(0.25 + 0.25 * std::sin(2.0 * PI * static_cast<double>(n) / 100.0)); };
+    class Wave final : public SoundStream {
+    public:
+        Wave(std::function<float(std::size_t)> value, std::atomic<std::size_t>& read, std::atomic<bool>& elsewhere)
+            : value_(std::move(value)), read_(read), elsewhere_(elsewhere), caller_(std::this_thread::get_id()) {}
+        void Read(float* out, std::size_t frames) override {
+            if (std::this_thread::get_id() != caller_) elsewhere_ = true;
+            for (std::size_t f = 0; f < frames; ++f, ++next_) out[2 * f] = out[2 * f + 1] = value_(next_);
+            read_ += frames;
+        }
+
+    private:
+        std::function<float(std::size_t)> value_;
+        std::atomic<std::size_t>& read_;
+        std::atomic<bool>& elsewhere_;
+        std::thread::id caller_;
+        std::size_t next_ = 0;
+    };
+    std::atomic<std::size_t> read{0};
+    std::atomic<bool> elsewhere{false};
+    {
+        SdlAudio audio;
+        ASSERT_TRUE(audio.Active());
+        ASSERT_EQ(audio.Format().format, AUDIO_F32SYS);
+        const auto tune = std::make_shared<Clip>("tune", 44100u * 600u, Clip::StreamSource([&] {
+                                                     return std::make_unique<Wave>(wave, read, elsewhere);
+                                                 }),
+                                                 2);
+        VoiceId voice = audio.Start({.player = "Music", .clip = tune, .loop = true});
+        ASSERT_NE(voice, 0u);
+        EXPECT_EQ(audio.State(voice), VoiceState::Playing);
+        for (int waited = 0; waited < 5000 && read == 0; waited += 10) SDL_Delay(10);
+        SDL_Delay(300);
+        audio.Update();
+        EXPECT_EQ(audio.State(voice), VoiceState::Playing);
+        EXPECT_TRUE(elsewhere);
+        // Ten minutes long, yet only what has played and the ring ahead of it is made.
+        EXPECT_GT(read.load(), 0u);
+        EXPECT_LT(read.load(), 44100u * 3u);
+
+        // Paused, the ring stays full and nothing more is read.
+        audio.Pause(voice);
+        SDL_Delay(100);
+        const std::size_t held = read;
+        SDL_Delay(200);
+        EXPECT_EQ(read.load(), held);
+        audio.Resume(voice);
+        SDL_Delay(100);
+        audio.Stop(voice);
+        EXPECT_EQ(audio.State(voice), VoiceState::Ended);
+        SDL_Delay(100);  // the last buffers reach the file
+    }
+    // The mix gives back exactly what the stream made (the headroom made up,
+    // nothing near the limiter's knee), from its first frame on.
+    std::optional<std::string> mixed = Files::ReadAll(folder.Path() / "out.raw");
+    ASSERT_TRUE(mixed);
+    std::vector<float> out(mixed->size() / sizeof(float));
+    std::memcpy(out.data(), mixed->data(), out.size() * sizeof(float));
+    std::size_t first = 0;
+    while (first < out.size() && std::fabs(out[first]) < 1e-6f) ++first;
+    ASSERT_LT(first + 2 * 4410, out.size());
+    EXPECT_EQ(first % 2, 0u);
+    for (std::size_t n = 0; n < 4410; ++n) {
+        ASSERT_NEAR(out[first + 2 * n], wave(n), 1e-5) << n;
+        ASSERT_NEAR(out[first + 2 * n + 1], wave(n), 1e-5) << n;
+    }
 }
 
 // What the game does to a voice while the application is away holds when it

@@ -120,8 +120,12 @@ TEST_F(ScriptedPlay, ALevelPlayedHeadlessHearsItsSoundsWithoutMakingThem) {
     for (const char* sound : {SoundLibrary::MUSIC, SoundLibrary::TILE_ROTATE, SoundLibrary::GOLD_VICTORY})
         EXPECT_NE(std::find(heard.begin(), heard.end(), sound), heard.end()) << sound;
     EXPECT_EQ(headless.AudioRecorder().PlayingCount(), 1u);  // the music; the effects ran their length and ended
-    for (const std::string& name : SoundLibrary::Shared().Names())
-        EXPECT_FALSE(SoundLibrary::Shared().Get(name)->SamplesReady()) << name;
+    // The music has no samples to make (it is streamed, and the recorder
+    // opens no stream: AudioTests); no effect was made either.
+    for (const std::string& name : SoundLibrary::Shared().Names()) {
+        const Engine::ClipRef clip = SoundLibrary::Shared().Get(name);
+        EXPECT_TRUE(clip->Streamed() || !clip->SamplesReady()) << name;
+    }
 }
 
 TEST_F(ScriptedPlay, FromTheMainMenuThroughNextAndHomeEveryLevelIsHeardFromItsStart) {

@@ -5,14 +5,15 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Scenes/MusicTrack.h"
 #include "Scenes/SoundLibrary.h"
-#include "Scenes/Synth/Score.h"
 #include "Scenes/WavFile.h"
 #include "engine/Files.h"
 #include "engine/support/TempFolder.h"
@@ -44,11 +45,39 @@ const Expected EXPECTED[] = {
     {SoundLibrary::GOLD_VICTORY, 1.5f, 3.5f, 1},
     {SoundLibrary::DEFAULT_VICTORY, 0.8f, 2.0f, 1},
     {SoundLibrary::DEFEAT, 1.0f, 3.0f, 1},
-    {SoundLibrary::MUSIC, 30.0f, 60.0f, 2},
+    {SoundLibrary::MUSIC, 1800.0f, 7200.0f, 2},  // a long piece: the player hears it for an hour
 };
 
+// What a player hears of a clip: all of an effect, the first 40 s of the
+// streamed music (read once for the whole run), at full scale ±1.
+constexpr float HEARD_SECONDS = 40.0f;
+
+std::vector<float> ReadStream(const Engine::Clip& clip, float seconds, std::size_t block = 4096) {
+    const std::size_t frames = static_cast<std::size_t>(seconds * static_cast<float>(clip.SampleRate()));
+    const std::size_t channels = static_cast<std::size_t>(clip.Channels());
+    std::vector<float> out(frames * channels);
+    const auto stream = clip.OpenStream();
+    for (std::size_t at = 0; at < frames; at += block) stream->Read(out.data() + at * channels, std::min(block, frames - at));
+    return out;
+}
+
+const std::vector<float>& Heard(const Engine::Clip& clip) {
+    static std::map<const Engine::Clip*, std::vector<float>> heard;
+    auto found = heard.find(&clip);
+    if (found != heard.end()) return found->second;
+    std::vector<float> samples;
+    if (clip.Streamed()) {
+        samples = ReadStream(clip, HEARD_SECONDS);
+    } else {
+        for (std::int16_t v : clip.Samples()) samples.push_back(static_cast<float>(v / FULL_SCALE));
+    }
+    return heard.emplace(&clip, std::move(samples)).first->second;
+}
+
+std::size_t HeardFrames(const Engine::Clip& clip) { return Heard(clip).size() / static_cast<std::size_t>(clip.Channels()); }
+
 double Sample(const Engine::Clip& clip, std::size_t frame, int channel) {
-    return clip.Samples()[frame * static_cast<std::size_t>(clip.Channels()) + static_cast<std::size_t>(channel)] / FULL_SCALE;
+    return Heard(clip)[frame * static_cast<std::size_t>(clip.Channels()) + static_cast<std::size_t>(channel)];
 }
 
 // A few numbers that tell sounds apart: how long, how often the wave crosses
@@ -65,13 +94,13 @@ Features Measure(const Engine::Clip& clip) {
     f.seconds = clip.Length();
     double level = 0.0, steps = 0.0;
     long crossings = 0;
-    for (std::size_t i = 1; i < clip.FrameCount(); ++i) {
+    for (std::size_t i = 1; i < HeardFrames(clip); ++i) {
         const double a = Sample(clip, i - 1, 0), b = Sample(clip, i, 0);
         crossings += (a < 0.0) != (b < 0.0);
         level += b * b;
         steps += (b - a) * (b - a);
     }
-    f.crossingsPerSecond = crossings / f.seconds;
+    f.crossingsPerSecond = static_cast<double>(crossings) * clip.SampleRate() / static_cast<double>(HeardFrames(clip));
     f.brightness = std::sqrt(steps / level);
     return f;
 }
@@ -88,20 +117,23 @@ TEST(SoundLibrary, EveryNamedClipHasItsLengthAndIsCleanAudio) {
         EXPECT_EQ(clip->Name(), e.name);
         EXPECT_EQ(clip->SampleRate(), 44100);
         EXPECT_EQ(clip->Channels(), e.channels);
-        ASSERT_FALSE(clip->Samples().empty());
-        EXPECT_EQ(clip->Samples().size() % static_cast<std::size_t>(clip->Channels()), 0u);
+        EXPECT_EQ(clip->Streamed(), e.name == std::string(SoundLibrary::MUSIC));
+        if (!clip->Streamed()) {
+            ASSERT_FALSE(clip->Samples().empty());
+            EXPECT_EQ(clip->Samples().size() % static_cast<std::size_t>(clip->Channels()), 0u);
+        }
         EXPECT_GE(clip->Length(), e.minSeconds);
         EXPECT_LE(clip->Length(), e.maxSeconds);
 
         for (int c = 0; c < clip->Channels(); ++c) {
             double peak = 0.0, sum = 0.0, squares = 0.0;
-            for (std::size_t f = 0; f < clip->FrameCount(); ++f) {
+            for (std::size_t f = 0; f < HeardFrames(*clip); ++f) {
                 const double v = Sample(*clip, f, c);
                 peak = std::max(peak, std::fabs(v));
                 sum += v;
                 squares += v * v;
             }
-            const double frames = static_cast<double>(clip->FrameCount());
+            const double frames = static_cast<double>(HeardFrames(*clip));
             EXPECT_LE(peak, 0.9) << "channel " << c;                          // headroom: never clips
             EXPECT_GE(std::sqrt(squares / frames), 0.02) << "channel " << c;  // and is really heard
             EXPECT_LT(std::fabs(sum / frames), 0.001) << "channel " << c;     // no offset
@@ -140,10 +172,12 @@ TEST(SoundLibrary, HoldsExactlyTheNamedClipsAndBuildsEachOnce) {
 
 TEST(SoundLibrary, EverySoundIsDistinct) {
     const std::vector<std::string> names = Library().Names();
+    std::vector<Features> features;
+    for (const std::string& name : names) features.push_back(Measure(*Library().Get(name)));
     for (std::size_t i = 0; i < names.size(); ++i) {
         for (std::size_t j = i + 1; j < names.size(); ++j) {
-            const Features a = Measure(*Library().Get(names[i]));
-            const Features b = Measure(*Library().Get(names[j]));
+            const Features& a = features[i];
+            const Features& b = features[j];
             // At least 10% apart in length, pitch or brightness.
             const double apart = std::max({Apart(a.seconds, b.seconds), Apart(a.crossingsPerSecond, b.crossingsPerSecond),
                                            Apart(a.brightness, b.brightness)});
@@ -164,74 +198,105 @@ TEST(SoundLibrary, DefeatFallsInPitch) {
     EXPECT_GT(crossings(0, quarter), 1.15 * crossings(2 * quarter, 3 * quarter));
 }
 
-TEST(SoundLibrary, MusicLoopsWithoutASeam) {
+// The music starts out of silence, so its first start does not click, and
+// it comes out alike whatever the blocks it is read in (the window reads it
+// in the sound card's, the browser in a frame's worth).
+TEST(MusicTrack, StartsQuietlyAndReadsTheSameInAnyBlocks) {
     const Engine::Clip& music = *Library().Get(SoundLibrary::MUSIC);
-    const std::size_t frames = music.FrameCount();
-    ASSERT_GT(frames, 200u);
-    for (int c = 0; c < music.Channels(); ++c) {
-        SCOPED_TRACE(c);
-        // The step from the last sample to the first is no bigger than the
-        // steps around it: played in a loop, the seam cannot be heard.
-        double largest = 0.0;
-        for (std::size_t i = 1; i < 64; ++i) {
-            largest = std::max(largest, std::fabs(Sample(music, i, c) - Sample(music, i - 1, c)));
-            largest = std::max(largest, std::fabs(Sample(music, frames - i, c) - Sample(music, frames - i - 1, c)));
-        }
-        const double seam = std::fabs(Sample(music, 0, c) - Sample(music, frames - 1, c));
-        EXPECT_LE(seam, 2.0 * largest + 2.0 / FULL_SCALE);
-        // And it starts quietly, so the first start does not click either.
-        EXPECT_LT(std::fabs(Sample(music, 0, c)), 0.05);
+    for (int c = 0; c < music.Channels(); ++c) EXPECT_LT(std::fabs(Sample(music, 0, c)), 0.01) << c;
+    // 12 s: across the first phrase's end into the second.
+    const std::vector<float>& heard = Heard(music);
+    for (std::size_t block : {1u, 441u, 65536u}) {
+        SCOPED_TRACE(block);
+        const std::vector<float> read = ReadStream(music, block == 1 ? 0.5f : 12.0f, block);
+        ASSERT_LE(read.size(), heard.size());
+        EXPECT_TRUE(std::equal(read.begin(), read.end(), heard.begin()));
     }
 }
 
-// The loop's four phrases are not one tune played again: each phrase's notes
-// (pitch and place in the phrase) are its own, and the ornaments are the same
-// on every build.
-TEST(MusicTrack, EachPhraseOfTheTuneIsItsOwn) {
+// The piece as its composer plans it: the same on every build; sections in
+// an order that changes, every written phrase heard, and no forty seconds
+// (four phrases) played note for note again within the clip's hour.
+TEST(MusicTrack, NoFortySecondsComeBackNoteForNoteWithinTheHour) {
     using Orvik::Scenes::MusicTrack;
-    const auto phrases = [] {
-        std::vector<std::vector<std::pair<int, int>>> notes(MusicTrack::PHRASES);
-        const float phraseBeats = MusicTrack::BARS_PER_PHRASE * MusicTrack::BEATS_PER_BAR;
-        const Orvik::Scenes::Synth::Score tune = MusicTrack::Tune();
-        for (const auto& note : tune.Notes()) {
-            const int phrase = static_cast<int>(note.beat / phraseBeats);
-            const int at = static_cast<int>(std::lround((note.beat - phrase * phraseBeats) * 2));  // in eighths
-            notes[static_cast<std::size_t>(phrase)].emplace_back(at, static_cast<int>(std::lround(note.frequency)));
-        }
-        return notes;
+    const auto plan = [] {
+        MusicTrack::Composer composer;
+        std::vector<MusicTrack::Phrase> phrases;
+        for (int i = 0; i < MusicTrack::PHRASES_PER_PASS; ++i) phrases.push_back(composer.Next());
+        return phrases;
     };
-    const auto tune = phrases();
-    for (std::size_t a = 0; a < tune.size(); ++a) {
-        EXPECT_GE(tune[a].size(), 12u) << a;
-        for (std::size_t b = a + 1; b < tune.size(); ++b) EXPECT_NE(tune[a], tune[b]) << a << " and " << b;
+    const std::vector<MusicTrack::Phrase> piece = plan();
+    // A phrase as heard: every cue, timed from the phrase's start.
+    const auto heard = [&](std::size_t at) {
+        std::vector<std::tuple<int, long, long, long, long>> cues;
+        const double start = static_cast<double>(at) * MusicTrack::BEATS_PER_PHRASE;
+        for (const MusicTrack::Cue& cue : piece[at].cues) {
+            EXPECT_GE(cue.beat, start);
+            EXPECT_LT(cue.beat, start + MusicTrack::BEATS_PER_PHRASE);
+            cues.emplace_back(static_cast<int>(cue.part), std::lround((cue.beat - start) * 8), std::lround(cue.beats * 8),
+                              std::lround(cue.frequency), std::lround(cue.velocity * 100));
+        }
+        return cues;
+    };
+    std::vector<std::vector<std::tuple<int, long, long, long, long>>> phrases;
+    std::set<std::string> written, arrangements;
+    for (std::size_t i = 0; i < piece.size(); ++i) {
+        phrases.push_back(heard(i));
+        written.insert(piece[i].written);
+        arrangements.insert(piece[i].arrangement);
     }
-    EXPECT_EQ(phrases(), tune);
-    // Ornaments add notes to the later phrases; the first is played as written.
-    EXPECT_GT(tune[1].size() + tune[2].size() + tune[3].size(), 3 * tune[0].size());
+    EXPECT_EQ(written, (std::set<std::string>{"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"}));
+    EXPECT_GE(arrangements.size(), 20u);
+    // It opens with the first tune, its first phrase as written.
+    EXPECT_EQ(piece[0].written, "A");
+    EXPECT_EQ(piece[0].arrangement, "flute tune, sparse lyre, soft drum");
+    std::set<std::vector<std::vector<std::tuple<int, long, long, long, long>>>> windows;
+    for (std::size_t i = 0; i + 4 <= phrases.size(); ++i) {
+        const std::vector<std::vector<std::tuple<int, long, long, long, long>>> window(phrases.begin() + static_cast<long>(i),
+                                                                                       phrases.begin() + static_cast<long>(i) + 4);
+        EXPECT_TRUE(windows.insert(window).second) << "the forty seconds from phrase " << i << " were heard before";
+    }
+    // The order of the written phrases is no loop either: the sixteen after
+    // the start do not come back in that order.
+    std::string order;
+    for (const MusicTrack::Phrase& phrase : piece) order += phrase.written;
+    EXPECT_EQ(order.find(order.substr(4, 16), 5), std::string::npos) << order;
+    // And the same plan every time.
+    const std::vector<MusicTrack::Phrase> again = plan();
+    for (std::size_t i = 0; i < piece.size(); ++i) EXPECT_EQ(heard(i), phrases[i]) << i;
+    EXPECT_EQ(again.size(), piece.size());
+    for (std::size_t i = 0; i < piece.size(); ++i) EXPECT_EQ(again[i].arrangement, piece[i].arrangement) << i;
 }
 
 TEST(SoundLibrary, TwoBuildsGiveTheSameSamples) {
     const SoundLibrary again;
     for (const std::string& name : Library().Names()) {
-        EXPECT_TRUE(again.Get(name)->Samples() == Library().Get(name)->Samples()) << name;
+        const Engine::Clip& clip = *again.Get(name);
+        if (clip.Streamed())
+            EXPECT_TRUE(ReadStream(clip, 3.0f) == ReadStream(*Library().Get(name), 3.0f)) << name;
+        else
+            EXPECT_TRUE(clip.Samples() == Library().Get(name)->Samples()) << name;
     }
 }
 
 TEST(SoundLibrary, WritesEveryClipAsAWavFile) {
     const TestSupport::TempFolder folder;
     std::string error;
-    ASSERT_TRUE(Library().WriteAll(folder.Path() / "sounds", &error)) << error;
+    ASSERT_TRUE(Library().WriteAll(folder.Path() / "sounds", 2.0f, &error)) << error;
     for (const std::string& name : Library().Names()) {
         const auto bytes = Engine::Files::ReadAll(folder.Path() / "sounds" / (name + ".wav"));
         ASSERT_TRUE(bytes.has_value()) << name;
-        EXPECT_EQ(bytes->size(), 44 + 2 * Library().Get(name)->Samples().size()) << name;
+        const Engine::Clip& clip = *Library().Get(name);
+        // Of the music, its first two seconds.
+        const std::size_t samples = clip.Streamed() ? 2u * 44100u * 2u : clip.Samples().size();
+        EXPECT_EQ(bytes->size(), 44 + 2 * samples) << name;
         EXPECT_EQ(bytes->substr(0, 4), "RIFF") << name;
     }
 
     // Writing into a place that is a file, not a folder, fails and says why.
     ASSERT_TRUE(Engine::Files::WriteAtomically(folder.Path() / "taken", "x"));
     error.clear();
-    EXPECT_FALSE(Library().WriteAll(folder.Path() / "taken", &error));
+    EXPECT_FALSE(Library().WriteAll(folder.Path() / "taken", 2.0f, &error));
     EXPECT_FALSE(error.empty());
 }
 

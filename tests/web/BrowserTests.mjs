@@ -101,7 +101,11 @@ test("a phone plays the first level by touch and script, and the page keeps it o
   await page.touchscreen.tap(195, 160);  // the title: a touch that presses nothing
   await page.waitForFunction(() => orvik.sound().touched && orvik.sound().state === "running", null,
                              { timeout: 10_000 });
-  assert.ok((await page.evaluate(() => orvik.sound())).voicesStarted > 0, "the music plays");
+  const sound = await page.evaluate(() => orvik.sound());
+  assert.ok(sound.voicesStarted > 0, "the music plays");
+  // Made as it plays: before the touch the page only made the music's first
+  // moment, queued for when the sound starts; then the player switched it off.
+  assert.ok(sound.streamedSeconds > 0 && sound.streamedSeconds < 2, `music made ahead: ${sound.streamedSeconds} s`);
 
   const transcript = await transcriptOf(page, LEVEL_TIMEOUT);
   assert.equal(transcript.outcome, "victory", JSON.stringify(transcript).slice(0, 400));
