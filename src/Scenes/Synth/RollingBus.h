@@ -14,7 +14,7 @@ namespace Orvik::Scenes::Synth {
 // the first notes it stays a few seconds long, however long the performance.
 class RollingBus {
 public:
-    explicit RollingBus(std::size_t initialFrames = 1u << 16);
+    explicit RollingBus(std::size_t initialFrames = 1u << 17);
 
     std::int64_t Head() const { return head_; }
 
