@@ -43,7 +43,7 @@ public:
 
 private:
     // How often the feeds are topped up: well within the time their rings last.
-    static constexpr int FEED_EVERY_MS = 10;
+    static constexpr int FEED_EVERY_MS = 40;
 
     void Run();
     void TopUpFeeds(std::unique_lock<std::mutex>& lock);
