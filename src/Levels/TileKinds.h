@@ -1,7 +1,9 @@
 #pragma once
 // The tile kinds of the catalogue as the board's value needs them: each
 // kind's open sides (read from its template) and how its turns are counted.
-// The level tool builds its boards from these, with no entities.
+// The level tool builds its boards from these, with no entities. A plain
+// value that the tools and benchmarks make wherever they need one, it reads
+// the catalogue of the runtime that is current (TilesConfig::Instance()).
 
 #include <optional>
 #include <string>
