@@ -16,7 +16,8 @@ namespace {
 
 constexpr float TOP = 0.05f;     // over the sea's middle: clear of its swell
 constexpr float BOTTOM = -0.06f;  // under it: the rim shows all round
-constexpr float MOST_IN = 0.7f, MOST_OUT = 1.3f;  // a floe's corners' radii, as shares of its size
+constexpr float MOST_IN = 0.7f, MOST_OUT = 1.3f;
+constexpr float FAR_SIDE_NARROWING = 0.75f;  // of the ring's width, straight up the board  // a floe's corners' radii, as shares of its size
 
 // A floe's outline: `corners` points around its middle at radii of `radius`
 // give or take 30 per cent, picked by the floe's seed.
@@ -44,8 +45,13 @@ Engine::Mesh BuildIceFloes(const Palette& palette, const IceRing& ring, int coun
         const float yaw = (static_cast<float>(i) + 0.8f * Noise01(key, seed)) * 360.0f / static_cast<float>(count);
         const float size = 0.25f + 0.7f * Noise01(key, seed + 2);
         const float reach = size * MOST_OUT;  // its outline's farthest corner
-        const float distance = ring.inner + reach + std::max(0.0f, band - 2 * reach) * Noise01(key, seed + 3);
-        const Vec3 middle = ring.centre + YawDirection(yaw) * distance;
+        // Up the board (toward the top of the screen, where the heads-up bar
+        // lies over the far sea) the ring is narrower, so the floes there
+        // show between the board and the bar.
+        const Vec3 along = YawDirection(yaw);
+        const float wide = band * (1.0f - FAR_SIDE_NARROWING * std::max(0.0f, along.z));
+        const float distance = ring.inner + reach + std::max(0.0f, wide - 2 * reach) * Noise01(key, seed + 3);
+        const Vec3 middle = ring.centre + along * distance;
         const std::vector<Vec3> rim = Outline(middle, size, 6 + static_cast<int>(Noise01(key, seed + 4) * 3), seed);
         const Color top = Vary(palette.ice, 0.04f, middle, seed), side = palette.iceEdge;
         const Vec3 up = Vec3::Up() * TOP, down = Vec3::Up() * BOTTOM;

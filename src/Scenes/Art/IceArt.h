@@ -2,8 +2,9 @@
 // Sea ice around a frozen location's board: flat floes of irregular outline
 // floating a hair over the sea, white on top with a pale blue rim where they
 // meet the water. All the floes of a level are one mesh (one draw), placed in
-// a ring around the board so none lies under a tile, and none moves: a
-// renderer that keeps still meshes keeps them for free.
+// a ring around the board so none lies under a tile (narrower up the board,
+// where the far sea lies under the heads-up bar), and none moves: a renderer
+// that keeps still meshes keeps them for free.
 
 #include "engine/Math.h"
 #include "engine/Mesh.h"
