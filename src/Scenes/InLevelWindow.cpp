@@ -8,14 +8,16 @@
 
 namespace Orvik::Scenes {
 
-std::string InLevelWindow::Widest(const std::string& key) {
+std::string InLevelWindow::Widest(std::initializer_list<std::string_view> keys) {
     std::string widest;
     if (const std::optional<Localization::LocaleConfig> table = Localization::LocaleConfig::LoadConfig()) {
-        if (auto entry = table->localeDictionary.find(key); entry != table->localeDictionary.end())
-            for (const auto& [language, text] : entry->second.Texts())
-                if (Engine::ApproximateTextSize(1, text).x > Engine::ApproximateTextSize(1, widest).x) widest = text;
+        for (std::string_view key : keys)
+            if (auto entry = table->localeDictionary.find(std::string(key)); entry != table->localeDictionary.end())
+                for (const auto& [language, text] : entry->second.Texts())
+                    if (Engine::ApproximateTextSize(1, text).x > Engine::ApproximateTextSize(1, widest).x)
+                        widest = text;
     }
-    return widest.empty() ? key : widest;
+    return widest.empty() && keys.size() > 0 ? std::string(*keys.begin()) : widest;
 }
 
 Engine::Text& InLevelWindow::Localize(Engine::Text& text, const std::string& key) {
@@ -29,7 +31,7 @@ UiKit::Window InLevelWindow::Make(Engine::Entity& parent, std::string name, Engi
     root.Add<Engine::UiRect>().Fill();
     root.SetActive(false);
     UiKit::MakeBackdrop(root);
-    UiKit::Window window = UiKit::MakeWindow(root, "Window", size, Widest(titleKey));
+    UiKit::Window window = UiKit::MakeWindow(root, "Window", size, Widest({titleKey}));
     // A little smaller than the plaque is sized for: real fonts run wider
     // than the estimate it is measured with.
     window.title->size = TITLE_SIZE;

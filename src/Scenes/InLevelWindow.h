@@ -4,7 +4,9 @@
 // meant for the frozen board and the framed window titled in the player's
 // language, and localized labels and buttons. For the window builders.
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "Scenes/UiKit.h"
 #include "engine/Entity.h"
@@ -24,11 +26,11 @@ public:
     // plaque is sized for the widest translation of `titleKey`.
     static UiKit::Window Make(Engine::Entity& parent, std::string name, Engine::Vec2 size,
                               const std::string& titleKey);
-    // The widest translation of `key` in the locale table (the key itself
-    // without one), for sizing what holds it: a builder cannot ask the
-    // localization service, which could bring the application root up
-    // in the middle of the build.
-    static std::string Widest(const std::string& key);
+    // The widest translation of any of `keys` in the locale table (the first
+    // key itself without one), for sizing what holds them: a builder cannot
+    // ask the localization service, which could bring the application root
+    // up in the middle of the build.
+    static std::string Widest(std::initializer_list<std::string_view> keys);
     // Makes `text` show `key` in the current language.
     static Engine::Text& Localize(Engine::Text& text, const std::string& key);
 };

@@ -17,6 +17,7 @@
 #include "Localization/LocaleText.h"
 #include "Scenes/Art/SpriteNames.h"
 #include "Scenes/Art/UiStyle.h"
+#include "Scenes/InLevelWindow.h"
 #include "Scenes/NoticePlacement.h"
 #include "Scenes/PauseWindow.h"
 #include "Scenes/ShownAlong.h"
@@ -291,7 +292,9 @@ Game::UI::GameEndMenu& BuildGameEnd(Entity& canvas, Game::UI::GameMenuManager& m
     auto& menu = element.Add<Game::UI::GameEndMenu>();
     menu.manager = &manager;
     UiKit::MakeBackdrop(element);
-    UiKit::Window window = UiKit::MakeWindow(element, "Window", {880, 1000}, " ");
+    // The plaque shows the victory or the defeat: sized for the wider.
+    UiKit::Window window =
+        UiKit::MakeWindow(element, "Window", {880, 1000}, InLevelWindow::Widest({"game_victory", "game_defeat"}));
     menu.windowWrapper = window.wrapper;
     menu.windowWrapperOffset = LevelMenus::WINDOW_OFFSET;
 

@@ -18,6 +18,7 @@ namespace {
 // below the window's top edge; the content starts under it.
 constexpr float PLAQUE_HEIGHT = 112;
 constexpr float PLAQUE_DROP = 24;     // from the window's top edge down to the plaque's top
+constexpr float PLAQUE_STUD_CLEAR = 44;  // the plaque's studs sit 30 in from its ends: the caption keeps off them
 constexpr float TITLE_ROOM = 88;      // what the plaque takes off the top of the content, with a gap
 constexpr float ICON_SHARE = 0.62f;   // an icon's size on a round button, of the button's
 constexpr float TICK_SHARE = 1.05f;   // the tick's size, of the toggle box's
@@ -137,7 +138,9 @@ Window MakeWindow(Entity& parent, std::string name, Vec2 size, std::string title
     if (titled) {
         Entity& plaque = wrapper.CreateChild("Title");
         // Wide enough for the caption at its size, never wider than the window.
-        const float wanted = Engine::ApproximateTextSize(60, title).x + 2.0f * UiStyle::WINDOW_PADDING;
+        // The estimate counts half an em a letter; the game's font averages
+        // nearer 0.62 (Cyrillic captions most), hence the extra quarter.
+        const float wanted = Engine::ApproximateTextSize(60, title).x * 1.25f + 2.0f * PLAQUE_STUD_CLEAR;
         const float width = std::clamp(wanted, 360.0f, std::max(360.0f, size.x - 80.0f));
         Place(plaque, {0.5f, 1}, {0, -PLAQUE_DROP}, {width, PLAQUE_HEIGHT});
         AddImage(plaque, Sprites::WINDOW_TITLE, true);
@@ -145,7 +148,7 @@ Window MakeWindow(Entity& parent, std::string name, Vec2 size, std::string title
         LabelStyle style;
         style.size = 60;
         style.color = Art::UiStyle::PARCHMENT;
-        style.box = {width - 60, PLAQUE_HEIGHT - 30};
+        style.box = {width - 2 * PLAQUE_STUD_CLEAR, PLAQUE_HEIGHT - 30};
         window.title = &MakeLabel(plaque, "Text", std::move(title), style);
         window.title->GetEntity().Get<Engine::UiRect>()->anchoredPosition = {0, 3};
     }
