@@ -126,54 +126,60 @@ bool UiPainter::MakePicture(Vec2i screen) {
     return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 }
 
+void UiPainter::QueueScreenRange(std::size_t first, std::size_t end, const Matrix4& toClip) {
+    for (std::size_t i = first; i < end; ++i) QueueItem(*screenItems_[i], toClip);
+}
+
 void UiPainter::DrawKeptScreen(const UiDrawList& items, Vec2i screen, const Matrix4& toClip) {
-    std::size_t count = 0;
-    bool same = true;
-    for (const UiDrawItem& item : items) {
-        if (item.space != UiSpace::Screen) continue;
-        same = same && count < kept_.items.size() && item == kept_.items[count];
-        ++count;
-    }
-    same = same && count == kept_.items.size();
-    if (!same) {
-        // Changed since the frame before: drawn as it is, and kept once it stands.
+    screenItems_.clear();
+    for (const UiDrawItem& item : items)
+        if (item.space == UiSpace::Screen) screenItems_.push_back(&item);
+    // How many of the last items are as they were the frame before.
+    const std::size_t count = screenItems_.size();
+    std::size_t still = 0;
+    while (still < count && still < kept_.items.size() &&
+           *screenItems_[count - 1 - still] == kept_.items[kept_.items.size() - 1 - still])
+        ++still;
+    if (still != count || count != kept_.items.size()) {
         kept_.items.clear();
-        for (const UiDrawItem& item : items)
-            if (item.space == UiSpace::Screen) kept_.items.push_back(item);
-        kept_.drawn = false;
-        QueueScreen(items, UiSpace::Screen, toClip);
-        DrawQueued(screen_);
-        return;
+        for (const UiDrawItem* item : screenItems_) kept_.items.push_back(*item);
     }
-    if (!kept_.drawn || kept_.size != screen) {
+    // The picture shows the last `shown` items as they were; it still does
+    // while those stood still. Else it shows the ones that stand still now.
+    if (kept_.shown > still || kept_.size != screen) kept_.shown = 0;
+    if (kept_.shown == 0 && still > 0) {
         GLint frame = 0;
         glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &frame);
-        if (kept_.size != screen || !kept_.framebuffer) {
-            if (!MakePicture(screen)) {
-                // Drawn every frame from now on, as on a GPU.
-                glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(frame));
-                keepScreen_ = false;
-                kept_ = {};
-                QueueScreen(items, UiSpace::Screen, toClip);
-                DrawQueued(screen_);
-                return;
-            }
+        if ((kept_.size != screen || !kept_.framebuffer) && !MakePicture(screen)) {
+            // Drawn every frame from now on, as on a GPU.
+            glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(frame));
+            keepScreen_ = false;
+            kept_ = {};
+            QueueScreenRange(0, count, toClip);
+            DrawQueued(screen_);
+            return;
         }
         glBindFramebuffer(GL_FRAMEBUFFER, kept_.framebuffer.Id());
         glClearColor(0, 0, 0, 0);
         glClear(GL_COLOR_BUFFER_BIT);
-        QueueScreen(items, UiSpace::Screen, toClip);
+        QueueScreenRange(count - still, count, toClip);
         boxes_.clear();
         for (const Batch& batch : batches_)
-            boxes_.push_back(BoundsOf(vertices_, static_cast<std::size_t>(batch.first), static_cast<std::size_t>(batch.count)));
+            boxes_.push_back(
+                BoundsOf(vertices_, static_cast<std::size_t>(batch.first), static_cast<std::size_t>(batch.count)));
         kept_.cover = MergedCover(boxes_, screen);
         // Premultiplied: the picture's alpha says how much of the frame under
         // it still shows, as the items drawn one by one would leave it.
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         DrawQueued(screen_);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(frame));
-        kept_.drawn = true;
+        kept_.shown = still;
     }
+    // The items before the picture's, drawn as they are; then the picture.
+    QueueScreenRange(0, count - kept_.shown, toClip);
+    DrawQueued(screen_);
+    if (kept_.shown == 0) return;
     const Vec2 size{static_cast<float>(screen.x), static_cast<float>(screen.y)};
     std::vector<UiVertex> quad;
     for (const Box2& box : kept_.cover) {

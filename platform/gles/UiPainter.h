@@ -11,11 +11,13 @@
 // one upload per item would split the frame into dozens of small ones.
 //
 // On a software renderer the screen items over everything (the heads-up bars,
-// the buttons) can be kept: once they stood still over a frame, they are
-// drawn into a picture of their own, premultiplied by their alpha, and laid
-// over each later frame as a few rectangles that cover them, until they
-// change. A pixel then costs one blend instead of one per item over it, and a
-// frame one draw instead of dozens.
+// the buttons) can be kept: once the last of them in drawing order stood
+// still over a frame, those are drawn into a picture of their own,
+// premultiplied by their alpha, and laid over each later frame as a few
+// rectangles that cover them, until they change. A pixel then costs one blend
+// instead of one per item over it, and a frame one draw instead of dozens.
+// The items before them that keep changing (a snowfall under the bars) are
+// drawn as ever, under the picture.
 
 #include <memory>
 
@@ -62,12 +64,13 @@ private:
         GlTexture picture;
         GlFramebuffer framebuffer;
         UiDrawList items;     // the screen items of the frame before
-        bool drawn = false;   // whether the picture shows them
+        std::size_t shown = 0;  // how many of the last items the picture shows; 0: none
         std::vector<Box2> cover;  // where they show, in screen pixels
     };
 
     Pass MakePass() const;
     void QueueScreen(const UiDrawList& items, UiSpace space, const Matrix4& toClip);
+    void QueueScreenRange(std::size_t first, std::size_t end, const Matrix4& toClip);
     // False where the picture cannot be made here.
     bool MakePicture(Vec2i screen);
     void DrawKeptScreen(const UiDrawList& items, Vec2i screen, const Matrix4& toClip);
@@ -86,6 +89,7 @@ private:
     bool keepScreen_ = false;
     KeptScreen kept_;
     std::vector<Box2> boxes_;
+    std::vector<const UiDrawItem*> screenItems_;
     // Refilled every pass, keeping their storage.
     std::vector<UiVertex> vertices_;
     std::vector<Batch> batches_;

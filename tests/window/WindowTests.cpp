@@ -342,6 +342,24 @@ TEST_F(WindowTest, ScreenItemsThatStandStillAreKeptAndLaidOverWhatMovesUnderThem
     EXPECT_TRUE(Near(shot->At(270, 480), Color::Lerp(background, Color(1, 0, 0), 0.5f)));
     EXPECT_TRUE(Near(shot->At(500, 920), Color(1, 1, 0)));
 
+    // Under the kept panel, on a canvas drawn before it, an image that keeps
+    // changing: drawn anew each time, the panel still over it.
+    Entity& lower = Scenes::Active().CreateEntity("Lower");
+    lower.Add<UiCanvas>().order = -1;
+    Entity& flake = lower.CreateChild("Flake");
+    flake.Add<UiRect>().size = {400, 40};
+    Image& flakeImage = flake.Add<Image>();
+    const Color flakeColors[] = {Color(0, 1, 1), Color(1, 0, 1), Color(0, 1, 1)};
+    for (const Color& color : flakeColors) {
+        flakeImage.color = color;
+        shot = Shoot("under.png");
+        ASSERT_TRUE(shot);
+        EXPECT_TRUE(Near(shot->At(200, 480), color));
+        EXPECT_TRUE(Near(shot->At(270, 480), Color::Lerp(color, Color(1, 0, 0), 0.5f)));
+        EXPECT_TRUE(Near(shot->At(500, 920), Color(1, 1, 0)));
+    }
+    lower.SetActive(false);
+
     // The panel changes colour, then goes: nothing kept stays behind.
     RunFrames(3);
     panel.Get<Image>()->color = Color(0, 0, 1);
