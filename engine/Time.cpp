@@ -1,5 +1,6 @@
 #include "engine/Time.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/Log.h"
@@ -35,6 +36,10 @@ int TimeKeeper::BeginFrame(float realDelta) {
     }
     if (fixedAccumulator_ < 0) fixedAccumulator_ = 0;
     return steps;
+}
+
+std::int64_t TimeKeeper::StepOf(double ambientSeconds) {
+    return static_cast<std::int64_t>(std::floor(ambientSeconds * AMBIENT_STEPS_PER_SECOND));
 }
 
 namespace Time {

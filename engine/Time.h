@@ -21,6 +21,15 @@ public:
     // ambient motion such as the sea's ripples, which stands still while the
     // game is paused and does not race when the game is fast-forwarded.
     float AmbientElapsed() const { return static_cast<float>(ambientElapsed_); }
+    // Ambient motion that need not be smooth (the sea's light, a snowfall)
+    // moves in steps of the ambient clock, all on the same boundaries: a
+    // frame in which only such motion changes is drawn only at a step, and a
+    // software renderer's kept picture lasts from one step to the next.
+    static constexpr float AMBIENT_STEPS_PER_SECOND = 15.0f;
+    // The number of the ambient step now, and its time (ambient seconds at its start).
+    std::int64_t AmbientStep() const { return StepOf(ambientElapsed_); }
+    static float StepTime(std::int64_t step) { return static_cast<float>(step) / AMBIENT_STEPS_PER_SECOND; }
+    static std::int64_t StepOf(double ambientSeconds);
     // The viewer asked for less motion: the ambient clock stands still, and
     // animations that only decorate ask here to keep still or be brief.
     bool ReducedMotion() const { return reducedMotion_; }

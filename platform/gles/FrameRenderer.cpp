@@ -43,7 +43,7 @@ void FrameRenderer::Draw(Runtime& runtime, Vec2i drawable, std::string_view back
 }
 
 float FrameRenderer::WaterClock(float ambientSeconds) {
-    return std::floor(ambientSeconds * WATER_STEPS_PER_SECOND) / WATER_STEPS_PER_SECOND;
+    return Engine::TimeKeeper::StepTime(Engine::TimeKeeper::StepOf(ambientSeconds));
 }
 
 bool FrameRenderer::Collect(Runtime& runtime, Vec2i drawable) {

@@ -73,12 +73,12 @@ public:
     static constexpr bool GL_ERROR_CHECKS_BY_DEFAULT = true;
 #endif
 
-    // The water's clock: ambient time in steps of 1 / WATER_STEPS_PER_SECOND.
-    // Its light ripples slowly (a step moves it by about one part in a
-    // hundred), so at this rate it looks as smooth as at the display's; a
-    // frame in which only the water moves is drawn this often, and a
-    // software renderer keeps the lit water between steps (SteadyLayer).
-    static constexpr float WATER_STEPS_PER_SECOND = 15.0f;
+    // The water's clock: ambient time at the start of its step
+    // (TimeKeeper::AMBIENT_STEPS_PER_SECOND). Its light ripples slowly (a
+    // step moves it by about one part in a hundred), so at this rate it
+    // looks as smooth as at the display's; a frame in which only the water
+    // moves is drawn this often, and a software renderer keeps the lit water
+    // between steps (SteadyLayer).
     static float WaterClock(float ambientSeconds);
 
     // "OpenGL ES 3.2 Mesa … on llvmpipe", for the start-up log line.

@@ -64,10 +64,10 @@ void Snowfall::Place() {
     if (flakesRoot->ActiveSelf() != show) flakesRoot->SetActive(show);
     if (!show) return;
     // Only at a step of the clock: in between the picture stays the same.
-    const auto step = static_cast<long long>(std::floor(time.AmbientElapsed() * STEPS_PER_SECOND));
+    const std::int64_t step = time.AmbientStep();
     if (step == placedStep) return;
     placedStep = step;
-    const float t = static_cast<float>(step) / STEPS_PER_SECOND;
+    const float t = Engine::TimeKeeper::StepTime(step);
     for (const Flake& flake : flakes) {
         float y = flake.y - flake.fall * t;
         y -= std::floor(y);  // from the bottom edge back in at the top

@@ -3,12 +3,12 @@
 // down the screen over the board, under its banners and the heads-up bars.
 //
 // It costs frames only when the sea costs them anyway: the flakes move by the
-// ambient clock in the steps the sea's light takes (STEPS_PER_SECOND, on the
-// same step boundaries), so a frame that would not be drawn for the sea is
-// not drawn for the snow either, and while the game is paused both stand
-// still. With reduced motion the snow does not show at all (flakes frozen in
+// ambient clock's steps, as the sea's light does (TimeKeeper::AmbientStep),
+// so a frame that would not be drawn for the sea is not drawn for the snow
+// either, and while the game is paused both stand still. With reduced motion the snow does not show at all (flakes frozen in
 // the air would read as specks on the screen).
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/Component.h"
@@ -23,8 +23,6 @@ namespace Orvik::Scenes {
 
 class Snowfall final : public Engine::Component {
 public:
-    // As often as the sea's light steps (the renderer's water clock).
-    static constexpr float STEPS_PER_SECOND = 15.0f;
     // A flake falls the screen's height in this many seconds, give or take a third.
     static constexpr float FALL_SECONDS = 16.0f;
 
@@ -58,7 +56,7 @@ private:
     Engine::Entity* flakesRoot = nullptr;
     std::vector<Flake> flakes;
     int shown = 0;
-    long long placedStep = -1;
+    std::int64_t placedStep = -1;
 };
 
 }  // namespace Orvik::Scenes

@@ -84,7 +84,7 @@ TEST_F(LevelSurroundings, TheSnowMovesOnlyAtTheSeasStepsAndNotWithReducedMotion)
     Engine::TimeKeeper& time = Engine::Runtime::Current().Time();
     std::vector<Engine::Vec2> before = Flakes();
     ASSERT_FALSE(before.empty());
-    auto step = [&] { return static_cast<long long>(std::floor(time.AmbientElapsed() * Snowfall::STEPS_PER_SECOND)); };
+    auto step = [&] { return time.AmbientStep(); };
     long long lastStep = step();
     int steps = 0, moved = 0;
     for (int frame = 0; frame < 120; ++frame) {
