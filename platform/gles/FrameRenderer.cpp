@@ -1,7 +1,6 @@
 #include "platform/gles/FrameRenderer.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <utility>
 
@@ -82,13 +81,11 @@ void FrameRenderer::DrawCollected(Runtime& runtime, Vec2i drawable, std::string_
     // Over the steady layer the scene clears only a frame it draws anew.
     if (!layer) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    if (renderList.camera) {
-        scene_->Draw(renderList, runtime.Sprites(), collected_.waterTime, layer, clearColor_);
-        ui_->DrawScreen(items, drawable, UiSpace::ScreenUnderWorld);
-        ui_->DrawWorld(items, renderList.camera->projection * renderList.camera->view);
-    } else {
-        ui_->DrawScreen(items, drawable, UiSpace::ScreenUnderWorld);
-    }
+    // The world, the screen items under the world's, the world's own items,
+    // then the screen items over everything.
+    if (renderList.camera) scene_->Draw(renderList, runtime.Sprites(), collected_.waterTime, layer, clearColor_);
+    ui_->DrawScreen(items, drawable, UiSpace::ScreenUnderWorld);
+    if (renderList.camera) ui_->DrawWorld(items, renderList.camera->projection * renderList.camera->view);
     ui_->DrawScreen(items, drawable);
     if (layer)
         layer->Present();
